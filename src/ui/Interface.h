@@ -1,0 +1,41 @@
+// All that the simulation and the map controls know of the interface. Every call is harmless while no interface
+// exists, as in a test of the bare world.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+struct GodPower;
+
+namespace Interface {
+
+/// An open window pauses the world and blocks the map.
+bool isWindowActive();
+bool isWindowSliding();
+/// Opens the window with this screen id in place of those that are open. Refused while a window slides.
+void showWindow(std::string_view pScreenId);
+/// Closes every window and forgets the way back; the map then ignores clicks for a moment.
+void hideAllWindows(bool pWithAnimation = true);
+/// Slides every window away, but keeps the way back.
+void moveAllWindowsAway();
+
+/// Whether the mouse, or on a phone the first finger, is on a piece of the interface.
+bool isPointerOverUI();
+/// Whether keys go to a text field, and so must not steer the camera.
+bool isTyping();
+/// What Escape does: steps back through the windows, else drops the power, else closes the tab. False when there was
+/// nothing left to leave.
+bool goBack();
+
+const GodPower* selectedPower();
+/// Also kills a creature under direct control.
+void unselectAllPowers();
+/// Makes the bar's switches show the pause, the speed and the map overlays as they now are.
+void refreshPowerBar();
+
+/// The first world is there: shows the bar and, after the loading screen, "Welcome" or the tutorial.
+void showGameplay();
+/// Covers the screen, closes every window, runs the action and uncovers. With no interface it runs at once.
+void startTransition(std::function<void()> pAction);
+
+} // namespace Interface
