@@ -1,0 +1,37 @@
+// The registry of the definition tables. To read one, include this and the header of its record.
+#pragma once
+
+#include <vector>
+
+class ActorJobLibrary;
+class ActorStatsLibrary;
+class ActorTraitLibrary;
+class BaseAssetLibrary;
+class ItemAccessoryMaterialLibrary;
+class ItemArmorMaterialLibrary;
+class ItemLibrary;
+class ItemPrefixLibrary;
+class ItemSuffixLibrary;
+class ItemWeaponMaterialLibrary;
+class RaceLibrary;
+
+namespace AssetManager {
+
+extern RaceLibrary raceLibrary;
+extern ActorStatsLibrary unitStats;
+extern ActorTraitLibrary traits;
+extern ActorJobLibrary jobs;
+extern ItemLibrary items;
+extern ItemPrefixLibrary items_prefix;
+extern ItemSuffixLibrary items_suffix;
+extern ItemWeaponMaterialLibrary items_material_weapon;
+extern ItemArmorMaterialLibrary items_material_armor;
+extern ItemAccessoryMaterialLibrary items_material_accessory;
+
+/// The libraries that have been filled, in that order.
+inline std::vector<BaseAssetLibrary*> list;
+
+/// Fills every library, once for the whole run.
+void init();
+
+} // namespace AssetManager
