@@ -1,0 +1,45 @@
+// Whole files and folders. A file is written under a temporary name, flushed and renamed, so that a failure or a crash
+// leaves the earlier one as it was.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace Files {
+
+constexpr size_t MAX_FILE_SIZE = size_t{256} << 20;
+
+bool exists(const std::string& pPath);
+
+/// Nothing for a file that is absent, unreadable or too large.
+std::optional<std::string> read(const std::string& pPath, size_t pMaxSize = MAX_FILE_SIZE);
+
+/// Makes the file's folder if need be. A failure is logged as an error, here and below.
+bool write(const std::string& pPath, std::string_view pBytes);
+
+/// The same as `write`, but logs nothing.
+std::error_code writeSilently(const std::string& pPath, std::string_view pBytes);
+
+bool createFolder(const std::string& pPath);
+
+/// Deletes a file, or a folder with all that it holds. What is already absent counts as deleted.
+bool remove(const std::string& pPath);
+
+} // namespace Files
+
+/// A new, empty folder that is deleted with its owner.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& path() const { return folder; }
+
+private:
+    std::string folder;
+};
