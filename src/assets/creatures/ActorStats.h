@@ -166,6 +166,7 @@ struct ActorStats : Asset {
     bool inspect_home = false;
 
     // Worked out once from the texts above, so that no step has to read them.
+    /// Nothing only for templates, whose race "animal" does not exist.
     Race* raceAsset = nullptr;
     /// Nothing for a species without a job.
     const ActorJob* jobAsset = nullptr;

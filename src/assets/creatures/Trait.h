@@ -1,6 +1,7 @@
 // The traits by name, and a set of them that is quick enough to be asked at every step.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 
@@ -73,6 +74,7 @@ public:
 
     constexpr bool has(Trait pTrait) const { return (bits & bit(pTrait)) != 0; }
     constexpr bool hasAny(TraitSet pOthers) const { return (bits & pOthers.bits) != 0; }
+    constexpr int countShared(TraitSet pOthers) const { return std::popcount(bits & pOthers.bits); }
     constexpr void add(Trait pTrait) { bits |= bit(pTrait); }
     constexpr void remove(Trait pTrait) { bits &= ~bit(pTrait); }
     constexpr void clear() { bits = 0; }

@@ -1,0 +1,51 @@
+#include "assets/AssetManager.h"
+
+#include "assets/civilisation/BannerGenerator.h"
+#include "assets/civilisation/Race.h"
+#include "assets/creatures/ActorJob.h"
+#include "assets/creatures/ActorStats.h"
+#include "assets/creatures/ActorTrait.h"
+#include "assets/items/ItemAsset.h"
+
+namespace AssetManager {
+
+RaceLibrary raceLibrary;
+ActorStatsLibrary unitStats;
+ActorTraitLibrary traits;
+ActorJobLibrary jobs;
+ItemLibrary items;
+ItemPrefixLibrary items_prefix;
+ItemSuffixLibrary items_suffix;
+ItemWeaponMaterialLibrary items_material_weapon;
+ItemArmorMaterialLibrary items_material_armor;
+ItemAccessoryMaterialLibrary items_material_accessory;
+
+namespace {
+
+void add(BaseAssetLibrary& pLibrary, std::string_view pId) {
+    pLibrary.init();
+    pLibrary.id = pId;
+    list.push_back(&pLibrary);
+}
+
+} // namespace
+
+void init() {
+    if (!list.empty()) return;
+    add(raceLibrary, "race");
+    add(unitStats, "units");
+    add(traits, "traits");
+    add(jobs, "jobs");
+    add(items, "items");
+    add(items_prefix, "items_prefix");
+    add(items_suffix, "items_suffix");
+    add(items_material_weapon, "items_material_weapon");
+    add(items_material_armor, "items_material_armor");
+    add(items_material_accessory, "items_material_jewelry");
+
+    unitStats.resolveIds();
+    // TODO(ItemGenerator::init): build the prefix and suffix pools
+    BannerGenerator::loadBannersFromResources();
+}
+
+} // namespace AssetManager

@@ -1,0 +1,36 @@
+#include "assets/civilisation/BannerGenerator.h"
+
+#include "platform/core/Math.h"
+#include "platform/core/Random.h"
+
+namespace BannerGenerator {
+
+namespace {
+
+const Sprite* pickSprite(SpriteList pSprites, Random& pRandom) {
+    return pSprites.empty() ? nullptr : pSprites[pRandom.range(0, countOf(pSprites))];
+}
+
+} // namespace
+
+void loadBannersFromResources() {
+    list.clear();
+    for (const std::string id : {"dwarves", "elves", "humans", "orcs"}) {
+        // TODO(Resources::sheet): the sheets "banners/" + id + "/background" and "/icon"
+        list.push_back({id});
+    }
+}
+
+Banner pick(std::string_view pBannerId, int pSeed) {
+    for (const BannerContainer& set : list) {
+        if (set.id != pBannerId) continue;
+        Random random(pSeed);
+        Banner banner;
+        banner.background = pickSprite(set.backrounds, random);
+        banner.icon = pickSprite(set.icons, random);
+        return banner;
+    }
+    return {};
+}
+
+} // namespace BannerGenerator

@@ -1,0 +1,112 @@
+#include "assets/items/ItemAsset.h"
+
+#include <initializer_list>
+
+namespace {
+
+using Ids = std::initializer_list<const char*>;
+
+const Ids METALS = {"copper", "bronze", "silver", "iron", "steel", "mythril", "adamantine"};
+
+void addMaterials(ItemAsset& pKind, Ids pMaterials) {
+    pKind.materials.insert(pKind.materials.end(), pMaterials.begin(), pMaterials.end());
+}
+
+} // namespace
+
+void ItemAsset::setCost(int pGold, std::string_view pResource1, int pAmount1, std::string_view pResource2,
+                        int pAmount2) {
+    cost_gold = pGold;
+    cost_resource_id_1 = pResource1;
+    cost_resource_1 = pAmount1;
+    cost_resource_id_2 = pResource2;
+    cost_resource_2 = pAmount2;
+}
+
+std::string_view ItemLibrary::getEquipmentID(EquipmentType pType) {
+    switch (pType) {
+    case EquipmentType::Weapon: return "weapon";
+    case EquipmentType::Helmet: return "helmet";
+    case EquipmentType::Armor: return "armor";
+    case EquipmentType::Boots: return "boots";
+    case EquipmentType::Ring: return "ring";
+    case EquipmentType::Amulet: return "amulet";
+    }
+    return {};
+}
+
+void ItemLibrary::init() {
+    defineEquipment();
+    defineWeapons();
+}
+
+void ItemLibrary::defineEquipment() {
+    define("_tool", [](ItemAsset&) {});
+    clone("pickaxe", "_tool");
+    clone("hoe", "_tool");
+
+    define("_equipment", [](ItemAsset& i) {
+        i.pool = "equipment";
+        addMaterials(i, {"leather"});
+        addMaterials(i, METALS);
+    });
+    clone("armor", "_equipment");
+    clone("boots", "_equipment");
+    clone("helmet", "_equipment");
+
+    define("_accessory", [](ItemAsset& i) {
+        i.pool = "equipment";
+        addMaterials(i, {"bone"});
+        addMaterials(i, METALS);
+    });
+    clone("ring", "_accessory");
+    clone("amulet", "_accessory");
+}
+
+// Every weapon inherits the metals from "_equipment".
+void ItemLibrary::defineWeapons() {
+    define("_weapon", "_equipment", [](ItemAsset& i) { i.slash = "base"; });
+    define("_melee", "_weapon", [](ItemAsset& i) { i.pool = "melee"; });
+    define("_range", "_weapon", [](ItemAsset& i) {
+        i.pool = "range";
+        i.attackType = WeaponType::Range;
+    });
+
+    define("base", "_melee", [](ItemAsset& i) { i.slash = "base"; });
+    define("hands", "_melee", [](ItemAsset& i) { i.slash = "punch"; });
+    define("jaws", "_melee", [](ItemAsset& i) { i.slash = "jaws"; });
+    define("claws", "_melee", [](ItemAsset& i) { i.slash = "claws"; });
+    define("snowball", "_range", [](ItemAsset& i) {
+        i.slash = "punch";
+        i.baseStats = {.crit = 10, .damageCritMod = 0.5f, .range = 22};
+        i.projectile = "snowball";
+    });
+
+    define("bow", "_range", [](ItemAsset& i) {
+        i.projectile = "arrow";
+        i.slash = "bow";
+        addMaterials(i, {"wood"});
+        i.baseStats = {.crit = 10, .damageCritMod = 0.5f, .range = 22};
+    });
+    define("staff", "_melee", [](ItemAsset& i) { addMaterials(i, {"wood"}); });
+    define("sword", "_melee", [](ItemAsset& i) {
+        i.slash = "sword";
+        addMaterials(i, {"wood", "stone"});
+        i.baseStats = {.damage = 1, .attackSpeed = 40};
+    });
+    define("axe", "_melee", [](ItemAsset& i) {
+        i.slash = "axe";
+        addMaterials(i, {"wood", "stone"});
+        i.baseStats = {.attackSpeed = 20};
+    });
+    define("hammer", "_melee", [](ItemAsset& i) {
+        i.slash = "hammer";
+        addMaterials(i, {"wood", "stone"});
+        i.baseStats = {.targets = 1, .attackSpeed = -10};
+    });
+    define("spear", "_melee", [](ItemAsset& i) {
+        i.slash = "spear";
+        addMaterials(i, {"wood", "stone"});
+        i.baseStats = {.range = 1, .attackSpeed = 15};
+    });
+}
