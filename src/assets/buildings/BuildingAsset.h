@@ -3,6 +3,7 @@
 #pragma once
 
 #include "assets/BaseStats.h"
+#include "assets/civilisation/ConstructionCost.h"
 #include "assets/civilisation/Race.h"
 
 #include <string>
@@ -30,15 +31,6 @@ struct BuildingFundament {
     int width() const { return left + right + 1; }
     int height() const { return bottom + top + 1; }
     bool operator==(const BuildingFundament&) const = default;
-};
-
-struct ConstructionCost {
-    int wood = 0;
-    int stone = 0;
-    int metals = 0;
-    int gold = 0;
-
-    bool operator==(const ConstructionCost&) const = default;
 };
 
 struct BuildingAsset {
