@@ -1,0 +1,259 @@
+// A creature, from a sheep to a king, a boat or a tornado. `MapBox::createNewUnit` makes them. The operations are
+// defined by topic, in the files named beside each group.
+#pragma once
+
+#include "assets/creatures/ActorStats.h"
+#include "assets/creatures/Trait.h"
+#include "creatures/ActorData.h"
+#include "creatures/BaseActorComponent.h"
+#include "creatures/items/ActorEquipment.h"
+#include "creatures/tasks/ActorTask.h"
+#include "creatures/tasks/AiCommand.h"
+#include "world/Globals.h"
+#include "world/WorldTimer.h"
+#include "world/objects/BaseSimObject.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Boat;
+class MapRegion;
+struct ActorJob;
+struct Race;
+
+using BaseActionActor = std::function<void(Actor&)>;
+
+class Actor : public BaseSimObject {
+public:
+    explicit Actor(const ActorStats& pStats);
+    ~Actor() override;
+
+    // Birth, belonging and death (ActorLife.cpp).
+    /// The set-up of a creature that has its status and stands on its tile.
+    virtual void create(bool pNewCreature);
+    virtual void spawnOn(WorldTile& pTile, float pZHeight = 0);
+    void loadFromSave();
+    void setKingdom(Kingdom* pKingdom);
+    /// Leaves the city's own lists alone: `City::addNewUnit` is the way in.
+    void setCity(City* pCity, bool pSetJob = true);
+    void setHomeBuilding(Building* pBuilding);
+    /// Without `pDestroy` the body stays until it has faded.
+    void killHimself(bool pDestroy = false, AttackType pType = AttackType::Other, bool pCountDeath = true,
+                     bool pLaunchCallbacks = true);
+
+    // The step (ActorStep.cpp).
+    virtual void update(float pElapsed);
+
+    // Tasks (tasks/TaskControl.cpp and tasks/TaskInterpreter.cpp).
+    void setTask(const ActorTask& pTask);
+    void updateTasks();
+    /// Ends the task, and forgets every target.
+    void clearTasks();
+    /// Ends the task, done or not, and keeps the targets.
+    void finishTask();
+    void taskFailure();
+    void cancelEverything();
+    void makeWait(float pSeconds);
+    bool isAvailableForTask() const { return data.alive && zPosition.y == 0 && forceVector == Vec3(0); }
+
+    // Work and home (tasks/Jobs.cpp).
+    void setJob(std::string_view pJobID);
+    void setProfession(UnitProfession pProfession);
+    bool isProfession(UnitProfession pProfession) const { return data.profession == pProfession; }
+    void becomeCitizen(City& pCity);
+    void goToBuilding(Building& pBuilding, bool pNewBuilding = false);
+    void stayInBuilding(Building& pBuilding);
+    void exitHouse();
+
+    // Walking and swimming (movement/).
+    /// What a move command does.
+    ExecuteEvent planPath(WorldTile* pTarget);
+    void goTo(WorldTile& pTile);
+    /// One straight step, however far.
+    void moveTo(WorldTile& pTile);
+    void stopMovement();
+    void setTileTarget(WorldTile* pTile);
+    ExecuteEvent followObject(BaseSimObject* pObject);
+    ExecuteEvent calculatePathToObject(BaseSimObject& pTarget);
+    void moveToCity(const City& pCity);
+    void setCurrentTilePosition(WorldTile& pTile);
+    void findCurrentTile(bool pCheckNeighbours = true);
+    bool isUsingPath() const { return !current_path.empty(); }
+    bool isNearbyTile(const WorldTile& pTile) const;
+    bool isInCityIsland() const;
+    bool inMapBorder() const;
+
+    // Falling and being thrown (movement/).
+    void addForce(float pX, float pY, float pZ, bool pCancelTasks = false);
+    void applyRandomForce();
+    virtual void actionLanded();
+    void changeMoveJumpOffset(float pChange);
+    bool isInAir() const final { return flying || stats->hovering; }
+    float getZ() const final { return zPosition.y + hitboxZ; }
+    bool isAffectedByWater() const { return !isInAir() && isInWater(); }
+    bool isFalling() const { return zPosition.y != 0 || moveJumpOffset.y != 0; }
+
+    // Fighting (combat/).
+    void getHit(float pDamage, bool pFlash = true, AttackType pType = AttackType::Other,
+                BaseSimObject* pAttacker = nullptr, bool pSkipIfShake = true) final;
+    /// What a fight command does.
+    ExecuteEvent fight(BaseSimObject* pTarget);
+    bool checkEnemyTargets();
+    bool canAttackTarget(BaseSimObject& pTarget) const;
+    bool isInAttackRange(const BaseSimObject& pObject) const;
+    bool tryToAttack(BaseSimObject& pTarget);
+    void punchTargetAnimation(Vec3 pDirection, bool pFlip = true, bool pReverse = false);
+    void increaseKillCount();
+    void checkKingdom();
+    bool canFight() const { return !stats->skipFightLogic && !_trait_peaceful; }
+
+    // Stats, traits and age (body/).
+    void updateStats();
+    /// A removed trait still counts until the stats are next refreshed.
+    bool haveTrait(Trait pTrait) const { return s_traits.has(pTrait); }
+    /// False when the creature has the trait already, or its opposite.
+    bool addTrait(Trait pTrait);
+    void removeTrait(Trait pTrait);
+    void inheritTraits(const Actor& pParent);
+    void addExperience(int pAmount);
+    int getExpToLevelup() const;
+    void updateAge();
+    const ItemAsset& getWeaponAsset() const;
+    void takeItems(Actor& pFrom, bool pTakeWeapons);
+
+    // Food and young (body/).
+    void eat(int pAmount);
+    void restoreHealth(int pAmount);
+    Actor* findMeatSource(int pMinAge = 0);
+    void eatActor(Actor& pPrey);
+    bool checkSexyTime();
+    bool isAvailableForSex() const { return data.alive && !timerReproduction.isActive; }
+    void makeBaby(Actor& pPartner);
+    /// Starts the creature tiny, to grow.
+    void justBorn();
+
+    // What traits do (body/).
+    void specialEffectTimer();
+    void spawnParticle(Color pColor);
+    bool followRatKing();
+
+    // Boats (boats/).
+    void embarkInto(Boat& pBoat);
+    void disembarkTo(Boat& pBoat, WorldTile& pTile);
+
+    // Looks (looks/).
+    void draw(SpriteBatch& pBatch) const override;
+    void setVisible(bool pVisible);
+    void loadTexture();
+    void updateAnimation(bool pForce = false);
+    void startColorEffect(Flash pFlash = Flash::Red);
+    void startShake(float pSeconds = 0.3f, float pVolume = 0.1f, bool pHorizontal = true, bool pVertical = true);
+    void updateDeadBlackAnimation();
+
+    /// Not for every step: keep the result.
+    template <class T>
+    T* getComponent() const {
+        for (const ComponentList* list : {&children_special, &children_pre_behaviour, &children_behaviour}) {
+            for (const auto& component : *list) {
+                if (T* found = dynamic_cast<T*>(component.get())) return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // Who it is.
+    const ActorStats* stats;
+    Race* race = nullptr;
+    ActorStatus data;
+    ActorBag inventory;
+    /// Only for species that use items.
+    std::unique_ptr<ActorEquipment> equipment;
+
+    // Where it is.
+    /// False while it is out of sight and reach, in a house or a boat.
+    bool active = true;
+    Handle<Building> insideBuilding;
+    Handle<Boat> insideBoat;
+    Handle<Building> homeBuilding;
+
+    // What it is doing.
+    const ActorJob* job = nullptr;
+    int currentJobIndex = 0;
+    const ActorTask* currentTask = nullptr;
+    const ActorSubTask* subTask = nullptr;
+    int currentTaskIndex = -1;
+    ActorState currentState = ActorState::Nothing;
+    std::vector<AiCommand> commands;
+    /// Seconds until its next decision.
+    float timer_action = 0;
+    int diet_index = 0;
+    WorldTile* tileTarget = nullptr;
+    Handle<Building> buildingTarget;
+    Handle<Actor> actorTarget;
+
+    // How it moves.
+    bool is_moving = false;
+    bool flying = false;
+    WorldTile* nextStepTile = nullptr;
+    Vec3 nextStepPosition = Globals::emptyVector;
+    WorldTile* pathTarget = nullptr;
+    /// The tiles still to walk; the next one is last.
+    std::vector<WorldTile*> current_path;
+    std::vector<Handle<MapRegion>> current_path_global;
+    /// A push in progress: x and y along the ground, z upward.
+    Vec3 forceVector{};
+    /// Its y is the height of the walking hop, or of hovering.
+    Vec3 moveJumpOffset{};
+    float hitboxZ = 0;
+
+    // Whom it fights.
+    Handle<BaseSimObject> attackTarget;
+    Handle<BaseSimObject> attackedBy;
+    std::vector<Handle<BaseSimObject>> targetsToIgnore;
+    WorldTimer targetsToIgnoreTimer{3};
+    float attackTimer = 0;
+    /// Seconds until it next looks for enemies.
+    float _timeout_targets = 0;
+
+    // Worked out with the stats.
+    TraitSet s_traits;
+    WeaponType s_attackType = WeaponType::Melee;
+    int s_loyalty = 0;
+    float s_attackSpeed_seconds = 0;
+    float s_crit_chance = 0;
+    bool _trait_weightless = false;
+    bool _trait_peaceful = false;
+    bool _trait_fire_resistant = false;
+
+    // Its body's clocks.
+    WorldTimer timerReproduction = WorldTimer::stopWatch(10);
+    WorldTimer shakeTimer = WorldTimer::stopWatch(0.3f);
+
+    // How it looks.
+    float actorScale = 1;
+    float targetScale = 1;
+    /// Facing right; its pictures face left.
+    bool flip = false;
+    /// In degrees: y is the turn from left to right, z the tilt.
+    Vec3 targetAngle{};
+    /// Seconds of flash left.
+    float colorEffect = 0;
+    bool _positionDirty = true;
+
+    std::vector<BaseActionActor> callbacks_on_death;
+    std::vector<BaseActionActor> callbacks_landed;
+    std::vector<BaseActionActor> callbacks_added_madness;
+    std::vector<BaseActionActor> callbacks_cancel_path_movement;
+    std::vector<BaseActionActor> callbacks_get_hit;
+
+private:
+    using ComponentList = std::vector<std::unique_ptr<BaseActorComponent>>;
+
+    /// Stepped always, even when dead or paused.
+    ComponentList children_special;
+    /// Stepped while alive and not paused.
+    ComponentList children_pre_behaviour;
+    /// Stepped by a decision of a creature that stands.
+    ComponentList children_behaviour;
+};

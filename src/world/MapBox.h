@@ -1,0 +1,217 @@
+// The world: it owns the tiles, the objects on them and the systems that work on them, and steps them all once a frame.
+// Its operations are defined by topic, each in the folder that owns the topic.
+#pragma once
+
+#include "platform/core/Math.h"
+#include "world/MapStats.h"
+#include "world/tiles/WorldTile.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AStarFinder;
+class Actor;
+class BaseSimObject;
+class Building;
+class City;
+class IslandsCalculator;
+class Kingdom;
+class MapChunkManager;
+class RegionPathFinder;
+class UnitZones;
+class ZoneCalculator;
+struct ActorData;
+struct ActorStats;
+struct BrushData;
+struct BuildingAsset;
+struct BuildingData;
+struct CityData;
+struct GodPower;
+struct PathOptions;
+struct Race;
+struct TerraformOptions;
+enum class AttackType;
+enum class MapObjectType : uint8_t;
+
+class MapBox {
+public:
+    /// There is one world at a time, reached through `world()`. It has no tiles until a map is made or loaded.
+    MapBox();
+    ~MapBox();
+
+    static inline MapBox* instance = nullptr;
+    /// In tiles.
+    static inline int width = 0;
+    static inline int height = 0;
+
+    // The frame (world/MapBox.cpp).
+    void update();
+    /// By the player or by an open window. The world goes on stepping: whatever must stand still asks.
+    bool isPaused() const { return _isPaused; }
+    /// Afterwards nothing anywhere names a tile, zone, region or object of the old world.
+    void clearWorld();
+
+    // The grid (world/tiles).
+    /// Nothing outside the map.
+    WorldTile* GetTile(int pX, int pY) {
+        return pX >= 0 && pY >= 0 && pX < width && pY < height ? &GetTileSimple(pX, pY) : nullptr;
+    }
+    WorldTile& GetTileSimple(int pX, int pY) { return tilesList[pY * width + pX]; }
+    /// Clears the world and gives it that size, in map blocks.
+    void setMapSize(int pWidth, int pHeight);
+
+    // Tile changes (world/tiles).
+    /// The one way in which the running world changes a tile's type.
+    void terraformTile2(WorldTile& pTile, const TileType& pNewType, const TerraformOptions& pOptions);
+    void increaseTile(WorldTile& pTile);
+    void decreaseTile(WorldTile& pTile);
+    void freezeTile(WorldTile& pTile);
+    void unfreezeTile(WorldTile& pTile);
+    void growGreens(WorldTile& pTile);
+    /// Queues the tile for the redraw, and the tiles above and below it unless `pCorners` is set.
+    void setTileDirty(WorldTile& pTile, bool pCorners = false);
+    /// Has the dirty tiles redrawn at the end of this very frame.
+    void makeTileChanged() { redrawTimer = -1; }
+
+    // Paths (world/paths).
+    /// Between two islands a land path is just its two ends.
+    bool calcPath(WorldTile& pFrom, WorldTile& pTarget, std::vector<WorldTile*>& pPath, const PathOptions& pOptions);
+
+    // New worlds (world/generation).
+    void startTheGame();
+    void generateNewMap(std::string_view pType);
+    /// The same, behind the screen transition.
+    void clickGenerateNewMap(std::string_view pType);
+    void finishMakingWorld();
+    /// Without a template, the tile's type chooses what grows.
+    void tryGrowTree(WorldTile& pTile, bool pOnStart = false, bool pSfx = false, bool pRandomChance = true,
+                     const BuildingAsset* pTemplate = nullptr);
+
+    // Tile processes (world/processes).
+    /// Sorts a redrawn tile into or out of the water, soil and fire processes.
+    void checkBehaviours(WorldTile& pTile);
+
+    // Buildings (civilisation/buildings).
+    Building* addBuilding(const BuildingAsset& pTemplate, WorldTile& pTile, const BuildingData* pData = nullptr,
+                          bool pCheckForBuild = false, bool pSfx = false);
+    bool canBuildFrom(WorldTile& pTile, const BuildingAsset& pTemplate, const City* pCity = nullptr);
+    void removeBuilding(Building& pBuilding);
+
+    // Cities (civilisation/cities).
+    City* buildNewCity(TileZone& pZone, const CityData* pData, const Race& pRace, bool pLoad = false,
+                       Kingdom* pKingdom = nullptr);
+    void destroyCity(City& pCity);
+    bool goodForCity(const TileZone& pZone) const;
+    City* getEmptyCity(const WorldTile& pTile, const Race& pRace);
+    /// The tile's zone leaves its city if none of the city's buildings stands in it.
+    void checkCityZone(WorldTile& pTile);
+    void createRoad(WorldTile& pTile);
+
+    // Creatures (creatures).
+    /// Nothing for a template, an unknown species or no tile. With `pData` the creature continues a saved one.
+    Actor* createNewUnit(std::string_view pStatsID, WorldTile* pTile, float pZHeight = 0,
+                         const ActorData* pData = nullptr);
+    void destroyActor(Actor& pActor);
+    void turnIntoZombie(Actor& pActor);
+    Actor* findPartner(const Actor& pActor);
+    void stopAttacksFor(bool pMonsters);
+
+    // Fights (creatures/combat).
+    /// The living objects in the tile's chunk and the four beside it; a radius of 0 is no limit. The list is the
+    /// caller's, since acting on one object may well search again.
+    void getObjects(const WorldTile& pTile, int pRadius, MapObjectType pType, std::vector<BaseSimObject*>& pFound);
+    /// True when something was struck.
+    bool newAttack(Actor& pByWho, Vec3 pPosition, WorldTile* pTile, BaseSimObject* pTarget);
+
+    // Using a power (powers).
+    /// At the pointer. No power means the selected one.
+    void Clicked(int pChange, const GodPower* pPower = nullptr);
+    /// No brush means the selected one.
+    void Clicked(Vec2i pPos, int pChange, const GodPower* pPower = nullptr, const BrushData* pBrush = nullptr);
+    void checkEmptyClick();
+    void highlightCursor(const GodPower& pPower);
+    void specialPowerAction(const GodPower* pPower);
+    bool isSelectedPower(std::string_view pPowerID) const;
+    bool showCityZones() const;
+    bool showCityNames() const;
+
+    // What powers do to one tile (powers).
+    void tryRemoveTornadoFromTile(WorldTile& pTile);
+    void removeWater(WorldTile& pTile);
+    void setWater(WorldTile& pTile);
+    void removeGreens(WorldTile& pTile);
+    void removeLifeFromTile(WorldTile& pTile);
+
+    // Damage (powers/damage).
+    void damageWorld(WorldTile& pTile, int pRadius, const TerraformOptions& pOptions);
+    void checkKillRange(Vec2i pPos, int pRadius, AttackType pType, const GodPower* pPower = nullptr);
+    void applyForce(WorldTile& pTile, int pRadius, float pSpeedForce, bool pForceOut = true, bool pUseOnNature = false,
+                    int pDamage = 0, std::span<const std::string> pIgnoreKingdoms = {}, Actor* pByActor = nullptr);
+    void spawnFlash(WorldTile& pTile, int pRadius);
+    void spawnLightning(WorldTile& pTile, int pRadius);
+    void spawnMeteorite(WorldTile& pTile);
+
+    // The picture, the camera and the pointer (render).
+    void RedrawMap();
+    void centerCamera();
+    void startShake(float pDuration, float pInterval, float pIntensity, bool pShakeX = true, bool pShakeY = true);
+    /// The player is drawing or dragging, or the earth quakes.
+    bool isActionHappening() const;
+    WorldTile* getMouseTilePos();
+
+    /// The simulation step of this frame, in seconds.
+    float elapsed = 0;
+    MapStats mapStats;
+    const Vec2 wind_direction{-0.1f, 0.2f};
+
+    /// By tile id.
+    std::vector<WorldTile> tilesList;
+    /// Waiting for the redraw; a tile may be listed more than once.
+    std::vector<WorldTile*> tilesDirty;
+
+    // These lists change while they are walked: walk them by index, against their live size.
+    std::vector<std::unique_ptr<City>> citiesList;
+    std::vector<std::unique_ptr<Actor>> creaturesList;
+    std::vector<std::unique_ptr<Building>> buildingsList;
+
+    // What follows from the tiles.
+    std::unique_ptr<ZoneCalculator> zoneCalculator;
+    std::unique_ptr<MapChunkManager> mapChunkManager;
+    std::unique_ptr<IslandsCalculator> islandsCalculator;
+    std::unique_ptr<UnitZones> unitZones;
+    std::unique_ptr<AStarFinder> tilePathFinder;
+    std::unique_ptr<RegionPathFinder> regionPathFinder;
+
+    // What changes the land by itself.
+    bool updateWorldBehaviours = true;
+
+    // Civilisation.
+
+    // Powers and effects.
+
+    // The picture.
+
+private:
+    void updateClock();
+    void updateObjectAge();
+    void countDownToOnlineServices();
+    void simulate();
+    void updateMapLayers();
+    void updateCities();
+    void updateActors();
+    void updateBuildings();
+    void updateRedraw();
+    void destroyObjects();
+    void createTiles();
+
+    bool _isPaused = false;
+    float redrawTimer = 0;
+    float servicesInitTimeOut = 3;
+};
+
+inline MapBox& world() {
+    return *MapBox::instance;
+}

@@ -1,0 +1,24 @@
+// The registry of who is where: creatures by tile, objects by chunk and kingdom, docks by island. It is not kept up
+// move by move but rebuilt once a second, so its readers must expect objects that have moved, died or gone.
+#pragma once
+
+#include <vector>
+
+class Actor;
+class Building;
+class WorldTile;
+
+class UnitZones {
+public:
+    void update();
+    void recalc();
+    void clear();
+
+private:
+    void addUnit(Actor& pActor);
+    void addBuilding(Building& pBuilding);
+
+    float timer = 0;
+    /// Those whose `units` are filled.
+    std::vector<WorldTile*> tiles;
+};
