@@ -35,6 +35,8 @@ TEST_F(Names, AWomansNameEndsInAVowelOfHerRace) {
 }
 
 TEST_F(Names, BlockedWordsMatchAnywhereInEitherCase) {
+    EXPECT_TRUE(checkBlackList("Turdovo")) << "the game's own list is loaded at start-up";
+
     setBlockedWords("Fig\r\n\r\nplum\rdate\n");
     for (const char* name : {"BASSa", "Ofigo", "PLUM", "Sedate"}) EXPECT_TRUE(checkBlackList(name)) << name;
     EXPECT_FALSE(checkBlackList("Ada"));

@@ -16,8 +16,8 @@ const Sprite* pickSprite(SpriteList pSprites, Random& pRandom) {
 void loadBannersFromResources() {
     list.clear();
     for (const std::string id : {"dwarves", "elves", "humans", "orcs"}) {
-        // TODO(Resources::sheet): the sheets "banners/" + id + "/background" and "/icon"
-        list.push_back({id});
+        const std::string folder = "banners/" + id;
+        list.push_back({id, Resources::sheet(folder + "/background"), Resources::sheet(folder + "/icon")});
     }
 }
 

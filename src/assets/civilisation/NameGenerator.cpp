@@ -188,7 +188,7 @@ std::string drawName(RaceID pRace, NameType pType, ActorGender pGender) {
 } // namespace
 
 void NameGenerator::init() {
-    // TODO(Resources::text): setBlockedWords(Resources::text("profanity").value_or(""));
+    setBlockedWords(Resources::text("profanity").value_or(""));
 }
 
 void NameGenerator::setBlockedWords(std::string_view pLines) {
