@@ -1,9 +1,14 @@
 #include "app/InitLibraries.h"
 
 #include "assets/AssetManager.h"
+#include "assets/buildings/BuildingLibrary.h"
 #include "assets/civilisation/KingdomColors.h"
 #include "assets/civilisation/NameGenerator.h"
+#include "powers/Brush.h"
+#include "powers/GodActions.h"
+#include "powers/PowerLibrary.h"
 #include "world/DebugConfig.h"
+#include "world/tiles/TileType.h"
 
 void InitLibraries::initLibs() {
     static bool initiated = false;
@@ -19,11 +24,12 @@ void InitLibraries::initLibs() {
     KingdomColors::init();
     // TODO(ActorAnimationLoader::init): load the creatures' animations
     // TODO(CityTaskList::init): fill the cities' task list
-    // TODO(GodActions::init): fill the god actions
+    GodActions::init();
     // TODO(GeneratorTool::Init): load the map shapes
-    // TODO(TileType::Init): fill the tile types
+    TileType::Init();
     // TODO(ActorTask::Init): fill the task table
-    // TODO(Brush::init): load the brushes
+    Brush::init();
     // TODO(Achievements::init): fill the achievements
-    // TODO(BuildingLibrary::init): fill the building templates
+    BuildingLibrary::init();
+    AssetManager::powers.resolveIds();
 }

@@ -1,11 +1,15 @@
 #include "assets/AssetManager.h"
 
+#include "assets/ProjectileAsset.h"
+#include "assets/ResourceAsset.h"
+#include "assets/TerraformOptions.h"
 #include "assets/civilisation/BannerGenerator.h"
 #include "assets/civilisation/Race.h"
 #include "assets/creatures/ActorJob.h"
 #include "assets/creatures/ActorStats.h"
 #include "assets/creatures/ActorTrait.h"
 #include "assets/items/ItemAsset.h"
+#include "powers/PowerLibrary.h"
 
 namespace AssetManager {
 
@@ -13,12 +17,16 @@ RaceLibrary raceLibrary;
 ActorStatsLibrary unitStats;
 ActorTraitLibrary traits;
 ActorJobLibrary jobs;
+PowerLibrary powers;
 ItemLibrary items;
 ItemPrefixLibrary items_prefix;
 ItemSuffixLibrary items_suffix;
 ItemWeaponMaterialLibrary items_material_weapon;
 ItemArmorMaterialLibrary items_material_armor;
 ItemAccessoryMaterialLibrary items_material_accessory;
+ResourceLibrary resources;
+TerraformList terraform;
+ProjectileLibrary projectiles;
 
 namespace {
 
@@ -36,14 +44,19 @@ void init() {
     add(unitStats, "units");
     add(traits, "traits");
     add(jobs, "jobs");
+    add(powers, "powers");
     add(items, "items");
     add(items_prefix, "items_prefix");
     add(items_suffix, "items_suffix");
     add(items_material_weapon, "items_material_weapon");
     add(items_material_armor, "items_material_armor");
     add(items_material_accessory, "items_material_jewelry");
+    add(resources, "resources");
+    add(terraform, "terraform");
+    add(projectiles, "projectiles");
 
     unitStats.resolveIds();
+    projectiles.resolveIds();
     // TODO(ItemGenerator::init): build the prefix and suffix pools
     BannerGenerator::loadBannersFromResources();
 }

@@ -13,7 +13,11 @@ class ItemLibrary;
 class ItemPrefixLibrary;
 class ItemSuffixLibrary;
 class ItemWeaponMaterialLibrary;
+class PowerLibrary;
+class ProjectileLibrary;
 class RaceLibrary;
+class ResourceLibrary;
+class TerraformList;
 
 namespace AssetManager {
 
@@ -21,12 +25,16 @@ extern RaceLibrary raceLibrary;
 extern ActorStatsLibrary unitStats;
 extern ActorTraitLibrary traits;
 extern ActorJobLibrary jobs;
+extern PowerLibrary powers;
 extern ItemLibrary items;
 extern ItemPrefixLibrary items_prefix;
 extern ItemSuffixLibrary items_suffix;
 extern ItemWeaponMaterialLibrary items_material_weapon;
 extern ItemArmorMaterialLibrary items_material_armor;
 extern ItemAccessoryMaterialLibrary items_material_accessory;
+extern ResourceLibrary resources;
+extern TerraformList terraform;
+extern ProjectileLibrary projectiles;
 
 /// The libraries that have been filled, in that order.
 inline std::vector<BaseAssetLibrary*> list;

@@ -37,5 +37,5 @@ public:
     void init() override;
 
     /// Finds what the rows name in other tables, once all of those are filled.
-    void link();
+    void resolveIds();
 };

@@ -26,7 +26,7 @@ struct BrushData {
 
 namespace Brush {
 
-/// Makes the standard brushes anew.
+/// Makes the standard brushes, once.
 void init();
 
 /// "circ_5", "sqr_1", "diamond_2". An absent id is logged and gives the dot.

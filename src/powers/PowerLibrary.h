@@ -8,7 +8,7 @@ public:
     void init() override;
 
     /// Finds what the rows name in other tables, once all of those are filled.
-    void link();
+    void resolveIds();
 
 private:
     void addInterfacePowers();

@@ -1,11 +1,17 @@
 #include "assets/AssetManager.h"
 
+#include "assets/ProjectileAsset.h"
+#include "assets/ResourceAsset.h"
+#include "assets/TerraformOptions.h"
+#include "assets/buildings/BuildingLibrary.h"
 #include "assets/civilisation/Race.h"
 #include "assets/creatures/ActorJob.h"
 #include "assets/creatures/ActorStats.h"
 #include "assets/creatures/ActorTrait.h"
 #include "assets/items/ItemAsset.h"
+#include "powers/PowerLibrary.h"
 #include "support/LibrariesTest.h"
+#include "world/tiles/TileType.h"
 
 #include <gmock/gmock.h>
 
@@ -14,6 +20,7 @@ using testing::ElementsAre;
 using Libraries = LibrariesTest;
 
 TEST_F(Libraries, HoldEveryRow) {
+    EXPECT_EQ(list.size(), 14u);
     EXPECT_EQ(raceLibrary.list.size(), 34u);
     EXPECT_EQ(unitStats.list.size(), 69u);
     EXPECT_EQ(traits.list.size(), 56u);
@@ -24,6 +31,13 @@ TEST_F(Libraries, HoldEveryRow) {
     EXPECT_EQ(items_material_weapon.list.size(), 9u);
     EXPECT_EQ(items_material_armor.list.size(), 8u);
     EXPECT_EQ(items_material_accessory.list.size(), 8u);
+    EXPECT_EQ(powers.list.size(), 139u);
+    EXPECT_EQ(countOf(resources.list), ResourceLibrary::COUNT);
+    EXPECT_EQ(resources.poolMine.size(), 31u);
+    EXPECT_EQ(terraform.list.size(), 25u);
+    EXPECT_EQ(projectiles.list.size(), 5u);
+    EXPECT_EQ(TileType::list_gameplay.size(), 53u);
+    EXPECT_EQ(BuildingLibrary::list.size(), 90u);
 }
 
 TEST_F(Libraries, AnAbsentIdIsLoggedWithItsLibrary) {
