@@ -19,7 +19,7 @@ public:
     /// Keeps the frame index where the new list is long enough.
     void setFrames(SpriteList pFrames);
     void stopAnimations() { isOn = false; }
-    /// Shows that frame at once, or with the next update. Does nothing for a frame that the list lacks.
+    /// Shows that frame at once, or with the next update. Given a frame that the list lacks, it only stops.
     void stopAt(int pFrame = 0, bool pNow = true);
     void resetAnim();
 

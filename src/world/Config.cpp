@@ -1,5 +1,7 @@
 #include "world/Config.h"
 
+#include "platform/graphics/Screen.h"
+
 namespace Config {
 
 void setControllableCreature(Handle<Actor> pActor) {
@@ -9,6 +11,10 @@ void setControllableCreature(Handle<Actor> pActor) {
     paused = false;
 }
 
-// TODO(Screen::setOrientation): setPortrait
+void setPortrait(bool pValue) {
+    // The option is on by default, and a computer's window keeps the shape that the player gave it.
+    if (isComputer) return;
+    Screen::setOrientation(pValue ? ScreenOrientation::Portrait : ScreenOrientation::Landscape);
+}
 
 } // namespace Config
