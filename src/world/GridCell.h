@@ -21,6 +21,8 @@ public:
     template <class Lookup>
     void findNeighbours(const Lookup& pCellAt) {
         constexpr int OFFSETS[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+        neighbours.clear();
+        neighboursAll.clear();
         for (const auto& [dx, dy] : OFFSETS) {
             Cell* neighbour = pCellAt(x + dx, y + dy);
             if (!neighbour) {

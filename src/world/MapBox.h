@@ -51,8 +51,6 @@ public:
     void update();
     /// By the player or by an open window. The world goes on stepping: whatever must stand still asks.
     bool isPaused() const { return _isPaused; }
-    /// Afterwards nothing anywhere names a tile, zone, region or object of the old world.
-    void clearWorld();
 
     // The grid (world/tiles).
     /// Nothing outside the map.
@@ -60,7 +58,7 @@ public:
         return pX >= 0 && pY >= 0 && pX < width && pY < height ? &GetTileSimple(pX, pY) : nullptr;
     }
     WorldTile& GetTileSimple(int pX, int pY) { return tilesList[pY * width + pX]; }
-    /// Clears the world and gives it that size, in map blocks.
+    /// Ends the world and begins an empty ocean of that size, in map blocks. It stands still until `finishMakingWorld`.
     void setMapSize(int pWidth, int pHeight);
 
     // Tile changes (world/tiles).
@@ -169,7 +167,7 @@ public:
 
     /// By tile id.
     std::vector<WorldTile> tilesList;
-    /// Waiting for the redraw; a tile may be listed more than once.
+    /// Waiting for the redraw.
     std::vector<WorldTile*> tilesDirty;
 
     // These lists change while they are walked: walk them by index, against their live size.
@@ -204,6 +202,8 @@ private:
     void updateActors();
     void updateBuildings();
     void updateRedraw();
+    /// Afterwards nothing outside the grid names a tile, zone, region or object of the old world.
+    void clearWorld();
     void destroyObjects();
     void createTiles();
 

@@ -23,7 +23,6 @@ public:
     void calculateRegions();
     /// Finds the neighbours of each region. The regions around must be up to date.
     void calculateLinks();
-    void clear();
 
     /// In the order in which the kingdoms were first met.
     std::span<const KingdomObjects> objectsByKingdom() const { return {groups.data(), groupCount}; }

@@ -8,12 +8,12 @@ class MapChunkManager {
 public:
     /// Builds the chunks over the world's tiles, as yet without regions.
     void prepare();
-    void clear();
 
     /// By chunk coordinates; nothing outside the map.
     MapChunk* Get(int pX, int pY);
 
-    void setDirty(MapChunk& pChunk, bool pRegions, bool pLinks);
+    /// Marks the chunk for new regions, and it and the four beside it for new links.
+    void setDirty(MapChunk& pChunk);
     /// Recalculates everything, at once.
     void allDirty();
     void update(float pElapsed);

@@ -15,6 +15,7 @@ public:
     void clear();
 
 private:
+    void emptyLists();
     void addUnit(Actor& pActor);
     void addBuilding(Building& pBuilding);
 

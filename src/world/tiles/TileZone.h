@@ -35,8 +35,6 @@ public:
 
     /// Keeps the lists and counters in step with a tile whose type changes.
     void retypeTile(WorldTile& pTile, const TileType* pOld, const TileType& pNew);
-    /// Forgets the city and the buildings. The tile lists follow the tiles.
-    void clear();
 
     int id = 0;
     /// Column by column.
@@ -69,7 +67,6 @@ public:
     bool dirty = false;
 
 private:
-    std::array<std::vector<Building*>*, 8> buildingLists();
     std::vector<Building*>& listFor(const Building& pBuilding);
 
     /// By the type's index.

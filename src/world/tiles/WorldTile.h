@@ -62,11 +62,11 @@ public:
     void removeBurn();
     void setAcid();
     void pollinate();
-    void removeGrass(bool pFlash = true);
+    void removeGrass();
     /// Grazing: the grass is gone, and waits that many growth ticks to return.
     void eatGreens(int pTicks);
 
-    /// Back to empty deep ocean, for a new world.
+    /// Back to empty deep ocean, in a zone that has just been made.
     void clear();
 
 private:

@@ -5,9 +5,8 @@
 
 class ZoneCalculator {
 public:
-    /// Builds the zones over the world's tiles.
+    /// Builds new, empty zones over the world's tiles.
     void generate();
-    void clear();
 
     /// By zone coordinates; nothing outside the map.
     TileZone* getZone(int pX, int pY);
@@ -26,7 +25,6 @@ public:
 
 private:
     void fill(TileZone& pZone);
-    void shuffleLists();
 
     std::vector<TileZone> map;
 };

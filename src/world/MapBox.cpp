@@ -1,0 +1,156 @@
+#include "world/MapBox.h"
+
+#include "civilisation/buildings/Building.h"
+#include "civilisation/cities/City.h"
+#include "creatures/Actor.h"
+#include "platform/core/Time.h"
+#include "ui/Interface.h"
+#include "world/DebugConfig.h"
+#include "world/paths/AStarFinder.h"
+#include "world/paths/CachedRaycastIslands.h"
+#include "world/paths/RegionPathFinder.h"
+#include "world/regions/IslandsCalculator.h"
+#include "world/regions/MapChunkManager.h"
+#include "world/regions/UnitZones.h"
+#include "world/tiles/ZoneCalculator.h"
+
+namespace {
+
+/// Shorter than any frame, so that left alone the dirty tiles are redrawn every second one.
+constexpr float REDRAW_SECONDS = 0.001f;
+
+} // namespace
+
+MapBox::MapBox() {
+    instance = this;
+    zoneCalculator = std::make_unique<ZoneCalculator>();
+    mapChunkManager = std::make_unique<MapChunkManager>();
+    islandsCalculator = std::make_unique<IslandsCalculator>();
+    unitZones = std::make_unique<UnitZones>();
+    tilePathFinder = std::make_unique<AStarFinder>();
+    regionPathFinder = std::make_unique<RegionPathFinder>();
+}
+
+MapBox::~MapBox() {
+    clearWorld();
+    freeDestroyedObjects();
+    instance = nullptr;
+    width = height = 0;
+}
+
+void MapBox::update() {
+    if (!Config::gameLoaded || Config::worldLoading) return;
+
+    // TODO(QualityChanger::update): qualityChanger->update();
+    // TODO(GameStats::updateStats): GameStats::updateStats(Time::deltaTime);
+    _isPaused = Config::paused || Interface::isWindowActive();
+    // TODO(MapBox::Clicked): a positive `timerSpawnPixels` counts down by the frame time
+    elapsed = Time::FIXED_STEP * Config::timeScale;
+
+    islandsCalculator->update();
+    unitZones->update();
+    // TODO(CityPlaceFinder::update): cityPlaceFinder->update(elapsed);
+    if (!_isPaused) updateClock();
+    countDownToOnlineServices();
+
+    for (int pass = 0; static_cast<float>(pass) < Config::actorFastMode; ++pass) simulate();
+
+    // TODO(MapBox::updateControls): updateControls();
+    // TODO(CloudController): cloudController->update(elapsed);
+    // TODO(WaveController): waveController->update(elapsed);
+    updateRedraw();
+}
+
+void MapBox::updateClock() {
+    if (mapStats.updateAge(elapsed)) updateObjectAge();
+    // TODO(KingdomManager::update): kingdoms->update(elapsed);
+    // TODO(TaxiManager::update): TaxiManager::update(elapsed);
+}
+
+void MapBox::updateObjectAge() {
+    // TODO(Actor::updateAge): for every creature, by index
+    // TODO(City::updateAge): for every city
+    // TODO(KingdomManager::updateAge): kingdoms->updateAge();
+}
+
+void MapBox::countDownToOnlineServices() {
+    if (servicesInitTimeOut <= 0) return;
+    servicesInitTimeOut -= Time::deltaTime;
+    // TODO(InitStuff::initOnlineServices): if (servicesInitTimeOut <= 0) InitStuff::initOnlineServices();
+}
+
+void MapBox::simulate() {
+    updateMapLayers();
+    if (DebugConfig::isOn(DebugOption::SystemUpdateCities)) updateCities();
+    if (DebugConfig::isOn(DebugOption::SystemUpdateUnits)) updateActors();
+    if (DebugConfig::isOn(DebugOption::SystemUpdateBuildings)) updateBuildings();
+    // TODO(MapBox::updateShake): updateShake(elapsed);
+    // TODO(FallingPixels::update): fallingPixels->update(elapsed);
+    // TODO(WorldBehaviour::update): with `updateWorldBehaviours`, the eight processes in order
+}
+
+void MapBox::updateMapLayers() {
+    // TODO(Heat::update): heat->update(elapsed);
+    mapChunkManager->update(elapsed);
+    // TODO(MapLayer::update): every layer of `mapLayers`
+    // TODO(GreyGooLayer::update): then the modules: roads, grey goo, lava
+}
+
+void MapBox::updateCities() {
+    // TODO(City::update): for every city, by index; then the city labels
+}
+
+void MapBox::updateActors() {
+    // By index: a step can bring creatures into the world and take others out.
+    for (size_t i = 0; i < creaturesList.size(); ++i) creaturesList[i]->update(elapsed);
+}
+
+void MapBox::updateBuildings() {
+    // TODO(Building::update): for every building that has something to do, by index
+}
+
+void MapBox::updateRedraw() {
+    if (countdownFires(redrawTimer, Time::deltaTime, REDRAW_SECONDS) && !tilesDirty.empty()) {
+        // TODO(MapBox::RedrawMap): RedrawMap();
+    }
+}
+
+void MapBox::clearWorld() {
+    Config::worldLoading = true;
+    Config::paused = false;
+    Config::setControllableCreature(nullptr);
+    Config::selectedUnit = nullptr;
+    Config::selectedCity = nullptr;
+    Config::selectedKingdom = nullptr;
+    Interface::unselectAllPowers();
+    Interface::refreshPowerBar();
+
+    unitZones->clear();
+    destroyObjects();
+    // TODO(KingdomManager::clear): kingdoms->clear(), and the history log
+
+    islandsCalculator->clear();
+    tilePathFinder->clear();
+    regionPathFinder->clearCache();
+    CachedRaycastIslands::clear();
+
+    // TODO(WorldBehaviour::clear): the processes, heat, lava and grey goo
+
+    // TODO(StackEffects::clear): the effect pools, clouds, waves and falling pixels
+
+    // TODO(MapLayer::clear): the layers, the tilemap, the particles and the quality changer
+    tilesDirty.clear();
+    redrawTimer = 0;
+}
+
+/// Wholesale: nothing that these objects belong to outlives them, so they need not take their leave one by one.
+void MapBox::destroyObjects() {
+    const auto destroyAll = [](auto& pObjects) {
+        for (auto& object : pObjects) destroyLater(std::move(object));
+        pObjects.clear();
+    };
+    destroyAll(citiesList);
+    destroyAll(creaturesList);
+    destroyAll(buildingsList);
+    // TODO(AssetManager): unitStats.clear(); raceLibrary.clear();
+}

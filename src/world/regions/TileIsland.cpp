@@ -1,0 +1,52 @@
+#include "world/regions/TileIsland.h"
+
+#include "world/ListExtensions.h"
+#include "world/Toolbox.h"
+#include "world/regions/MapChunk.h"
+
+namespace {
+
+/// A puddle is no shore to sail to.
+constexpr size_t SMALLEST_BOUND = 7;
+
+} // namespace
+
+void TileIsland::addRegion(MapRegion& pRegion) {
+    pRegion.island = this;
+    regions.push_back(&pRegion);
+    if (pRegion.fillsChunk()) fullRegions.push_back(&pRegion);
+    tileCount += countOf(pRegion.tiles);
+}
+
+void TileIsland::clearRegionsFromIsland() {
+    for (MapRegion* region : regions) region->island = nullptr;
+    regions.clear();
+    fullRegions.clear();
+    bounds.clear();
+    tileCount = 0;
+}
+
+void TileIsland::findBounds() {
+    for (const MapRegion* region : regions) {
+        const auto& siblings = region->chunk.regions;
+        // A chunk may hold several of the island's regions: only the first of them looks around.
+        const auto first = std::find_if(siblings.begin(), siblings.end(),
+                                        [this](const auto& pSibling) { return pSibling->island == this; });
+        if (first->get() != region) continue;
+
+        for (const auto& sibling : siblings) {
+            if (sibling->type != type && sibling->tiles.size() >= SMALLEST_BOUND) bounds.push_back(sibling.get());
+        }
+    }
+}
+
+bool TileIsland::haveBoundsOf(const MapRegion* pRegion) const {
+    return listContains(bounds, pRegion);
+}
+
+WorldTile& TileIsland::getRandomTile() const {
+    int index = Toolbox::randomInt(0, tileCount);
+    auto region = regions.begin();
+    while (index >= countOf((*region)->tiles)) index -= countOf((*region++)->tiles);
+    return *(*region)->tiles[index];
+}

@@ -1,0 +1,55 @@
+#include "world/regions/UnitZones.h"
+
+#include "civilisation/buildings/Building.h"
+#include "creatures/Actor.h"
+#include "platform/core/Time.h"
+#include "world/MapBox.h"
+#include "world/regions/IslandsCalculator.h"
+#include "world/regions/MapChunkManager.h"
+
+namespace {
+
+constexpr float REBUILD_SECONDS = 1;
+
+} // namespace
+
+void UnitZones::update() {
+    if (countdownFires(timer, Time::FIXED_STEP, REBUILD_SECONDS)) recalc();
+}
+
+void UnitZones::recalc() {
+    emptyLists();
+    // TODO(MusicMan::clear): a new count for the music begins
+    for (const auto& actor : world().creaturesList) {
+        if (actor->isAlive() && actor->kingdom) addUnit(*actor);
+    }
+    for (const auto& building : world().buildingsList) {
+        if (building->isAlive()) addBuilding(*building);
+    }
+    // TODO(MusicMan::finishCount)
+}
+
+void UnitZones::clear() {
+    emptyLists();
+    timer = 0;
+}
+
+void UnitZones::emptyLists() {
+    for (WorldTile* tile : tiles) tile->units.clear();
+    tiles.clear();
+    for (const auto& island : world().islandsCalculator->islands) island->docks.clear();
+    for (MapChunk& chunk : world().mapChunkManager->list) chunk.clearObjects();
+}
+
+void UnitZones::addUnit(Actor& pActor) {
+    WorldTile& tile = *pActor.currentTile;
+    if (tile.units.empty()) tiles.push_back(&tile);
+    tile.units.emplace_back(pActor);
+    tile.chunk->addObject(pActor);
+}
+
+void UnitZones::addBuilding(Building& pBuilding) {
+    // TODO(MusicMan::count): if (pBuilding._is_visible) MusicMan::count(pBuilding);
+    // TODO(Docks): with `stats->docks` and water tiles, the component joins `docks` of its first water tile's island
+    pBuilding.currentTile->chunk->addObject(pBuilding);
+}

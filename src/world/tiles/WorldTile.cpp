@@ -1,0 +1,172 @@
+#include "world/tiles/WorldTile.h"
+
+#include "assets/TerraformOptions.h"
+#include "civilisation/buildings/Building.h"
+#include "world/MapBox.h"
+#include "world/regions/MapChunk.h"
+#include "world/tiles/TileTypeShortcut.h"
+#include "world/tiles/TileZone.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LATEST_FIRST_FIRE_STAGE = 4;
+constexpr int GRASS_TICKS_AFTER_FIRE = 20;
+constexpr int BURN_MARK_SPREAD = 10;
+constexpr float ACID_SMOKE_CHANCE = 0.2f;
+constexpr float ACID_DAMAGE = 20;
+constexpr int VISITS_PER_SEED = 6;
+
+} // namespace
+
+void WorldTile::setTileType(const TileType& pType) {
+    if (type != &pType) zone->retypeTile(*this, type, pType);
+    health = DEFAULT_HEALTH;
+    if (data.fire) stopFire();
+    type = &pType;
+    world().setTileDirty(*this);
+    // TODO(ExplosionsEffects::addTimedTnt): if (type->explodableTimed) world().explosionLayer->addTimedTnt(*this);
+}
+
+TileIsland* WorldTile::island() const {
+    return region ? region->island : nullptr;
+}
+
+bool WorldTile::isSameIsland(const WorldTile& pOther) const {
+    if (!region || !pOther.region) return region == pOther.region;
+    return region->island == pOther.region->island;
+}
+
+bool WorldTile::IsWaterAround() const {
+    return std::any_of(neighbours.begin(), neighbours.end(),
+                       [](const WorldTile* pTile) { return pTile->type->layerType == TileLayerType::Water; });
+}
+
+bool WorldTile::IsTypeAround(const TileType& pType) const {
+    return std::any_of(neighbours.begin(), neighbours.end(),
+                       [&](const WorldTile* pTile) { return pTile->type == &pType; });
+}
+
+bool WorldTile::isGoodForBoat() const {
+    const auto isWater = [](const WorldTile* pTile) { return pTile->type->layerType == TileLayerType::Water; };
+    return isWater(this) && std::all_of(neighboursAll.begin(), neighboursAll.end(), isWater);
+}
+
+bool WorldTile::canBuildOn(const BuildingAsset& pTemplate) const {
+    if (type->liquid && !pTemplate.canBePlacedOnWater) return false;
+    if (data.fire && pTemplate.burnable) return false;
+    if (type->lava && pTemplate.affectedByLava) return false;
+    if (type->rocks && !pTemplate.canBePlacedOnRocks) return false;
+
+    if (pTemplate.ignoreBuildings || !building || building->isRuin()) return true;
+    const bool givesWay = building->city || building->stats->ignoredByCities;
+    return givesWay && building->stats->priority < pTemplate.priority;
+}
+
+bool WorldTile::setFire(bool pForce) {
+    // TODO(ExplosionsEffects::explodeBomb): if (type->explodable) world().explosionLayer->explodeBomb(*this);
+    if (type->liquid) return false;
+    const bool lightsBuilding = building && building->isBurnable();
+    if (!pForce && !lightsBuilding && (!type->burnable || data.fire)) return false;
+
+    // TODO(Building::setOnFire): if (lightsBuilding) building->setOnFire();
+    // TODO(StackEffects::spawnFireworks): if (type == TileTypeShortcut::fireworks) spawnFireworks(*this, 0.05f);
+    data.fire_stage = Toolbox::randomInt(0, LATEST_FIRST_FIRE_STAGE + 1);
+    if (type->burnable) world().decreaseTile(*this);
+    // Counted only now, since the change of type has put out any fire that burned here before.
+    if (!data.fire) ++zone->tilesOnFire;
+    data.fire = true;
+    world().setTileDirty(*this);
+    // TODO(FireLayer::setTileDirty): world().fireLayer->setTileDirty(*this);
+
+    if (type->grass || type->frozen) world().decreaseTile(*this);
+    return true;
+}
+
+void WorldTile::stopFire(bool pByItself) {
+    if (data.fire) --zone->tilesOnFire;
+    data.fire = false;
+    data.fire_stage = 0;
+    world().setTileDirty(*this);
+    setBurned();
+    // TODO(FireLayer::setTileDirty): world().fireLayer->setTileDirty(*this);
+    if (pByItself) grassTicksBeforeGrowth = GRASS_TICKS_AFTER_FIRE;
+}
+
+void WorldTile::setBurned(int pStages) {
+    if (!type->canBeBurned) return;
+    burned_stages = pStages == -1 ? TileType::BURNED_STAGES - Toolbox::randomInt(0, BURN_MARK_SPREAD) : pStages;
+    // TODO(BurnedTilesLayer::setTileDirty): world().burnedLayer->setTileDirty(*this);
+    // TODO(WorldBehaviour): the tile joins the set of the "burned_tiles" process
+}
+
+void WorldTile::removeBurn() {
+    if (burned_stages == 0) return;
+    burned_stages = 0;
+    // TODO(BurnedTilesLayer::setTileDirty): world().burnedLayer->setTileDirty(*this);
+}
+
+void WorldTile::setAcid() {
+    if (Toolbox::cosmeticRandom.value() <= ACID_SMOKE_CHANCE) {
+        // TODO(GlowParticles::spawn): world().particlesSmoke->spawn(posV3());
+    }
+
+    const bool isShielded = building && building->isAlive() && !building->stats->affectedByAcid;
+    if (!isShielded) {
+        if (building) building->getHit(ACID_DAMAGE);
+        if (type->decreaseTo) world().terraformTile2(*this, *type->decreaseTo, *TerraformPreset::destroy);
+    }
+    // TODO(MapBox::checkKillRange): world().checkKillRange(pos(), ACID_RADIUS = 2, AttackType::Acid);
+    // TODO(ConwayLife::checkKillRange): world().conwayLayer->checkKillRange(pos(), ACID_RADIUS);
+}
+
+void WorldTile::pollinate() {
+    if (++pollinated < VISITS_PER_SEED) return;
+    pollinated = 0;
+
+    WorldTile& sown = Toolbox::getRandomTileAround(*this);
+    if (sown.type->canGrowFlowers) world().terraformTile2(sown, *sown.type->flowersType, *TerraformPreset::flash);
+}
+
+void WorldTile::removeGrass() {
+    world().decreaseTile(*this);
+}
+
+void WorldTile::eatGreens(int pTicks) {
+    removeGrass();
+    grassTicksBeforeGrowth = pTicks;
+}
+
+void WorldTile::clear() {
+    type = TileTypeShortcut::deep_ocean;
+    zone->retypeTile(*this, nullptr, *type);
+    data = {.tile_id = data.tile_id};
+
+    // Afresh, so that their order does not depend on the last world.
+    findNeighbours([](int pX, int pY) { return world().GetTile(pX, pY); });
+
+    region = nullptr;
+    building = nullptr;
+    buildingX = buildingY = 0;
+    units.clear();
+    targetedBy = nullptr;
+    health = DEFAULT_HEALTH;
+    grassTicksBeforeGrowth = pollinated = burned_stages = heat = lavaTick = 0;
+    explosionWave = explosionPower = explosionFxStage = 0;
+    delayedTimerBomb = -1;
+    flash_state = 0;
+    dirty = false;
+}
+
+WorldTile* Toolbox::getClosestTile(std::span<WorldTile* const> pTiles, const WorldTile& pTarget) {
+    WorldTile* closest = nullptr;
+    float least = 0;
+    for (WorldTile* tile : pTiles) {
+        const float distance = DistTile(*tile, pTarget);
+        if (closest && distance >= least) continue;
+        closest = tile;
+        least = distance;
+    }
+    return closest;
+}
