@@ -1,5 +1,7 @@
 #include "world/MapBox.h"
 
+#include "assets/AssetManager.h"
+#include "assets/civilisation/Race.h"
 #include "civilisation/buildings/Building.h"
 #include "civilisation/cities/City.h"
 #include "creatures/Actor.h"
@@ -152,5 +154,6 @@ void MapBox::destroyObjects() {
     destroyAll(citiesList);
     destroyAll(creaturesList);
     destroyAll(buildingsList);
-    // TODO(AssetManager): unitStats.clear(); raceLibrary.clear();
+    AssetManager::unitStats.clear();
+    AssetManager::raceLibrary.clear();
 }

@@ -1,0 +1,148 @@
+#include "assets/creatures/ActorStats.h"
+#include "support/TestWorld.h"
+#include "world/paths/AStarFinder.h"
+#include "world/paths/CachedRaycastIslands.h"
+#include "world/paths/PathfinderTools.h"
+#include "world/paths/RegionPathFinder.h"
+#include "world/regions/IslandsCalculator.h"
+#include "world/regions/MapChunkManager.h"
+#include "world/tiles/ZoneCalculator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// For each tile, the lowest tile id that it can reach over its own layer.
+std::vector<int> partitionByFloodFill() {
+    std::vector<int> bodies(world().tilesList.size(), -1);
+    for (WorldTile& seed : world().tilesList) {
+        std::vector<WorldTile*> open{&seed};
+        while (!open.empty()) {
+            WorldTile& tile = *open.back();
+            open.pop_back();
+            if (bodies[tile.data.tile_id] != -1 || tile.Type().layerType != seed.Type().layerType) continue;
+            bodies[tile.data.tile_id] = seed.data.tile_id;
+            open.insert(open.end(), tile.neighbours.begin(), tile.neighbours.end());
+        }
+    }
+    return bodies;
+}
+
+/// For each tile, the lowest tile id of its island.
+std::vector<int> partitionByIslands() {
+    std::map<const TileIsland*, int> firstTiles;
+    std::vector<int> bodies;
+    for (const WorldTile& tile : world().tilesList) {
+        bodies.push_back(firstTiles.try_emplace(tile.island(), tile.data.tile_id).first->second);
+    }
+    return bodies;
+}
+
+TEST(Islands, AnEmptyOceanIsOneIsland) {
+    TestWorld test;
+    EXPECT_EQ(world().zoneCalculator->zones.size(), 256u);
+    EXPECT_EQ(world().mapChunkManager->list.size(), 64u);
+    EXPECT_EQ(world().mapChunkManager->calcRegions(), 64);
+    ASSERT_EQ(world().islandsCalculator->islands.size(), 1u);
+    EXPECT_EQ(world().islandsCalculator->islands[0]->getTileCount(), 128 * 128);
+}
+
+TEST(Islands, EditsGiveTheSameIslandsAsAFloodFill) {
+    TestWorld test("deep_ocean", 7);
+    for (int stroke = 0; stroke < 300; ++stroke) {
+        test.paintRandomStroke();
+        if (stroke % 3 == 0) continue;
+        test.settle();
+        ASSERT_EQ(partitionByIslands(), partitionByFloodFill()) << "stroke " << stroke;
+    }
+}
+
+TEST(Islands, AnIslandThatNoChangeTouchesStaysTheSameObject) {
+    TestWorld test;
+    test.paint("soil", {2, 2, 20, 20});
+    test.settle();
+    const Handle<TileIsland> land = test.tile(5, 5).island();
+    const Handle<TileIsland> sea = test.tile(60, 60).island();
+
+    test.paint("soil", {100, 100, 5, 5});
+    test.settle();
+    EXPECT_EQ(land.get(), test.tile(5, 5).island());
+    EXPECT_FALSE(sea);
+    EXPECT_TRUE(land->haveBoundsOf(test.tile(0, 0).region));
+
+    // The islet is too small to count as land to be dropped on.
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(world().islandsCalculator->getRandomGround().island(), land.get());
+}
+
+TEST(Paths, ARouteAndThePathInsideItExistExactlyWhereAFloodFillReaches) {
+    TestWorld test("soil", 11);
+    for (int stroke = 0; stroke < 250; ++stroke) test.paintRandomStroke();
+    test.settle();
+    const std::vector<int> bodies = partitionByFloodFill();
+    RegionPathFinder& routes = *world().regionPathFinder;
+
+    int walks = 0;
+    for (int i = 0; i < 1500; ++i) {
+        WorldTile& from = test.randomTile();
+        WorldTile& to = test.randomTile();
+        if (!from.Type().ground || !to.Type().ground || from.region == to.region) continue;
+
+        const bool reachable = bodies[from.data.tile_id] == bodies[to.data.tile_id];
+        ASSERT_EQ(routes.getGlobalPath(from, to),
+                  reachable ? PathFinderResult::PathFound : PathFinderResult::DifferentIslands);
+        if (!reachable) continue;
+
+        std::vector<WorldTile*> path;
+        for (MapRegion* region : routes.globalPath) region->usedByPathLock = true;
+        ASSERT_TRUE(world().calcPath(from, to, path, {.useGlobalPathLock = true}));
+        ASSERT_EQ(path.front(), &from);
+        ASSERT_EQ(path.back(), &to);
+        for (size_t step = 1; step < path.size(); ++step) {
+            ASSERT_TRUE(path[step]->Type().ground && path[step]->region->usedByPathLock);
+            ASSERT_LT(Toolbox::DistTile(*path[step - 1], *path[step]), 1.5f);
+        }
+        for (MapRegion* region : routes.globalPath) region->usedByPathLock = false;
+        ++walks;
+    }
+    EXPECT_GT(walks, 50);
+}
+
+TEST(Paths, BoatsNeedRoomAndRoadsRunStraight) {
+    TestWorld test;
+    std::vector<WorldTile*> path;
+    test.paint("soil", {20, 0, 4, 128});
+    test.paint("shallow_waters", {20, 60, 4, 2});
+    test.settle();
+    EXPECT_TRUE(world().calcPath(test.tile(5, 5), test.tile(40, 5), path, {.water = true}));
+    EXPECT_FALSE(world().calcPath(test.tile(5, 5), test.tile(40, 5), path, {.water = true, .boat = true}));
+
+    ASSERT_TRUE(world().calcPath(test.tile(20, 0), test.tile(23, 5), path, {.road = true}));
+    EXPECT_EQ(path.size(), 9u);
+}
+
+TEST(Paths, StraightWalksStopAtWhatTheSpeciesCannotCross) {
+    using PathfinderTools::tryToGetSimplePath;
+
+    TestWorld test("soil");
+    test.paint("shallow_waters", {20, 0, 4, 128});
+    test.paint("shallow_waters", {10, 50, 2, 2});
+    test.settle();
+    ActorStats swimmer;
+    swimmer.dieInWater = false;
+    ActorStats sinker;
+    sinker.dieInWater = true;
+
+    std::vector<WorldTile*> path;
+    EXPECT_FALSE(tryToGetSimplePath(test.tile(5, 50), test.tile(15, 50), path, swimmer));
+    EXPECT_TRUE(path.empty());
+    EXPECT_TRUE(tryToGetSimplePath(test.tile(17, 5), test.tile(30, 9), path, swimmer));
+    EXPECT_EQ(path.size(), 13u);
+
+    EXPECT_FALSE(tryToGetSimplePath(test.tile(17, 5), test.tile(30, 9), path, sinker));
+    EXPECT_EQ(CachedRaycastIslands::getResult(test.tile(16, 1), test.tile(90, 90), sinker), RaycastResult::NotPossible);
+
+    EXPECT_EQ(PathfinderTools::raycastTileForUnitToEmbark(test.tile(5, 5), test.tile(22, 5)), &test.tile(19, 5));
+    EXPECT_EQ(PathfinderTools::raycastTileForBoatGoing(test.tile(22, 5), test.tile(5, 5)), &test.tile(21, 5));
+}
+
+} // namespace
