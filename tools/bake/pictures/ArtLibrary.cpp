@@ -42,14 +42,14 @@ const std::string& valueFor(size_t pFrame, size_t pFrameCount, const std::vector
 } // namespace
 
 void ArtLibrary::readPalette(const std::string& pFile, std::string_view pText) {
-    for (const Statement& statement : parseStatements(pFile, pText)) {
+    for (const ArtStatement& statement : parseArt(pFile, pText)) {
         if (!sharedPalette.define(statement.head)) statement.head.fail("the palette holds only colours");
     }
 }
 
 void ArtLibrary::read(const std::string& pFile, std::string_view pText) {
     Scope scope{filePalettes.emplace_back(sharedPalette)};
-    for (const Statement& statement : parseStatements(pFile, pText)) {
+    for (const ArtStatement& statement : parseArt(pFile, pText)) {
         const Phrase& head = statement.head;
         if (head.command == "sprite" || head.command == "part") {
             addSprites(statement, scope);
@@ -69,7 +69,7 @@ void ArtLibrary::read(const std::string& pFile, std::string_view pText) {
     }
 }
 
-void ArtLibrary::startSheet(const Statement& pStatement, Scope& pScope) {
+void ArtLibrary::startSheet(const ArtStatement& pStatement, Scope& pScope) {
     const Phrase& head = pStatement.head;
     const bool isCopy = head.count() == 3 && head.word(1) == "=";
     if (!isCopy && (head.count() != 1 || !pStatement.steps.empty()))
@@ -85,7 +85,7 @@ void ArtLibrary::startSheet(const Statement& pStatement, Scope& pScope) {
     sheet.sections.push_back({head.where, isCopy ? head.word(2) : "", bind(pStatement.steps, pScope)});
 }
 
-void ArtLibrary::setFinish(const Statement& pStatement, Scope& pScope) {
+void ArtLibrary::setFinish(const ArtStatement& pStatement, Scope& pScope) {
     const Phrase& head = pStatement.head;
     std::vector<Phrase> steps = pStatement.steps;
     if (head.count() > 0) {
@@ -94,7 +94,7 @@ void ArtLibrary::setFinish(const Statement& pStatement, Scope& pScope) {
     pScope.finish = bind(steps, pScope);
 }
 
-void ArtLibrary::addSprites(const Statement& pStatement, const Scope& pScope) {
+void ArtLibrary::addSprites(const ArtStatement& pStatement, const Scope& pScope) {
     const Phrase& head = pStatement.head;
     if (pScope.sheet.empty()) head.fail("a sprite needs a sheet above it");
     std::vector<std::string> names;

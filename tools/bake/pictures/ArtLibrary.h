@@ -67,9 +67,9 @@ private:
         std::vector<Step> finish;
     };
 
-    void startSheet(const Statement& pStatement, Scope& pScope);
-    void setFinish(const Statement& pStatement, Scope& pScope);
-    void addSprites(const Statement& pStatement, const Scope& pScope);
+    void startSheet(const ArtStatement& pStatement, Scope& pScope);
+    void setFinish(const ArtStatement& pStatement, Scope& pScope);
+    void addSprites(const ArtStatement& pStatement, const Scope& pScope);
     std::vector<Step> bind(const std::vector<Phrase>& pSteps, const Scope& pScope);
 
     std::vector<Recipe>& recipesOf(const std::string& pSheet, const SourceLocation& pWhere);

@@ -1,7 +1,7 @@
 // The colours that one source file can name, and the characters that stand for them in its grids.
 #pragma once
 
-#include "bake/pictures/Statement.h"
+#include "bake/pictures/ArtStatement.h"
 #include "platform/core/Color.h"
 
 #include <map>

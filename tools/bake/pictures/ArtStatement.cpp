@@ -1,4 +1,4 @@
-#include "bake/pictures/Statement.h"
+#include "bake/pictures/ArtStatement.h"
 
 #include <charconv>
 #include <optional>
@@ -109,8 +109,8 @@ int Phrase::size(int pIndex) const {
     return value;
 }
 
-std::vector<Statement> parseStatements(const std::string& pFile, std::string_view pText) {
-    std::vector<Statement> statements;
+std::vector<ArtStatement> parseArt(const std::string& pFile, std::string_view pText) {
+    std::vector<ArtStatement> statements;
     std::istringstream stream{std::string(pText)};
     std::string line;
     int linesRead = 0;

@@ -28,13 +28,13 @@ struct GridRow {
     std::vector<std::string> frames;
 };
 
-struct Statement {
+struct ArtStatement {
     Phrase head;
     std::vector<Phrase> steps;
     std::vector<GridRow> rows;
 };
 
-std::vector<Statement> parseStatements(const std::string& pFile, std::string_view pText);
+std::vector<ArtStatement> parseArt(const std::string& pFile, std::string_view pText);
 
 /// Every word that the braces of "walk_{0..3}" or "{oak,elm}" stand for.
 std::vector<std::string> expandBraces(const std::string& pWord, const SourceLocation& pWhere);
