@@ -1,5 +1,6 @@
 // vellmora-bake turns the sources under resources/ into the files that the game loads (docs/art.md).
 #include "bake/pictures/PictureBaker.h"
+#include "bake/sound/SoundBaker.h"
 
 #include <fmt/core.h>
 #include <string>
@@ -11,7 +12,7 @@ int main(int pCount, char** pArguments) {
         if (words.size() == 4 && words[0] == "pictures") {
             bakePictures(words[1], words[2], words[3]);
         } else if (words.size() == 3 && words[0] == "sounds") {
-            // TODO(bakeSounds): bakeSounds(words[1], words[2]);
+            bakeSounds(words[1], words[2]);
         } else {
             fmt::print(stderr, "usage: vellmora-bake pictures SOURCES OUTPUT CONTACT_SHEETS\n"
                                "       vellmora-bake sounds SOURCES OUTPUT\n");
