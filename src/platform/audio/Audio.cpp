@@ -1,0 +1,79 @@
+#include "platform/audio/Audio.h"
+
+#include "platform/core/Log.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+ALCdevice* device = nullptr;
+ALCcontext* context = nullptr;
+double secondsPassed = 0;
+
+/// The system's sound libraries complain on standard error about every device that they try and do not find.
+class MutedStandardError {
+public:
+    MutedStandardError() : original(dup(STDERR_FILENO)) {
+        const int sink = open("/dev/null", O_WRONLY);
+        dup2(sink, STDERR_FILENO);
+        close(sink);
+    }
+    ~MutedStandardError() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    MutedStandardError& operator=(const MutedStandardError&) = delete;
+
+private:
+    int original;
+};
+
+bool connect() {
+    const MutedStandardError muted;
+    device = alcOpenDevice(nullptr);
+    if (device) context = alcCreateContext(device, nullptr);
+    return context && alcMakeContextCurrent(context);
+}
+
+} // namespace
+
+void Audio::openDevice() {
+    if (hasDevice()) return;
+    if (!connect()) {
+        closeDevice();
+        Log::info("No sound device: playing in silence");
+        return;
+    }
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    alDopplerFactor(0);
+}
+
+void Audio::closeDevice() {
+    if (context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+    }
+    if (device) alcCloseDevice(device);
+    context = nullptr;
+    device = nullptr;
+}
+
+bool Audio::hasDevice() {
+    return context != nullptr;
+}
+
+void Audio::update(float pElapsed) {
+    secondsPassed += pElapsed;
+}
+
+double Audio::clock() {
+    return secondsPassed;
+}
+
+void Audio::setListener(Vec3 pPosition) {
+    if (hasDevice()) alListener3f(AL_POSITION, pPosition.x, pPosition.y, pPosition.z);
+}
