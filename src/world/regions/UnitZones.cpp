@@ -19,14 +19,15 @@ void UnitZones::update() {
 
 void UnitZones::recalc() {
     emptyLists();
-    // TODO(MusicMan::clear): a new count for the music begins
+    // TODO(KingdomManager::list_civs): fill MusicMan::counters anew (and empty them in `clear`): `godView` from
+    // QualityChanger::lowRes, `world_size` and `kingdom_exists` from the civilisations, and `countGround` and
+    // `countBuilding` for each living building that `_is_visible`
     for (const auto& actor : world().creaturesList) {
         if (actor->isAlive() && actor->kingdom) addUnit(*actor);
     }
     for (const auto& building : world().buildingsList) {
         if (building->isAlive()) addBuilding(*building);
     }
-    // TODO(MusicMan::finishCount)
 }
 
 void UnitZones::clear() {
@@ -49,7 +50,6 @@ void UnitZones::addUnit(Actor& pActor) {
 }
 
 void UnitZones::addBuilding(Building& pBuilding) {
-    // TODO(MusicMan::count): if (pBuilding._is_visible) MusicMan::count(pBuilding);
     // TODO(Docks): with `stats->docks` and water tiles, the component joins `docks` of its first water tile's island
     pBuilding.currentTile->chunk->addObject(pBuilding);
 }

@@ -1,0 +1,63 @@
+#include "render/sound/SoundController.h"
+
+#include "platform/storage/Resources.h"
+#include "world/Toolbox.h"
+
+SoundController::SoundController(const SoundRule& pRule) : rule(pRule), voices(1 + pRule.copies) {}
+
+void SoundController::play(std::optional<Vec2> pPlace, float pZoomVolume) {
+    const auto idle =
+        std::find_if(voices.begin(), voices.end(), [](const Voice& pVoice) { return !pVoice.isPlaying(); });
+    if (idle == voices.end()) return;
+    if (!clipsLoaded) loadClips();
+    if (clips.empty()) return;
+
+    const AudioClip& clip = *clips[Toolbox::cosmeticRandom.range(0, countOf(clips))];
+    idle->play(clip, drawPlayback(pPlace, pZoomVolume));
+    awake = true;
+}
+
+Playback SoundController::drawPlayback(std::optional<Vec2> pPlace, float pZoomVolume) const {
+    Playback playback;
+    playback.pitch += Toolbox::cosmeticRandom.range(-rule.randomizePitch, rule.randomizePitch);
+    if (!isAmbient()) return playback;
+
+    playback.volume = pZoomVolume;
+    if (pPlace) {
+        playback.spatialBlend = 1;
+        playback.position = Vec3(*pPlace, 0);
+        playback.rolloffDistance = LISTENER_HEIGHT;
+    }
+    return playback;
+}
+
+void SoundController::update(float pElapsed, float pZoomVolume) {
+    if (timeout > 0) timeout -= pElapsed;
+    if (!awake) return;
+
+    awake = false;
+    for (Voice& voice : voices) {
+        if (!voice.isPlaying()) {
+            voice.stop();
+            continue;
+        }
+        awake = true;
+        if (isAmbient()) voice.setVolume(pZoomVolume);
+    }
+}
+
+int SoundController::countPlaying() const {
+    int count = 0;
+    for (const Voice& voice : voices) count += voice.isPlaying();
+    return count;
+}
+
+void SoundController::loadClips() {
+    clipsLoaded = true;
+    std::string path = fmt::format("sounds/{}", rule.name);
+    int take = 1;
+    do {
+        if (auto clip = AudioClip::load(path)) clips.push_back(std::move(clip));
+        path = fmt::format("sounds/{}_{}", rule.name, ++take);
+    } while (Resources::exists(path));
+}

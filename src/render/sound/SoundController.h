@@ -1,0 +1,40 @@
+// One sound effect at run time: its clips, the voices that may play it, and its repeat block.
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/Voice.h"
+#include "render/sound/SoundRules.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class SoundController {
+public:
+    /// The listener floats this many tiles above the map, and what is right below it is at full volume.
+    static constexpr float LISTENER_HEIGHT = 20;
+
+    explicit SoundController(const SoundRule& pRule);
+
+    bool isAmbient() const { return rule.ambientSound; }
+    bool isBlocked() const { return timeout > 0; }
+    void startTimeout() { timeout = rule.timeoutInterval; }
+
+    /// Starts an idle voice, if there is one. `pZoomVolume` is what the zoom leaves of an ambient sound.
+    void play(std::optional<Vec2> pPlace, float pZoomVolume);
+    void update(float pElapsed, float pZoomVolume);
+
+    int countPlaying() const;
+
+private:
+    void loadClips();
+    Playback drawPlayback(std::optional<Vec2> pPlace, float pZoomVolume) const;
+
+    const SoundRule& rule;
+    float timeout = 0;
+    bool clipsLoaded = false;
+    /// Whether any voice may still be sounding. Most sounds are silent most of the time.
+    bool awake = false;
+    std::vector<std::unique_ptr<AudioClip>> clips;
+    std::vector<Voice> voices;
+};

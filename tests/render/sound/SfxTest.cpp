@@ -1,0 +1,78 @@
+#include "render/sound/Sfx.h"
+
+#include "persistence/PlayerConfig.h"
+#include "platform/audio/Audio.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void pass(float pSeconds) {
+    Audio::update(pSeconds);
+    Sfx::update(pSeconds);
+}
+
+TEST(Sfx, NothingPlaysBeforeTheStartOrUnderAnUnknownName) {
+    Sfx::play("click");
+    Sfx::timeout("click");
+    Sfx::start();
+    Sfx::play("none");
+    EXPECT_EQ(Sfx::countPlaying("click") + Sfx::countPlaying("none"), 0);
+
+    Sfx::play(std::string("click"));
+    EXPECT_EQ(Sfx::countPlaying("click"), 1);
+}
+
+TEST(Sfx, ABrushFullOfRequestsStartsOneSound) {
+    Sfx::start();
+    for (int pixel = 0; pixel < 500; ++pixel) Sfx::play("fallingSand");
+    EXPECT_EQ(Sfx::countPlaying("fallingSand"), 1);
+}
+
+TEST(Sfx, BusyVoicesDropARequestWhichStillStartsTheBlock) {
+    Sfx::start();
+    // Time passes for the repeat block alone, so that no voice finishes.
+    for (int request = 0; request < 4; ++request) {
+        Sfx::update(10);
+        Sfx::play("earthquake");
+    }
+    EXPECT_EQ(Sfx::countPlaying("earthquake"), 3);
+
+    Audio::update(10);
+    Sfx::play("earthquake");
+    EXPECT_EQ(Sfx::countPlaying("earthquake"), 0);
+    pass(10);
+    Sfx::play("earthquake");
+    EXPECT_EQ(Sfx::countPlaying("earthquake"), 1);
+}
+
+TEST(Sfx, ATimeoutSilencesOneInterval) {
+    Sfx::start();
+    Sfx::timeout("sheep");
+    pass(1);
+    Sfx::play("sheep", 5, 5);
+    EXPECT_EQ(Sfx::countPlaying("sheep"), 0);
+    pass(2.1f);
+    Sfx::play("sheep", 5, 5);
+    EXPECT_EQ(Sfx::countPlaying("sheep"), 1);
+}
+
+TEST(Sfx, TheOptionsRefuseSoundsWithoutBlockingThem) {
+    Sfx::start();
+    PlayerConfig::switches.sound = false;
+    Sfx::play("click");
+    Sfx::timeout("sheep");
+    EXPECT_EQ(Sfx::countPlaying("click"), 0);
+
+    PlayerConfig::switches = {.sound = true, .soundAmbient = false};
+    Sfx::play("click");
+    Sfx::play("sheep", 5, 5);
+    EXPECT_EQ(Sfx::countPlaying("click"), 1);
+    EXPECT_EQ(Sfx::countPlaying("sheep"), 0);
+
+    PlayerConfig::switches.soundAmbient = true;
+    Sfx::play("sheep", 5, 5);
+    EXPECT_EQ(Sfx::countPlaying("sheep"), 1);
+}
+
+} // namespace
