@@ -1,4 +1,10 @@
 # What a distributor may change, as in: cmake --preset release -DVELLMORA_VERSION=1.0.1
 set(VELLMORA_VERSION "0.9.5" CACHE STRING "The version that the game shows and reports")
+set(VELLMORA_INSTALLER_NAME "" CACHE STRING "The store or package that this build is made for")
+
+# The options file's cipher. Changing any of these resets the options of everyone who already plays.
+set(VELLMORA_CIPHER_VECTOR "quoxVembLarkTuzp" CACHE STRING "The initialisation vector: 16 characters")
+set(VELLMORA_PASS_PHRASE_TEXT "mossOnTheOldStone" CACHE STRING "The pass phrase's first part: 17 characters")
+set(VELLMORA_PASS_PHRASE_DIGITS "582" CACHE STRING "The pass phrase's second part: 3 digits")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in generated/BuildSettings.h @ONLY)

@@ -4,9 +4,12 @@
 #include "assets/buildings/BuildingLibrary.h"
 #include "assets/civilisation/KingdomColors.h"
 #include "assets/civilisation/NameGenerator.h"
+#include "persistence/Achievements.h"
+#include "persistence/PlayerConfig.h"
 #include "powers/Brush.h"
 #include "powers/GodActions.h"
 #include "powers/PowerLibrary.h"
+#include "ui/localisation/LocalizedTextManager.h"
 #include "world/DebugConfig.h"
 #include "world/tiles/TileType.h"
 
@@ -18,8 +21,8 @@ void InitLibraries::initLibs() {
     DebugConfig::init();
     // TODO(CityBuildOrder::init): fill the build order
     NameGenerator::init();
-    // TODO(PlayerConfig::init): load the player's options
-    // TODO(LocalizedTextManager::init): load the texts
+    PlayerConfig::init();
+    LocalizedTextManager::init();
     AssetManager::init();
     KingdomColors::init();
     // TODO(ActorAnimationLoader::init): load the creatures' animations
@@ -29,7 +32,7 @@ void InitLibraries::initLibs() {
     TileType::Init();
     // TODO(ActorTask::Init): fill the task table
     Brush::init();
-    // TODO(Achievements::init): fill the achievements
+    Achievements::init();
     BuildingLibrary::init();
     AssetManager::powers.resolveIds();
 }

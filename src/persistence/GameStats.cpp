@@ -1,0 +1,65 @@
+#include "persistence/GameStats.h"
+
+#include "persistence/PlayerConfig.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "world/WorldTimer.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace GameStats {
+namespace {
+
+constexpr float SAVE_SECONDS = 30;
+/// Some thirty years. Creatures keep the play time as an int, so a stored one must leave room to count on.
+constexpr double MAX_STORED_SECONDS = 1e9;
+
+struct Bucket {
+    int fromHours;
+    std::string_view label;
+};
+constexpr Bucket BUCKETS[] = {{500, "500+"}, {200, "200+"}, {100, "100+"}, {50, "50+"}, {40, "40+"},
+                              {20, "20+"},   {10, "10+"},   {3, "5+"},     {2, "3+"},   {1, "1+"}};
+
+/// Runs from `start` on, so that counts which were never loaded cannot replace the player's.
+std::optional<WorldTimer> saveTimer;
+
+void loadData() {
+    data = Json::read<GameStatsData>(Files::read(dataPath()).value_or("")).value_or(GameStatsData{});
+    data.gameTime = std::clamp(data.gameTime, 0.0, MAX_STORED_SECONDS);
+}
+
+} // namespace
+
+void start() {
+    loadData();
+    saveTimer.emplace(SAVE_SECONDS);
+    ++data.gameLaunches;
+}
+
+void updateStats(float pTime) {
+    data.gameTime += pTime;
+    if (saveTimer && saveTimer->update(pTime)) saveData();
+}
+
+void saveData() {
+    Files::write(dataPath(), Json::write(data));
+    PlayerConfig::setUserProperty("game_launches", std::to_string(data.gameLaunches.value));
+    PlayerConfig::setUserProperty("time_spent_hours", timeSpentBucket());
+}
+
+std::string dataPath() {
+    return DataFolder::path("stats.json");
+}
+
+std::string timeSpentBucket() {
+    const double hours = data.gameTime / 3600;
+    for (const Bucket& bucket : BUCKETS) {
+        if (hours >= bucket.fromHours) return fmt::format("h_{}", bucket.label);
+    }
+    return "h_0+";
+}
+
+} // namespace GameStats

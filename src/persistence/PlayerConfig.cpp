@@ -1,0 +1,188 @@
+#include "persistence/PlayerConfig.h"
+
+#include "platform/core/Log.h"
+#include "platform/graphics/Screen.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Encryption.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "platform/system/Device.h"
+#include "world/Config.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<PlayerOptionData> defaultOptions() {
+    return {
+        {.name = "portrait"},
+        {.name = "sound"},
+        {.name = "sound_ambient"},
+        {.name = "vignette"},
+        {.name = "bloom"},
+        {.name = "fire"},
+        {.name = "smoke"},
+        {.name = "vsync"},
+        {.name = "language", .boolVal = false, .stringVal = "en"},
+        {.name = "shadows", .boolVal = !Config::isMobile},
+        {.name = "tooltips", .boolVal = !Config::isMobile},
+    };
+}
+
+} // namespace
+
+void PlayerConfigData::initData() {
+    for (PlayerOptionData& option : defaultOptions()) add(std::move(option));
+}
+
+PlayerOptionData& PlayerConfigData::add(PlayerOptionData pData) {
+    if (PlayerOptionData* stored = get(pData.name)) return *stored;
+    return list.emplace_back(std::move(pData));
+}
+
+PlayerOptionData* PlayerConfigData::get(std::string_view pKey) {
+    const auto found = std::ranges::find(list, pKey, &PlayerOptionData::name);
+    return found == list.end() ? nullptr : &*found;
+}
+
+namespace PlayerConfig {
+namespace {
+
+/// From the system's ISO code to the game's own, which is not always the same.
+constexpr std::pair<std::string_view, std::string_view> LANGUAGE_CODES[] = {
+    {"bs", "hr"}, {"cs", "cs"}, {"da", "da"}, {"de", "de"}, {"el", "gr"}, {"es", "es"}, {"fi", "fn"}, {"he", "he"},
+    {"hr", "hr"}, {"hu", "hu"}, {"id", "id"}, {"it", "it"}, {"ja", "ja"}, {"ko", "ko"}, {"nb", "no"}, {"nl", "nl"},
+    {"nn", "no"}, {"no", "no"}, {"pl", "pl"}, {"pt", "pt"}, {"ro", "ro"}, {"ru", "ru"}, {"sk", "sk"}, {"sr", "hr"},
+    {"sv", "sv"}, {"th", "th"}, {"tr", "tr"}, {"uk", "ua"}, {"vi", "vn"},
+};
+
+bool created = false;
+
+/// The country tells the script: "cz" is simplified, "ch" traditional.
+std::string chineseCode(std::string_view pCountry) {
+    if (pCountry == "CN" || pCountry == "SG") return "cz";
+    if (pCountry == "TW" || pCountry == "HK" || pCountry == "MO") return "ch";
+    return "en";
+}
+
+std::string& languageOption() {
+    return data.get("language")->stringVal;
+}
+
+std::optional<PlayerConfigData> readFile() {
+    std::optional<std::string> text = Files::read(dataPath());
+    if (!text) return std::nullopt;
+    // Older versions stored the record unenciphered. No Base64 text holds a brace.
+    if (text->starts_with('{')) {
+        Log::info("Load old... \n{}", *text);
+    } else {
+        text = Encryption::decode(*text);
+    }
+    if (!text || text->find("list") == std::string::npos) return std::nullopt;
+    return Json::read<PlayerConfigData>(*text);
+}
+
+bool loadData() {
+    std::optional<PlayerConfigData> stored = readFile();
+    if (!stored) return false;
+    data = std::move(*stored);
+    data.initData();
+    // Nobody could find the way back to the language window in it.
+    if (languageOption() == "boat") languageOption() = detectLanguage();
+    return true;
+}
+
+void initNewSave() {
+    data = {};
+    data.initData();
+    languageOption() = detectLanguage();
+    saveData();
+}
+
+void refreshSwitches() {
+    switches = {.sound = optionEnabled("sound"),
+                .soundAmbient = optionEnabled("sound_ambient"),
+                .fire = optionEnabled("fire"),
+                .smoke = optionEnabled("smoke")};
+}
+
+void reportOptions() {
+    for (const PlayerOptionData& option : defaultOptions()) {
+        setUserProperty("option_" + option.name, optionEnabled(option.name) ? "on" : "off");
+    }
+    setUserProperty("option_language", languageOption());
+}
+
+} // namespace
+
+void init() {
+    if (created) return;
+    Log::info("INIT PlayerConfig");
+    create();
+}
+
+void create() {
+    created = true;
+    Log::info("Init PlayerConfig ");
+    if (!loadData()) initNewSave();
+    refreshSwitches();
+}
+
+void saveData() {
+    // The player's file must never give way to a record that was not loaded from it.
+    if (!created) return;
+    Files::write(dataPath(), Encryption::encode(Json::write(data)));
+    reportOptions();
+}
+
+std::string dataPath() {
+    return DataFolder::path("vellmoraData");
+}
+
+bool optionEnabled(std::string_view pName, OptionType pType) {
+    const PlayerOptionData* option = data.get(pName);
+    return pType == OptionType::Bool && option && option->boolVal;
+}
+
+void switchOption(std::string_view pName, OptionType pType) {
+    for (PlayerOptionData& option : data.list) {
+        if (pType == OptionType::Bool && option.name == pName) option.boolVal = !option.boolVal;
+    }
+    checkSettings();
+}
+
+void checkSettings() {
+    refreshSwitches();
+    Config::shadowsActive = optionEnabled("shadows");
+    Config::tooltipsActive = optionEnabled("tooltips");
+    Config::setPortrait(optionEnabled("portrait"));
+    if (Config::isComputer) Screen::vsync = optionEnabled("vsync");
+    // TODO(PostProcessing): set the vignette and bloom flags from the options "vignette" and "bloom"
+}
+
+std::string detectLanguage() {
+    const Device::Locale locale = Device::systemLocale();
+    if (locale.language == "zh") return chineseCode(locale.country);
+    for (const auto& [systemCode, gameCode] : LANGUAGE_CODES) {
+        if (systemCode == locale.language) return std::string(gameCode);
+    }
+    return "en";
+}
+
+bool unlockAchievement(std::string_view pName) {
+    if (!created || isAchievementUnlocked(pName)) return false;
+    data.achievements.emplace_back(pName);
+    saveData();
+    return true;
+}
+
+bool isAchievementUnlocked(std::string_view pName) {
+    return std::ranges::find(data.achievements, pName) != data.achievements.end();
+}
+
+void setUserProperty([[maybe_unused]] std::string_view pName, [[maybe_unused]] std::string_view pValue) {
+    if (!Config::isMobile) return;
+    // TODO(AnalyticsClient::setUserProperty): pass pName and pValue
+}
+
+} // namespace PlayerConfig

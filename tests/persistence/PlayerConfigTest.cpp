@@ -1,0 +1,115 @@
+#include "persistence/PlayerConfig.h"
+
+#include "BuildSettings.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Encryption.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "platform/system/Device.h"
+#include "world/Config.h"
+
+#include <cstdlib>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+void startWithFile(std::string_view pText) {
+    Files::write(PlayerConfig::dataPath(), pText);
+    PlayerConfig::create();
+}
+
+std::string storedText() {
+    return Files::read(PlayerConfig::dataPath()).value();
+}
+
+std::string language() {
+    return PlayerConfig::data.get("language")->stringVal;
+}
+
+} // namespace
+
+TEST(PlayerConfig, FirstStartOnAGermanPhone) {
+    Config::isMobile = true;
+    setenv("LANG", "de_AT.UTF-8", 1);
+    PlayerConfig::create();
+    EXPECT_EQ(PlayerConfig::data.list.size(), 11u);
+    EXPECT_TRUE(PlayerConfig::optionEnabled("vsync"));
+    EXPECT_FALSE(PlayerConfig::optionEnabled("shadows"));
+    EXPECT_EQ(language(), "de");
+    EXPECT_TRUE(Files::exists(PlayerConfig::dataPath()));
+}
+
+TEST(PlayerConfig, SwitchesActAtOnceAndOutlastARestart) {
+    PlayerConfig::create();
+    PlayerConfig::switchOption("tooltips");
+    PlayerConfig::switchOption("smoke");
+    PlayerConfig::switchOption("sound", OptionType::String);
+    EXPECT_FALSE(Config::tooltipsActive);
+    EXPECT_TRUE(Config::shadowsActive);
+    EXPECT_FALSE(PlayerConfig::switches.smoke);
+    PlayerConfig::saveData();
+
+    PlayerConfig::data = {};
+    PlayerConfig::create();
+    EXPECT_FALSE(PlayerConfig::optionEnabled("tooltips"));
+    EXPECT_TRUE(PlayerConfig::optionEnabled("sound"));
+}
+
+TEST(PlayerConfig, OpensslDeciphersTheFile) {
+    PlayerConfig::create();
+    Files::write(DataFolder::path("base"), fmt::format("{}{}{}", BuildSettings::PASS_PHRASE_TEXT,
+                                                       BuildSettings::PASS_PHRASE_DIGITS, Device::uniqueIdentifier()));
+    Files::write(DataFolder::path("vector"), BuildSettings::CIPHER_VECTOR);
+    Files::write(DataFolder::path("decipher.sh"), R"sh(set -e
+        cd "$(dirname "$0")"
+        sha() { sha1sum | cut -c1-40; }
+        for round in $(seq 99); do sha < base | tr a-f A-F | basenc -d --base16 > next; mv next base; done
+        key=$(sha < base)$({ printf 1; cat base; } | sha | cut -c1-24)
+        openssl enc -d -aes-256-cbc -a -A -K "$key" -iv "$(od -An -v -tx1 vector | tr -d ' \n')" -in vellmoraData -out plain
+    )sh");
+    ASSERT_EQ(std::system(fmt::format("sh '{}'", DataFolder::path("decipher.sh")).c_str()), 0);
+    EXPECT_EQ(Files::read(DataFolder::path("plain")), Json::write(PlayerConfig::data));
+}
+
+TEST(PlayerConfig, AnUnreadableFileGivesWayToTheDefaults) {
+    const std::string record = R"({"list":[],"lastRateID":4})";
+    for (const std::string& text : {std::string(), std::string("not Base64!"), record.substr(0, record.size() - 1),
+                                    Encryption::encode(record).substr(4), Encryption::encode(R"({"lastRateID":4})"),
+                                    Encryption::EncryptString(record, "another device")}) {
+        startWithFile(text);
+        EXPECT_EQ(PlayerConfig::data.lastRateID, 0) << text;
+        EXPECT_EQ(Encryption::decode(storedText()), Json::write(PlayerConfig::data)) << text;
+    }
+}
+
+TEST(PlayerConfig, AnOlderPlainFileKeepsItsValuesButNotTheJokeLanguage) {
+    startWithFile(
+        R"({"list":[{"name":"sound","boolVal":false},{"name":"gone"},{"name":"language","stringVal":"boat"}]})");
+    EXPECT_FALSE(PlayerConfig::switches.sound);
+    EXPECT_TRUE(PlayerConfig::optionEnabled("gone"));
+    EXPECT_TRUE(PlayerConfig::optionEnabled("bloom"));
+    EXPECT_EQ(language(), "en");
+    PlayerConfig::saveData();
+    EXPECT_EQ(Encryption::decode(storedText()), Json::write(PlayerConfig::data));
+}
+
+TEST(PlayerConfig, CipherTextThatSpellsListIsStillDeciphered) {
+    std::string text;
+    PlayerConfigData record{.achievements = {std::string(200'000, 'a')}};
+    while (text.find("list") == std::string::npos) {
+        record.list = {{.name = std::to_string(++record.lastRateID)}};
+        text = Encryption::encode(Json::write(record));
+    }
+    startWithFile(text);
+    EXPECT_EQ(PlayerConfig::data.lastRateID, record.lastRateID);
+}
+
+TEST(PlayerConfig, DetectsTheSystemLanguage) {
+    const std::pair<const char*, const char*> cases[] = {{"uk_UA.UTF-8", "ua"}, {"zh_CN.UTF-8", "cz"}, {"zh_TW", "ch"},
+                                                         {"zh", "en"},          {"fr_FR", "en"},       {"C", "en"}};
+    for (const auto& [locale, code] : cases) {
+        setenv("LANG", locale, 1);
+        EXPECT_EQ(PlayerConfig::detectLanguage(), code) << locale;
+    }
+}

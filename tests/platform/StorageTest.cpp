@@ -1,0 +1,76 @@
+#include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Encoding.h"
+#include "platform/storage/Files.h"
+#include "platform/system/Url.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+TEST(Files, AreWrittenIntoNewFoldersAndDeletedWithThem) {
+    const std::string path = DataFolder::path("saves/save1/map.json");
+    const std::string bytes("a\0b", 3);
+    ASSERT_TRUE(Files::write(path, "an earlier, longer file"));
+    ASSERT_TRUE(Files::write(path, bytes));
+    EXPECT_EQ(Files::read(path), bytes);
+    EXPECT_FALSE(Files::read(path, 2));
+    EXPECT_FALSE(Files::read(DataFolder::path("saves")));
+
+    EXPECT_TRUE(Files::remove(DataFolder::path("saves/save1")));
+    EXPECT_FALSE(Files::exists(path));
+}
+
+TEST(Files, AWriteThatFailsPartWayKeepsTheEarlierFile) {
+    const std::string path = DataFolder::path("map.json");
+    ASSERT_TRUE(Files::write(path, "earlier"));
+    const int errors = Log::errorCount();
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{.rlim_cur = 1000, .rlim_max = usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const bool written = Files::write(path, std::string(2000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Log::errorCount(), errors + 1);
+    EXPECT_EQ(Files::read(path), "earlier");
+    EXPECT_FALSE(Files::exists(path + ".tmp"));
+}
+
+TEST(Base64, UsesTheStandardAlphabetAndRefusesDamage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xfb\xff\xfe", "+//+"}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(Base64::encode(bytes), text);
+        EXPECT_EQ(Base64::decode(text), bytes);
+    }
+    EXPECT_EQ(Base64::decode("Zm\r\n8=\n"), "fo");
+    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Zm*v", "Zm9v----"}) EXPECT_FALSE(Base64::decode(text)) << text;
+}
+
+TEST(Zlib, InflatesOnlyWholeStreamsWithinTheBound) {
+    const std::string bytes(200'000, 'w');
+    std::string stream = Zlib::compress(bytes);
+    EXPECT_TRUE(stream.starts_with("\x78\xda"));
+    EXPECT_EQ(Zlib::decompress(stream, bytes.size()), bytes);
+    EXPECT_FALSE(Zlib::decompress(stream, bytes.size() - 1));
+    EXPECT_FALSE(Zlib::decompress(stream.substr(0, stream.size() - 1), bytes.size()));
+    EXPECT_FALSE(Zlib::decompress("", bytes.size()));
+    stream.back() ^= 1;
+    EXPECT_FALSE(Zlib::decompress(stream, bytes.size()));
+}
+
+TEST(Url, EscapesTextAndOpensOnlyLinks) {
+    EXPECT_EQ(Url::escape("a b+(é)\r\n@~"), "a+b%2b(%c3%a9)%0d%0a%40~");
+
+    std::vector<std::string> opened;
+    Url::setOpener([&](const std::string& pAddress) {
+        opened.push_back(pAddress);
+        return true;
+    });
+    for (const char* address : {"", "/bin/sh", "file:///etc", "https://example.org", "mailto:a@b"}) Url::open(address);
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org", "mailto:a@b"));
+}
