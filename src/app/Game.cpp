@@ -1,0 +1,61 @@
+#include "app/Game.h"
+
+#include "app/InitLibraries.h"
+#include "devtools/LogHandler.h"
+#include "persistence/GameStats.h"
+#include "persistence/PlayerConfig.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Time.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tween.h"
+#include "render/sound/MusicMan.h"
+#include "render/sound/Sfx.h"
+#include "world/MapBox.h"
+
+namespace {
+
+void updateSound(float pFrameTime) {
+    Audio::update(pFrameTime);
+    Sfx::update(pFrameTime);
+    MusicMan::update(pFrameTime);
+}
+
+} // namespace
+
+Game::Game() {
+    LogHandler::init();
+    InitLibraries::initLibs();
+    GameStats::start();
+    Sfx::start();
+    mapBox = std::make_unique<MapBox>();
+    // TODO(MapBox::startTheGame): make the first world
+    PlayerConfig::checkSettings();
+}
+
+Game::~Game() = default;
+
+void Game::frame(float pFrameTime, Drawing pDrawing) {
+    Time::deltaTime = pFrameTime;
+    ++Time::frameCount;
+    Input::beginFrame();
+    Scene::startPending();
+    mapBox->update();
+    Scene::update();
+    updateSound(pFrameTime);
+    Tween::updateAll(pFrameTime);
+    Routine::updateAll(pFrameTime);
+    Scene::lateUpdate();
+    if (pDrawing == Drawing::On) draw();
+    // TODO(MapBox::updateVisibility): tell the world what the camera sees
+    freeDestroyedObjects();
+}
+
+void Game::draw() {
+    Renderer::beginFrame(Camera::main().backgroundColor);
+    // TODO(MapBox::draw): the world
+    // TODO(Canvas::draw): the interface, over it
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# What scripts rely on in the scenario driver: reports alone on standard output, and exit 1 naming a faulty line.
+# usage: driver.sh DRIVER
+set -euo pipefail
+driver=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "$1" >&2
+    exit 1
+}
+
+report=$(printf '%s\n' '# comment' '' 'frames 3 # more' 'expect frame >= 3' 'expect missing.absent == 0' \
+    'screen 64 48' "screenshot $scratch/shot.png" report | "$driver" -)
+[[ $report == \{*\"frame\":*\"p99\":*\} && $report != *$'\n'* ]] || fail "not one line of JSON: $report"
+[ "$(identify -format '%wx%h' "$scratch/shot.png")" = 64x48 ] || fail "the screenshot is not of the screen's size"
+
+for line in dance 'frames many' 'frames 1 2' 'debug Nonsense on' 'expect frame < 0' 'expect nonsense == 0'; do
+    status=0
+    printf 'seed 1\n%s\nreport\n' "$line" | "$driver" - >"$scratch/out" 2>"$scratch/err" || status=$?
+    [ $status = 1 ] || fail "$line: exit $status"
+    grep -q "line 2: $line" "$scratch/err" || fail "$line: the line is not named"
+    [ ! -s "$scratch/out" ] || fail "$line: the script went on"
+done

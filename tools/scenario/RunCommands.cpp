@@ -1,0 +1,65 @@
+// Chance, time and the debug switches.
+#include "platform/core/Log.h"
+#include "platform/storage/Resources.h"
+#include "scenario/Tables.h"
+#include "world/Config.h"
+#include "world/DebugConfig.h"
+#include "world/Toolbox.h"
+
+#include <algorithm>
+#include <climits>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+namespace {
+
+void seed(Scenario&, Arguments& pArguments) {
+    Toolbox::seedAll(pArguments.integer());
+}
+
+void debug(Scenario&, Arguments& pArguments) {
+    const std::string& name = pArguments.word();
+    const auto option = DebugConfig::findOption(name);
+    if (!option) throw ScriptError(fmt::format("there is no debug option \"{}\"", name));
+    DebugConfig::setOption(*option, pArguments.onOff());
+}
+
+void speed(Scenario&, Arguments& pArguments) {
+    const double timeScale = pArguments.number();
+    if (timeScale < 0) throw ScriptError("time cannot run backwards");
+    Config::timeScale = static_cast<float>(timeScale);
+}
+
+void frames(Scenario& pScenario, Arguments& pArguments) {
+    pScenario.runFrames(pArguments.integer(0, INT_MAX));
+}
+
+double toMicrosecond(double pMilliseconds) {
+    return std::round(pMilliseconds * 1000) / 1000;
+}
+
+ReportValue frameTimes(Scenario& pScenario) {
+    std::vector<double> times = pScenario.frameMilliseconds;
+    if (times.empty()) times.push_back(0);
+    std::sort(times.begin(), times.end());
+    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    const double p99 = times[(times.size() * 99 + 99) / 100 - 1];
+    return {{"mean", toMicrosecond(mean)}, {"p99", toMicrosecond(p99)}, {"max", toMicrosecond(times.back())}};
+}
+
+const Table<Command> COMMANDS{
+    {"seed", "N", seed},
+    {"debug", "OPTION on|off", debug},
+    {"speed", "N", speed},
+    {"frames", "N", frames},
+};
+
+const Table<ReportField> FIELDS{
+    {"frame", [](Scenario&) -> ReportValue { return Time::frameCount; }},
+    {"errors", [](Scenario&) -> ReportValue { return Log::errorCount(); }},
+    {"missing", [](Scenario&) -> ReportValue { return Resources::missing(); }},
+    {"frame_ms", frameTimes},
+    {"last_ms", [](Scenario& pScenario) -> ReportValue { return toMicrosecond(pScenario.lastMilliseconds); }},
+};
+
+} // namespace

@@ -1,0 +1,37 @@
+// The screen, and pictures of it.
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/Screen.h"
+#include "platform/storage/Files.h"
+#include "scenario/Tables.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+constexpr int LARGEST_SCREEN_SIDE = 8192;
+
+void screen(Scenario&, Arguments& pArguments) {
+    const int width = pArguments.integer(1, LARGEST_SCREEN_SIDE);
+    const int height = pArguments.integer(1, LARGEST_SCREEN_SIDE);
+    Screen::setSize(width, height);
+}
+
+void draw(Scenario& pScenario, Arguments& pArguments) {
+    pScenario.drawing = pArguments.onOff() ? Game::Drawing::On : Game::Drawing::Off;
+}
+
+void screenshot(Scenario& pScenario, Arguments& pArguments) {
+    const std::string& file = pArguments.word();
+    pScenario.game.draw();
+    if (const std::error_code error = Files::writeSilently(file, encodePng(Renderer::readPixels()))) {
+        throw ScriptError(fmt::format("cannot write {}: {}", file, error.message()));
+    }
+}
+
+const Table<Command> COMMANDS{
+    {"screen", "WIDTH HEIGHT", screen},
+    {"draw", "on|off", draw},
+    {"screenshot", "FILE", screenshot},
+};
+
+} // namespace
