@@ -4,6 +4,8 @@
 #include "assets/buildings/BuildingLibrary.h"
 #include "assets/civilisation/KingdomColors.h"
 #include "assets/civilisation/NameGenerator.h"
+#include "devtools/LogHandler.h"
+#include "devtools/LogText.h"
 #include "persistence/Achievements.h"
 #include "persistence/PlayerConfig.h"
 #include "powers/Brush.h"
@@ -18,6 +20,8 @@ void InitLibraries::initLibs() {
     if (initiated) return;
     initiated = true;
 
+    LogHandler::init();
+    LogText::log("InitLibraries", "initLibs", "st");
     DebugConfig::init();
     // TODO(CityBuildOrder::init): fill the build order
     NameGenerator::init();
@@ -35,4 +39,5 @@ void InitLibraries::initLibs() {
     Achievements::init();
     BuildingLibrary::init();
     AssetManager::powers.resolveIds();
+    LogText::log("InitLibraries", "initLibs", "en");
 }

@@ -5,6 +5,7 @@
 #include "civilisation/buildings/Building.h"
 #include "civilisation/cities/City.h"
 #include "creatures/Actor.h"
+#include "persistence/GameStats.h"
 #include "platform/core/Time.h"
 #include "ui/Interface.h"
 #include "world/DebugConfig.h"
@@ -31,6 +32,7 @@ MapBox::MapBox() {
     unitZones = std::make_unique<UnitZones>();
     tilePathFinder = std::make_unique<AStarFinder>();
     regionPathFinder = std::make_unique<RegionPathFinder>();
+    GameStats::start();
 }
 
 MapBox::~MapBox() {
@@ -44,7 +46,7 @@ void MapBox::update() {
     if (!Config::gameLoaded || Config::worldLoading) return;
 
     // TODO(QualityChanger::update): qualityChanger->update();
-    // TODO(GameStats::updateStats): GameStats::updateStats(Time::deltaTime);
+    GameStats::updateStats(Time::deltaTime);
     _isPaused = Config::paused || Interface::isWindowActive();
     // TODO(MapBox::Clicked): a positive `timerSpawnPixels` counts down by the frame time
     elapsed = Time::FIXED_STEP * Config::timeScale;

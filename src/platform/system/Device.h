@@ -41,7 +41,8 @@ struct Description {
 };
 Description describe();
 
-/// Filled in by whoever opens the display; 0 for what it cannot tell.
+// TODO(RenderDevice): fill in `graphics` when the display opens
+/// 0 for what the display cannot tell.
 struct Graphics {
     int deviceId = 0;
     int memoryMegabytes = 0;
