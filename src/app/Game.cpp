@@ -20,6 +20,7 @@ namespace {
 
 void updateSound(float pFrameTime) {
     Audio::update(pFrameTime);
+    // TODO(MoveCamera): Sfx::setView with the camera's position, size and orthographicSizeMax
     Sfx::update(pFrameTime);
     MusicMan::update(pFrameTime);
 }
