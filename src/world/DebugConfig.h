@@ -6,21 +6,20 @@
 #include <string_view>
 
 // One list gives both the enumeration and the names that the debug window shows.
-#define DEBUG_OPTIONS(X)                                                                                               \
-    X(Islands)                                                                                                         \
-    X(Connections) X(LastPath) X(CursorChunk) X(Region) X(RegionNeighbours) X(CityZones) X(Chunks) X(ChunksDirty)      \
-        X(RegionsDirty) X(CityPlaces) X(ChunkEdges) X(PathRegions) X(ActivePaths) X(Sectors) X(FrameRateMonitor)       \
-            X(NewDebugWindow) X(Buildings) X(FastSpawn) X(SonicSpeed) X(TabMain) X(TabUnits) X(JobFarmer)              \
-                X(JobGatherer) X(JobMiner) X(TargetedBy) X(JobHunter) X(JobBuilder) X(JobFireman) X(JobAttacker)       \
-                    X(JobDefender) X(JobMetalWorker) X(JobBlacksmith) X(UnitsInside) X(UnitKingdoms) X(TabSystem)      \
-                        X(SystemUnitPathfinding) X(SystemZoneGrowth) X(SystemBuildTick) X(SystemCityPlaceFinder)       \
-                            X(SystemWorldBehaviours) X(SystemProduceNewCitizens) X(SystemCheckUnitAction)              \
-                                X(SystemUpdateUnits) X(SystemUpdateBuildings) X(SystemRedrawMap) X(SystemUpdateCities) \
-                                    X(SystemUseCitizensDict) X(SystemCityTasks) X(ProKing) X(ProLeader) X(ProUnit)     \
-                                        X(ProBaby) X(ProWarrior) X(TabsLogs) X(SystemCalculateIslands)                 \
-                                            X(SystemUpdateDirtyChunks) X(DisplayUnitTiles) X(UseGlobalPathLock)        \
-                                                X(RegionNeighboursAll) X(ConstructionTiles) X(JobSettler)              \
-                                                    X(ShowIslandBounds) X(SystemMusic) X(BurgerHeads) X(TrunkHeads)
+// clang-format off
+#define DEBUG_OPTIONS(X) \
+    X(Islands) X(Connections) X(LastPath) X(CursorChunk) X(Region) X(RegionNeighbours) X(CityZones) X(Chunks) \
+    X(ChunksDirty) X(RegionsDirty) X(CityPlaces) X(ChunkEdges) X(PathRegions) X(ActivePaths) X(Sectors) \
+    X(FrameRateMonitor) X(NewDebugWindow) X(Buildings) X(FastSpawn) X(SonicSpeed) X(TabMain) X(TabUnits) \
+    X(JobFarmer) X(JobGatherer) X(JobMiner) X(TargetedBy) X(JobHunter) X(JobBuilder) X(JobFireman) X(JobAttacker) \
+    X(JobDefender) X(JobMetalWorker) X(JobBlacksmith) X(UnitsInside) X(UnitKingdoms) X(TabSystem) \
+    X(SystemUnitPathfinding) X(SystemZoneGrowth) X(SystemBuildTick) X(SystemCityPlaceFinder) \
+    X(SystemWorldBehaviours) X(SystemProduceNewCitizens) X(SystemCheckUnitAction) X(SystemUpdateUnits) \
+    X(SystemUpdateBuildings) X(SystemRedrawMap) X(SystemUpdateCities) X(SystemUseCitizensDict) X(SystemCityTasks) \
+    X(ProKing) X(ProLeader) X(ProUnit) X(ProBaby) X(ProWarrior) X(TabsLogs) X(SystemCalculateIslands) \
+    X(SystemUpdateDirtyChunks) X(DisplayUnitTiles) X(UseGlobalPathLock) X(RegionNeighboursAll) X(ConstructionTiles) \
+    X(JobSettler) X(ShowIslandBounds) X(SystemMusic) X(BurgerHeads) X(TrunkHeads)
+// clang-format on
 
 enum class DebugOption {
 #define X(name) name,
