@@ -1,0 +1,77 @@
+// A text with its look, for the interface and for labels in the world. It is measured in its owner's units, drawn at
+// the screen's real pixel size, and worked out again only when something about it has changed.
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/graphics/Texture.h"
+#include "platform/graphics/text/TextLayout.h"
+
+#include <limits>
+#include <string>
+#include <string_view>
+
+/// Start is the left, but the right in a language that reads from there.
+enum class TextAlign : uint8_t { Start, Center, End };
+enum class TextEffect : uint8_t { None, Shadow, Outline };
+
+struct TextStyle {
+    float size = 8;
+    /// Above 0: a text that overflows its box shrinks, as far as this size.
+    float minSize = 0;
+    Color32 color{255, 255, 255, 255};
+    TextAlign align = TextAlign::Start;
+    bool wrap = true;
+    /// Whether colour tags are read.
+    bool markup = true;
+    TextEffect effect = TextEffect::None;
+    Color32 effectColor{0, 0, 0, 255};
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+class TextBlock {
+public:
+    static constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
+
+    /// The direction of the player's language, for every text at once.
+    static inline bool rightToLeft = false;
+
+    TextStyle style;
+
+    const std::string& text() const { return source; }
+    void setText(std::string_view pText);
+
+    /// At the full size, wrapped to this width.
+    Vec2 measure(float pMaxWidth = UNBOUNDED);
+
+    struct Picture {
+        Texture texture;
+        /// Empty pixels on every side of the lines, as room for effects and for letters that reach out.
+        int margin = 0;
+    };
+
+    /// The lines as they fit the box, in a picture no larger than they need.
+    const Picture& picture(Vec2 pBox, float pPixelsPerUnit);
+    /// Where in its box the picture belongs: 0 at the left, 1 at the right.
+    float alignment() const;
+
+private:
+    void refreshLayout();
+    std::vector<TextLayout::Line> linesAt(float pSize, float pMaxWidth) const;
+    float sizeThatFits(Vec2 pBox) const;
+    void paint(Vec2 pBox, float pPixelsPerUnit);
+
+    std::string source;
+    TextLayout layout;
+    bool stale = true;
+    TextStyle laidOutStyle;
+    bool laidOutRightToLeft = false;
+
+    Vec2 naturalSize{};
+    float wrappedWidth = -1;
+    Vec2 wrappedSize{};
+
+    Picture painted;
+    /// The box and the pixels per unit that `painted` was made for.
+    Vec3 paintedFor{};
+};
