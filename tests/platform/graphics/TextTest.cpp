@@ -1,0 +1,76 @@
+#include "platform/graphics/text/TextBlock.h"
+#include "platform/graphics/text/Utf8.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Color32 WHITE{255, 255, 255, 255};
+constexpr Color32 RED{255, 0, 0, 255};
+
+/// The lines as they are drawn, with a bar between their runs.
+std::vector<std::string> linesOf(std::string_view pMarkup, float pWidthInEms, bool pRightToLeft = false) {
+    const TextLayout layout(Markup::parse(pMarkup, WHITE), pRightToLeft);
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : layout.breakLines(pWidthInEms)) {
+        std::string& text = lines.emplace_back();
+        for (const auto& run : layout.runsOf(line)) text += (text.empty() ? "" : "|") + Utf8::encode(run.characters);
+    }
+    return lines;
+}
+
+TEST(Text, TagsColourAndNamesStayAsTheyWereTyped) {
+    const Markup::Parsed tagged = Markup::parse("a<color=#FF0000>b</color>c<color=oops>", WHITE);
+    EXPECT_EQ(tagged.characters, U"abc<color=oops>");
+    EXPECT_EQ(tagged.colors[1], RED);
+    EXPECT_EQ(tagged.colors[2], WHITE);
+
+    for (const std::string name : {"<color=#00FF00>Bob", "Bob</color>", "<", "<<x<"}) {
+        const Markup::Parsed parsed = Markup::parse(Markup::colored(Markup::literal(name), RED), WHITE);
+        EXPECT_EQ(Utf8::encode(parsed.characters), name);
+        EXPECT_THAT(parsed.colors, testing::Each(RED));
+    }
+}
+
+TEST(Text, DamagedBytesAreReplaced) {
+    EXPECT_EQ(Utf8::decode("a\xE4\xB8z\xFF"), U"a\uFFFDz\uFFFD");
+    EXPECT_EQ(Utf8::toUpper("мир größe"), "МИР GRÖßE");
+}
+
+TEST(Text, LinesBreakWhereTheScriptAllows) {
+    EXPECT_THAT(linesOf("one two three\n\nfour", 4), ElementsAre("one two", "three", "", "four"));
+    EXPECT_THAT(linesOf("mmmmmm", 3), ElementsAre("mmm", "mmm"));
+    EXPECT_THAT(linesOf("创造世界。毁灭", 4), ElementsAre("创造世", "界。毁灭"));
+}
+
+TEST(Text, RightToLeftLinesStartAtTheRightAndKeepTheirOrder) {
+    EXPECT_THAT(linesOf("שלום 12 עולם", 99, true), ElementsAre("עולם| |12|שלום "));
+    EXPECT_THAT(linesOf("שלום עולם", 3, true), ElementsAre("שלום", "עולם"));
+}
+
+TEST(Text, PersianLettersJoin) {
+    TextBlock joined;
+    TextBlock single;
+    joined.setText("ببببب");
+    single.setText("ب");
+    EXPECT_LT(joined.measure().x, 3 * single.measure().x);
+}
+
+TEST(Text, ShrinksIntoItsBoxAtTheScreensResolution) {
+    TextBlock block;
+    block.style = {.size = 12, .minSize = 4, .wrap = false};
+    block.setText("Antimatter Bomb");
+    ASSERT_GT(block.measure().x, 80);
+
+    const TextBlock::Picture& picture = block.picture({60, 20}, 3);
+    EXPECT_THAT(picture.texture.width() - 2 * picture.margin, testing::AllOf(testing::Gt(165), testing::Le(182)));
+    EXPECT_THAT(picture.texture.image.pixels, testing::Contains(WHITE));
+
+    const uint64_t revision = picture.texture.revision();
+    block.setText("Antimatter Bomb");
+    EXPECT_EQ(block.picture({60, 20}, 3).texture.revision(), revision);
+}
+
+} // namespace
