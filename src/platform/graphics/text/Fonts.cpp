@@ -17,12 +17,9 @@ struct Face {
 };
 
 constexpr std::array FACES{
-    Face{"Roboto:bold", "Latn"},
-    Face{"Noto Sans Arabic:bold", "Arab"},
-    Face{"Noto Sans Hebrew:bold", "Hebr"},
-    Face{"Droid Sans Fallback:lang=zh-cn", "Hani"},
-    Face{"Noto Sans:bold", "Latn"},
-    Face{"Noto Sans Symbols2", "Zyyy"},
+    Face{"Roboto:bold", "Latn"},           Face{"Noto Sans Arabic:bold", "Arab"},
+    Face{"Noto Sans Hebrew:bold", "Hebr"}, Face{"Droid Sans Fallback:lang=zh-cn", "Hani"},
+    Face{"Noto Sans:bold", "Latn"},        Face{"Noto Sans Symbols2", "Zyyy"},
 };
 
 /// Large enough that rounding to pixels does not show in a measure.

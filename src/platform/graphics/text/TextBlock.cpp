@@ -113,15 +113,18 @@ void TextBlock::paint(Vec2 pBox, float pPixelsPerUnit) {
 
     std::vector<PlacedRun> placed;
     for (int row = 0; row < countOf(lines); ++row) {
-        const int baseline = extent.y - static_cast<int>(std::round((row * TextLayout::LINE_HEIGHT + TextLayout::BASELINE) * em));
+        const int baseline =
+            extent.y - static_cast<int>(std::round((row * TextLayout::LINE_HEIGHT + TextLayout::BASELINE) * em));
         const size_t first = placed.size();
         int width = 0;
         for (const TextLayout::ColoredRun& run : layout.runsOf(lines[row])) {
             Fonts::Rendering rendering = Fonts::render(run, pixelSize);
-            placed.push_back({std::move(rendering.image), Vec2i{width, baseline - rendering.descent} + margin, run.color});
+            placed.push_back(
+                {std::move(rendering.image), Vec2i{width, baseline - rendering.descent} + margin, run.color});
             width += placed.back().mask.width;
         }
-        for (size_t i = first; i < placed.size(); ++i) placed[i].at.x += static_cast<int>((extent.x - width) * alignment());
+        for (size_t i = first; i < placed.size(); ++i)
+            placed[i].at.x += static_cast<int>((extent.x - width) * alignment());
     }
 
     Image image(extent.x + 2 * margin, extent.y + 2 * margin);

@@ -3,6 +3,7 @@
 #include "platform/core/Math.h"
 
 #include <fribidi.h>
+#include <utility>
 
 namespace {
 
@@ -56,8 +57,8 @@ void TextLayout::chooseDirections(bool pRightToLeft) {
                                                 [](FriBidiCharType pType) { return FRIBIDI_IS_RTL(pType); });
         if (!hasRightToLeft) continue;
         FriBidiParType direction = pRightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
-        [[maybe_unused]] const int depth =
-            fribidi_get_par_embedding_levels_ex(&types[begin], &brackets[begin], end - begin, &direction, &levels[begin]);
+        [[maybe_unused]] const int depth = fribidi_get_par_embedding_levels_ex(&types[begin], &brackets[begin],
+                                                                               end - begin, &direction, &levels[begin]);
     }
 }
 
@@ -107,7 +108,8 @@ TextLayout::Line TextLayout::cutToFit(Line pLine, float pMaxWidth, std::vector<L
     Line piece{pLine.begin, pLine.begin, 0};
     for (int i = pLine.begin; i < pLine.end; ++i) {
         const float width = measure(i, i + 1);
-        if (piece.end > piece.begin && piece.width + width > pMaxWidth) pLines.push_back(std::exchange(piece, {i, i, 0}));
+        if (piece.end > piece.begin && piece.width + width > pMaxWidth)
+            pLines.push_back(std::exchange(piece, {i, i, 0}));
         piece.end = i + 1;
         piece.width += width;
     }

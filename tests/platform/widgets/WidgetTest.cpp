@@ -1,0 +1,163 @@
+#include "platform/graphics/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Dropdown.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/ScrollView.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class Widgets : public testing::Test {
+protected:
+    void frames(int pCount = 1) {
+        for (int i = 0; i < pCount; ++i) {
+            Input::beginFrame();
+            canvas.step(1.0f / 60);
+            canvas.layOut();
+            freeDestroyedObjects();
+        }
+    }
+
+    void pointer(Vec2 pPixel, bool pDown) {
+        Input::Inject::mouseMove(pPixel);
+        if (pDown != Input::isHeld(MouseButton::Left)) Input::Inject::mouseButton(MouseButton::Left, pDown);
+        frames();
+    }
+
+    void click(std::string_view pName) {
+        const std::optional<Vec2> pixel = canvas.reach(pName);
+        ASSERT_TRUE(pixel) << pName;
+        pointer(*pixel, true);
+        pointer(*pixel, false);
+    }
+
+    void press(Key pKey) {
+        Input::Inject::key(pKey, true);
+        Input::Inject::key(pKey, false);
+        frames();
+    }
+
+    static Widget& addBox(Widget& pParent, Vec2 pSize) {
+        Widget& box = pParent.add();
+        box.size = pSize;
+        return box;
+    }
+
+    /// Twenty buttons, named by their number, of which five are in view.
+    ScrollView& addList() {
+        auto& list = canvas.add<ScrollView>(Axis::Vertical);
+        list.size = {100, 100};
+        for (int i = 0; i < 20; ++i) {
+            Widget& row = addBox(list.content, {0, 20});
+            row.name = std::to_string(i);
+            row.onClick += [this, i] { clicked.push_back(i); };
+        }
+        return list;
+    }
+
+    Canvas canvas;
+    std::vector<int> clicked;
+};
+
+TEST(CanvasScale, IsWholeWhereItCanBeAndAlwaysLeavesTheReferenceSize) {
+    const std::pair<Vec2, float> cases[] = {
+        {{1280, 720}, 2}, {{1920, 1080}, 3}, {{720, 1280}, 2}, {{7680, 4320}, 5}, {{800, 525}, 1.5f}};
+    for (const auto& [screen, scale] : cases) EXPECT_FLOAT_EQ(Canvas::scaleFor(screen), scale) << screen.x;
+}
+
+TEST_F(Widgets, FlowsShareOutTheRoom) {
+    Widget& column = addBox(canvas, {104, 0});
+    column.layout = {.flow = Flow::Column, .spacing = 4, .padding = Insets::all(2)};
+    Widget& row = column.add();
+    row.layout = {.flow = Flow::Row, .spacing = 5};
+    addBox(row, {20, 10});
+    addBox(row, {50, 50}).setActive(false);
+    Widget& growing = addBox(row, {0, 6});
+    growing.grow = 1;
+    Widget& grid = column.add();
+    grid.layout = {.flow = Flow::Grid, .spacing = 2, .justify = 0.5f};
+    for (int i = 0; i < 4; ++i) addBox(grid, {30, 30});
+    canvas.layOut();
+
+    EXPECT_EQ(growing.frame(), (Rect{25, 2, 75, 6}));
+    EXPECT_EQ(grid.children()[3]->frame(), (Rect{35, 0, 30, 30}));
+    EXPECT_EQ(column.frame().size(), Vec2(104, 2 + 10 + 4 + 62 + 2));
+    EXPECT_EQ(column.screenRect().center(), Screen::rect().center());
+}
+
+TEST_F(Widgets, ADragScrollsAndGlidesButNeverClicks) {
+    ScrollView& list = addList();
+    const Vec2 start = *canvas.reach("4");
+    for (const float rise : {0, 20, 40, 60}) pointer(start + Vec2{0, rise}, true);
+    EXPECT_EQ(list.offset(), 30);
+    pointer(start + Vec2{0, 60}, false);
+    frames(120);
+    EXPECT_GT(list.offset(), 50);
+    EXPECT_THAT(clicked, testing::IsEmpty());
+
+    Input::Inject::wheel(-50);
+    frames(120);
+    EXPECT_EQ(list.progress(), 1);
+}
+
+TEST_F(Widgets, OnlyWhatShowsCanBeClicked) {
+    ScrollView& list = addList();
+    canvas.layOut();
+    EXPECT_EQ(canvas.raycast(list.find("7")->screenRect().center()), nullptr);
+    click("17");
+    click("1");
+    EXPECT_THAT(clicked, testing::ElementsAre(17, 1));
+
+    Widget& cover = canvas.add();
+    cover.fill();
+    cover.blocksPointer = true;
+    EXPECT_FALSE(canvas.reach("1"));
+    cover.interactable = false;
+    EXPECT_TRUE(canvas.reach("1"));
+}
+
+TEST_F(Widgets, AHandlerMayDestroyItsOwnWidget) {
+    ScrollView& list = addList();
+    const Handle<Widget> row = list.find("2");
+    row->onClick += [&] { list.destroy(); };
+    click("2");
+    frames(2);
+    EXPECT_FALSE(row);
+    EXPECT_THAT(canvas.children(), testing::IsEmpty());
+}
+
+TEST_F(Widgets, AFieldEditsWholeCharactersUpToItsLimit) {
+    auto& field = canvas.add<InputField>(nullptr, TextStyle{});
+    field.name = "field";
+    field.size = {100, 20};
+    field.characterLimit = 4;
+    int endings = 0;
+    field.onEndEdit += [&] { ++endings; };
+
+    click("field");
+    Input::Inject::text("миру мир");
+    frames();
+    press(Key::Left);
+    press(Key::Backspace);
+    EXPECT_EQ(field.text(), "миу");
+
+    pointer({5, 5}, true);
+    Input::Inject::text("x");
+    frames();
+    EXPECT_EQ(field.text(), "миу");
+    EXPECT_EQ(endings, 1);
+}
+
+TEST_F(Widgets, ADropdownChoosesAndFoldsAgain) {
+    auto& dropdown = canvas.add<Dropdown>(Dropdown::Look{}, std::vector<std::string>{"Tiles", "Cities"});
+    dropdown.name = "pages";
+    dropdown.size = {80, 16};
+    click("pages");
+    click("Cities");
+    EXPECT_EQ(dropdown.selectedIndex(), 1);
+    EXPECT_FALSE(canvas.reach("Tiles"));
+}
+
+} // namespace
