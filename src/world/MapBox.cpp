@@ -2,8 +2,11 @@
 
 #include "assets/AssetManager.h"
 #include "assets/civilisation/Race.h"
+#include "civilisation/WorldLaws.h"
+#include "civilisation/WorldLog.h"
 #include "civilisation/buildings/Building.h"
 #include "civilisation/cities/City.h"
+#include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
 #include "persistence/GameStats.h"
 #include "platform/core/Time.h"
@@ -32,6 +35,11 @@ MapBox::MapBox() {
     unitZones = std::make_unique<UnitZones>();
     tilePathFinder = std::make_unique<AStarFinder>();
     regionPathFinder = std::make_unique<RegionPathFinder>();
+
+    worldLaws = std::make_unique<WorldLaws>();
+    worldLog = std::make_unique<WorldLog>();
+    kingdoms = std::make_unique<KingdomManager>();
+
     GameStats::start();
 }
 
@@ -67,14 +75,14 @@ void MapBox::update() {
 
 void MapBox::updateClock() {
     if (mapStats.updateAge(elapsed)) updateObjectAge();
-    // TODO(KingdomManager::update): kingdoms->update(elapsed);
+    kingdoms->update(elapsed);
     // TODO(TaxiManager::update): TaxiManager::update(elapsed);
 }
 
 void MapBox::updateObjectAge() {
     // TODO(Actor::updateAge): for every creature, by index
     // TODO(City::updateAge): for every city
-    // TODO(KingdomManager::updateAge): kingdoms->updateAge();
+    kingdoms->updateAge();
 }
 
 void MapBox::countDownToOnlineServices() {
@@ -131,7 +139,8 @@ void MapBox::clearWorld() {
 
     unitZones->clear();
     destroyObjects();
-    // TODO(KingdomManager::clear): kingdoms->clear(), and the history log
+    kingdoms->clear();
+    worldLog->clear();
 
     islandsCalculator->clear();
     tilePathFinder->clear();

@@ -19,9 +19,11 @@ class Building;
 class City;
 class IslandsCalculator;
 class Kingdom;
+class KingdomManager;
 class MapChunkManager;
 class RegionPathFinder;
 class UnitZones;
+class WorldLog;
 class ZoneCalculator;
 struct ActorData;
 struct ActorStats;
@@ -33,6 +35,7 @@ struct GodPower;
 struct PathOptions;
 struct Race;
 struct TerraformOptions;
+struct WorldLaws;
 enum class AttackType;
 enum class MapObjectType : uint8_t;
 
@@ -187,6 +190,9 @@ public:
     bool updateWorldBehaviours = true;
 
     // Civilisation.
+    std::unique_ptr<WorldLaws> worldLaws;
+    std::unique_ptr<WorldLog> worldLog;
+    std::unique_ptr<KingdomManager> kingdoms;
 
     // Powers and effects.
 

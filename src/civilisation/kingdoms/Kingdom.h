@@ -10,22 +10,41 @@ class Building;
 class City;
 struct KingdomColor;
 struct Race;
+enum class DiplomacyState;
 
 class Kingdom : public Tracked, public KingdomData {
 public:
+    /// `KingdomManager` makes them.
+    Kingdom(size_t pIndex, KingdomData pData) : KingdomData(std::move(pData)), index(pIndex) {}
+
     bool isCiv() const { return !hidden; }
+    bool isAlly(const Kingdom& pOther) const {
+        return pOther.index < alliedByIndex.size() && alliedByIndex[pOther.index];
+    }
     /// In a fight, whoever is no ally is an enemy, at war or not.
-    bool isEnemy(const Kingdom* pOther) const;
+    bool isEnemy(const Kingdom* pOther) const {
+        if (!pOther) return true;
+        if (!pOther->mad && (pOther == this || pOther->nature)) return false;
+        return !isAlly(*pOther);
+    }
+    /// An enemy whom its creatures and towers seek out: the law of peaceful monsters leaves some alone.
+    bool isHostileTo(const Kingdom& pOther) const;
 
     // Members. Creatures, cities and buildings join and leave through their own `setKingdom`.
     void addUnit(Actor& pActor);
     void removeUnit(Actor& pActor);
     void addCity(City& pCity);
     void removeCity(City& pCity);
+    void addBuilding(Building& pBuilding);
+    void removeBuilding(Building& pBuilding);
     void removeKing();
+    bool isEmpty() const { return cities.empty() && units.empty(); }
 
     /// Between the nearest two cities; -1 when either side has none.
     float distanceBetweenKingdom(const Kingdom& pOther) const;
+    /// The first of the nearest, other than itself. One without a city counts as nearer than any.
+    Kingdom* nearestOf(const std::vector<Kingdom*>& pKingdoms) const;
+    int countZones() const;
 
     // Attacks and rebellions.
     void tryNewAttackEvent();
@@ -34,6 +53,11 @@ public:
     bool newKingdomEvent();
     void newCityBuiltEvent(City& pNewCity);
 
+    /// Once the saved cities and creatures have joined it: finds its capital, king, colours and relations.
+    void load();
+
+    /// Unique among the world's kingdoms, the fallen ones included.
+    const size_t index;
     bool alive = true;
     const Race* race = nullptr;
     const KingdomColor* kingdomColor = nullptr;
@@ -42,9 +66,11 @@ public:
 
     // Each member leaves its list before it is destroyed.
     std::vector<City*> cities;
+    /// In these two, the last member takes the place of one that leaves. Don't reorder them: members know their place.
     std::vector<Actor*> units;
     std::vector<Building*> buildings;
 
+    /// Changed through `KingdomManager::setDiplomacyState`.
     std::vector<Kingdom*> allies;
     std::vector<Kingdom*> enemies;
     /// The same, between civilisations only.
@@ -56,4 +82,23 @@ public:
     Kingdom* target_kingdom = nullptr;
     Handle<City> target_city;
     float timeWithoutCity = 0;
+
+private:
+    friend class KingdomManager;
+
+    void createColors(int pColorID);
+    void update(float pElapsed);
+    void kingdomTick();
+    void findCapital();
+    void findKing();
+    void checkRelationships();
+    void checkKingdomDead();
+    void makeSurvivorsToNomads();
+    /// One direction of a relation, in place of whatever it was.
+    void setDiplomacyState(Kingdom& pTarget, DiplomacyState pState);
+    void clear();
+    void save();
+
+    /// `allies` again, for the question that every fighter asks in every step.
+    std::vector<bool> alliedByIndex;
 };

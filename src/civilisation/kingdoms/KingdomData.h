@@ -6,6 +6,10 @@
 
 enum class KingdomEventState { Idle, NewAttack, Wait };
 
+constexpr KingdomEventState lastValue(KingdomEventState) {
+    return KingdomEventState::Wait;
+}
+
 struct KingdomData {
     std::string id;
     std::string name;

@@ -34,6 +34,8 @@ public:
 
     /// Kingdom records outlive every object of their world, so a plain pointer is safe.
     Kingdom* kingdom = nullptr;
+    /// Its index in that kingdom's list of members.
+    size_t placeInKingdom = 0;
     Handle<City> city;
     BaseObjectData& base_data;
     const MapObjectType objectType;

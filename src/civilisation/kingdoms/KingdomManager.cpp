@@ -1,0 +1,221 @@
+#include "civilisation/kingdoms/KingdomManager.h"
+
+#include "assets/civilisation/KingdomColors.h"
+#include "assets/civilisation/Race.h"
+#include "assets/creatures/ActorStats.h"
+#include "civilisation/WorldLog.h"
+#include "civilisation/cities/City.h"
+#include "powers/GodPower.h"
+#include "ui/Interface.h"
+#include "world/ListExtensions.h"
+#include "world/MapBox.h"
+#include "world/tiles/ZoneCalculator.h"
+
+namespace {
+
+constexpr float TICK_SECONDS = 1;
+constexpr float SECONDS_WITHOUT_CITY = 200;
+
+constexpr std::array NOMADS{"nomads_human", "nomads_elf", "nomads_orc", "nomads_dwarf"};
+constexpr std::array MONSTERS{"goldenBrain", "corruptedBrain", "tumor",         "neutral_animals",
+                              "wolves",      "bears",          "demons",        "walkers",
+                              "dragons",     "aliens",         "piranhas",      "bandits",
+                              "undead",      "living_plants",  "living_houses", "ants",
+                              "santa",       "rats",           "crab",          "snowman"};
+
+bool areRelationsShownOf(const Kingdom& pKingdom) {
+    const GodPower* power = Interface::selectedPower();
+    return Config::selectedKingdom == &pKingdom && power && power->id == "relations";
+}
+
+} // namespace
+
+KingdomManager::KingdomManager() {
+    newHiddenKingdom({.id = "mad", .monsters = true, .mad = true});
+    for (const char* id : NOMADS) newHiddenKingdom({.id = id, .nomads = true});
+    newHiddenKingdom({.id = "nature", .nature = true, .monsters = true});
+    for (const char* id : MONSTERS) newHiddenKingdom({.id = id, .monsters = true});
+    makeDefaultAlliances();
+}
+
+Kingdom& KingdomManager::newRecord(KingdomData pData) {
+    return *records.emplace_back(std::make_unique<Kingdom>(records.size(), std::move(pData)));
+}
+
+void KingdomManager::newHiddenKingdom(KingdomData pData) {
+    Kingdom& kingdom = newRecord(std::move(pData));
+    kingdom.name = kingdom.id;
+    kingdom.hidden = true;
+    hiddenKingdoms[kingdom.id] = &kingdom;
+    enter(kingdom);
+}
+
+void KingdomManager::enter(Kingdom& pKingdom) {
+    list.push_back(&pKingdom);
+    if (pKingdom.isCiv()) list_civs.push_back(&pKingdom);
+}
+
+void KingdomManager::strikeOff(const Kingdom& pKingdom) {
+    removeFirst(list, &pKingdom);
+    removeFirst(list_civs, &pKingdom);
+}
+
+void KingdomManager::makeDefaultAlliances() {
+    makeAllies(*getHidden("neutral_animals"),
+               {"rats", "wolves", "bears", "bandits", "nomads_human", "nomads_elf", "nomads_dwarf", "living_houses"});
+    makeAllies(*getHidden("bears"), {"nomads_elf"});
+    makeAllies(*getHidden("wolves"), {"nomads_elf"});
+    makeAllies(*getHidden("living_plants"), {"nomads_elf", "neutral_animals", "bears", "wolves"});
+    makeAllies(*getHidden("goldenBrain"), {"wolves", "bears", "neutral_animals", "rats", "nomads_human", "nomads_elf",
+                                           "nomads_dwarf", "nomads_orc", "living_houses", "living_plants"});
+    makeAllies(*getHidden("corruptedBrain"), {"mad"});
+    setDiplomacyState("mad", "mad", DiplomacyState::War);
+    makeAllies(*getHidden("snowman"), {"nomads_human", "nomads_elf", "nomads_dwarf", "nomads_orc", "living_houses",
+                                       "living_plants", "neutral_animals", "walkers"});
+}
+
+void KingdomManager::checkHiddenAllies(Kingdom& pKingdom) {
+    makeAllies(pKingdom, {"goldenBrain"});
+    if (!pKingdom.race) return;
+    switch (pKingdom.race->raceID) {
+    case RaceID::Human: return makeAllies(pKingdom, {"nomads_human", "neutral_animals"});
+    case RaceID::Orc: return makeAllies(pKingdom, {"nomads_orc", "neutral_animals"});
+    case RaceID::Elf:
+        return makeAllies(pKingdom, {"nomads_elf", "neutral_animals", "living_plants", "bears", "wolves"});
+    case RaceID::Dwarf: return makeAllies(pKingdom, {"nomads_dwarf", "neutral_animals"});
+    default: return;
+    }
+}
+
+void KingdomManager::makeAllies(Kingdom& pKingdom, std::initializer_list<std::string_view> pHiddenIDs) {
+    for (const std::string_view id : pHiddenIDs) setDiplomacyState(pKingdom, *getHidden(id), DiplomacyState::Ally);
+}
+
+void KingdomManager::setDiplomacyState(Kingdom& pFirst, Kingdom& pSecond, DiplomacyState pState) {
+    diplomacyManager.getRelation(pFirst, pSecond).state = pState;
+    pFirst.setDiplomacyState(pSecond, pState);
+    pSecond.setDiplomacyState(pFirst, pState);
+    // Borders are coloured by relation, and only civilisations have any.
+    if (pFirst.isCiv() || pSecond.isCiv()) world().zoneCalculator->allDirty();
+}
+
+void KingdomManager::setDiplomacyState(std::string_view pFirstID, std::string_view pSecondID, DiplomacyState pState) {
+    Kingdom* first = getKingdomByID(pFirstID);
+    Kingdom* second = getKingdomByID(pSecondID);
+    if (first && second) setDiplomacyState(*first, *second, pState);
+}
+
+void KingdomManager::update(float pElapsed) {
+    kingdomTick -= pElapsed;
+    if (kingdomTick < 0) {
+        kingdomTick = TICK_SECONDS;
+        for (Kingdom* kingdom : list_civs) kingdom->kingdomTick();
+    }
+    // By index: a kingdom's step can find that others have fallen.
+    for (size_t i = 0; i < list_civs.size();) {
+        Kingdom& kingdom = *list_civs[i];
+        if (kingdom.timeWithoutCity > SECONDS_WITHOUT_CITY) {
+            destroyKingdom(kingdom);
+        } else {
+            kingdom.update(pElapsed);
+            ++i;
+        }
+    }
+    diplomacyManager.update(pElapsed);
+}
+
+void KingdomManager::updateAge() {
+    for (Kingdom* kingdom : list_civs) ++kingdom->age;
+}
+
+void KingdomManager::clear() {
+    diplomacyManager.clear();
+    list.clear();
+    list_civs.clear();
+    kingdomTick = 0;
+    while (records.size() > hiddenKingdoms.size()) {
+        destroyLater(std::move(records.back()));
+        records.pop_back();
+    }
+    for (const auto& kingdom : records) {
+        kingdom->clear();
+        enter(*kingdom);
+    }
+    makeDefaultAlliances();
+}
+
+Kingdom& KingdomManager::makeNewKingdom(City& pCity) {
+    Kingdom& kingdom = newRecord({.id = Toolbox::generateID()});
+    kingdom.createColors(KingdomColors::NONE);
+    // TODO(City::setKingdom): pCity.setKingdom(&kingdom); in place of the next two lines
+    pCity.kingdom = &kingdom;
+    kingdom.addCity(pCity);
+    enter(kingdom);
+    checkHiddenAllies(kingdom);
+    WorldLog::log("kingdom_new", kingdom.name).kingdom = kingdom;
+    diplomacyManager.makeAllFriendlyTo(kingdom);
+    return kingdom;
+}
+
+void KingdomManager::destroyKingdom(Kingdom& pKingdom) {
+    diplomacyManager.removeRelations(pKingdom);
+    strikeOff(pKingdom);
+    if (areRelationsShownOf(pKingdom)) Interface::unselectAllPowers();
+    if (pKingdom.alive) {
+        pKingdom.alive = false;
+        WorldLog::log("kingdom_destroyed", pKingdom.name);
+    }
+    for (Kingdom* other : list) other->setDiplomacyState(pKingdom, DiplomacyState::Clear);
+    pKingdom.makeSurvivorsToNomads();
+}
+
+Kingdom* KingdomManager::getKingdomByID(std::string_view pID) const {
+    for (Kingdom* kingdom : list) {
+        if (kingdom->id == pID) return kingdom;
+    }
+    return nullptr;
+}
+
+Kingdom* KingdomManager::getHidden(std::string_view pID) const {
+    const auto found = hiddenKingdoms.find(pID);
+    return found == hiddenKingdoms.end() ? nullptr : found->second;
+}
+
+Kingdom* KingdomManager::refugeFor(const ActorStats& pSpecies) const {
+    Kingdom* nomads = getHidden("nomads_" + pSpecies.race);
+    return nomads ? nomads : getHidden(pSpecies.kingdom);
+}
+
+Kingdom* KingdomManager::getRandom() {
+    if (list_civs.empty()) return nullptr;
+    ListExtensions::Shuffle(list_civs);
+    return list_civs.front();
+}
+
+std::vector<KingdomData> KingdomManager::save() {
+    std::vector<KingdomData> saved;
+    for (Kingdom* kingdom : list_civs) {
+        kingdom->save();
+        saved.push_back(*kingdom);
+    }
+    return saved;
+}
+
+Kingdom& KingdomManager::addKingdom(KingdomData pSaved) {
+    // Whatever a file claims, it cannot add to the hidden kingdoms.
+    pSaved.hidden = false;
+    Kingdom& kingdom = newRecord(std::move(pSaved));
+    enter(kingdom);
+    return kingdom;
+}
+
+void KingdomManager::checkKingdoms() {
+    for (const Kingdom* kingdom : std::vector(list_civs)) {
+        if (kingdom->isEmpty()) strikeOff(*kingdom);
+    }
+    for (Kingdom* first : list_civs) {
+        for (Kingdom* second : list_civs) {
+            if (first != second && !first->isAlly(*second)) setDiplomacyState(*first, *second, DiplomacyState::War);
+        }
+    }
+}
