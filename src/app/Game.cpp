@@ -7,11 +7,12 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
-#include "platform/graphics/Renderer.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tween.h"
+#include "render/WorldRenderer.h"
+#include "render/camera/MoveCamera.h"
 #include "render/sound/MusicMan.h"
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
@@ -20,7 +21,8 @@ namespace {
 
 void updateSound(float pFrameTime) {
     Audio::update(pFrameTime);
-    // TODO(MoveCamera): Sfx::setView with the camera's position, size and orthographicSizeMax
+    const Camera& camera = Camera::main();
+    Sfx::setView({camera.position, camera.orthographicSize, world().moveCamera->orthographicSizeMax});
     Sfx::update(pFrameTime);
     MusicMan::update(pFrameTime);
 }
@@ -51,12 +53,11 @@ void Game::frame(float pFrameTime, Drawing pDrawing) {
     Routine::updateAll(pFrameTime);
     Scene::lateUpdate();
     if (pDrawing == Drawing::On) draw();
-    // TODO(MapBox::updateVisibility): tell the world what the camera sees
+    mapBox->renderer->updateVisibility();
     freeDestroyedObjects();
 }
 
 void Game::draw() {
-    Renderer::beginFrame(Camera::main().backgroundColor);
-    // TODO(MapBox::draw): the world
+    mapBox->renderer->draw();
     // TODO(Canvas::draw): the interface, over it
 }

@@ -7,6 +7,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "platform/system/Device.h"
+#include "render/decor/PostProcessing.h"
 #include "world/Config.h"
 
 #include <algorithm>
@@ -157,7 +158,8 @@ void checkSettings() {
     Config::tooltipsActive = optionEnabled("tooltips");
     Config::setPortrait(optionEnabled("portrait"));
     if (Config::isComputer) Screen::vsync = optionEnabled("vsync");
-    // TODO(PostProcessing): set the vignette and bloom flags from the options "vignette" and "bloom"
+    PostProcessing::vignetteEnabled = optionEnabled("vignette");
+    PostProcessing::bloomEnabled = optionEnabled("bloom");
 }
 
 std::string detectLanguage() {

@@ -10,6 +10,14 @@
 #include "creatures/Actor.h"
 #include "persistence/GameStats.h"
 #include "platform/core/Time.h"
+#include "render/WorldRenderer.h"
+#include "render/camera/MoveCamera.h"
+#include "render/decor/Bloom.h"
+#include "render/decor/GlowParticles.h"
+#include "render/decor/MapBorder.h"
+#include "render/layers/MapLayer.h"
+#include "render/terrain/QualityChanger.h"
+#include "render/terrain/WorldTilemap.h"
 #include "ui/Interface.h"
 #include "world/DebugConfig.h"
 #include "world/paths/AStarFinder.h"
@@ -40,6 +48,7 @@ MapBox::MapBox() {
     worldLog = std::make_unique<WorldLog>();
     kingdoms = std::make_unique<KingdomManager>();
 
+    createPicture();
     GameStats::start();
 }
 
@@ -53,10 +62,10 @@ MapBox::~MapBox() {
 void MapBox::update() {
     if (!Config::gameLoaded || Config::worldLoading) return;
 
-    // TODO(QualityChanger::update): qualityChanger->update();
+    updatePicture();
     GameStats::updateStats(Time::deltaTime);
     _isPaused = Config::paused || Interface::isWindowActive();
-    // TODO(MapBox::Clicked): a positive `timerSpawnPixels` counts down by the frame time
+    if (timerSpawnPixels > 0) timerSpawnPixels -= Time::deltaTime;
     elapsed = Time::FIXED_STEP * Config::timeScale;
 
     islandsCalculator->update();
@@ -67,7 +76,7 @@ void MapBox::update() {
 
     for (int pass = 0; static_cast<float>(pass) < Config::actorFastMode; ++pass) simulate();
 
-    // TODO(MapBox::updateControls): updateControls();
+    updateControls();
     // TODO(CloudController): cloudController->update(elapsed);
     // TODO(WaveController): waveController->update(elapsed);
     updateRedraw();
@@ -96,7 +105,7 @@ void MapBox::simulate() {
     if (DebugConfig::isOn(DebugOption::SystemUpdateCities)) updateCities();
     if (DebugConfig::isOn(DebugOption::SystemUpdateUnits)) updateActors();
     if (DebugConfig::isOn(DebugOption::SystemUpdateBuildings)) updateBuildings();
-    // TODO(MapBox::updateShake): updateShake(elapsed);
+    moveCamera->shake.update(elapsed);
     // TODO(FallingPixels::update): fallingPixels->update(elapsed);
     // TODO(WorldBehaviour::update): with `updateWorldBehaviours`, the eight processes in order
 }
@@ -104,7 +113,7 @@ void MapBox::simulate() {
 void MapBox::updateMapLayers() {
     // TODO(Heat::update): heat->update(elapsed);
     mapChunkManager->update(elapsed);
-    // TODO(MapLayer::update): every layer of `mapLayers`
+    for (const auto& layer : mapLayers) layer->update(elapsed);
     // TODO(GreyGooLayer::update): then the modules: roads, grey goo, lava
 }
 
@@ -123,7 +132,7 @@ void MapBox::updateBuildings() {
 
 void MapBox::updateRedraw() {
     if (countdownFires(redrawTimer, Time::deltaTime, REDRAW_SECONDS) && !tilesDirty.empty()) {
-        // TODO(MapBox::RedrawMap): RedrawMap();
+        RedrawMap();
     }
 }
 
@@ -151,7 +160,7 @@ void MapBox::clearWorld() {
 
     // TODO(StackEffects::clear): the effect pools, clouds, waves and falling pixels
 
-    // TODO(MapLayer::clear): the layers, the tilemap, the particles and the quality changer
+    clearPicture();
     tilesDirty.clear();
     redrawTimer = 0;
 }

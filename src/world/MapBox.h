@@ -15,15 +15,27 @@
 class AStarFinder;
 class Actor;
 class BaseSimObject;
+class Bloom;
 class Building;
+class BurnedTilesLayer;
 class City;
+class FireLayer;
+class GlowParticles;
 class IslandsCalculator;
 class Kingdom;
 class KingdomManager;
+class MapBorder;
 class MapChunkManager;
+class MapLayer;
+class MoveCamera;
+class PixelFlashEffects;
+class QualityChanger;
 class RegionPathFinder;
+class UnitLayer;
 class UnitZones;
 class WorldLog;
+class WorldRenderer;
+class WorldTilemap;
 class ZoneCalculator;
 struct ActorData;
 struct ActorStats;
@@ -158,9 +170,15 @@ public:
     // The picture, the camera and the pointer (render).
     void RedrawMap();
     void centerCamera();
+    /// Each closes the windows and zooms in on its subject.
+    void locatePosition(Vec2 pPoint);
+    void locateSelectedUnit();
+    void locatedSelectedVillage();
     void startShake(float pDuration, float pInterval, float pIntensity, bool pShakeX = true, bool pShakeY = true);
     /// The player is drawing or dragging, or the earth quakes.
     bool isActionHappening() const;
+    /// A window is open or sliding.
+    bool isGameplayControlsLocked() const;
     WorldTile* getMouseTilePos();
 
     /// The simulation step of this frame, in seconds.
@@ -197,6 +215,39 @@ public:
     // Powers and effects.
 
     // The picture.
+    /// In the order of their steps. Those that others paint on have a name as well.
+    std::vector<std::unique_ptr<MapLayer>> mapLayers;
+    /// The zoomed-out map, which is also a save's preview.
+    MapLayer* worldLayer = nullptr;
+    UnitLayer* unitLayer = nullptr;
+    MapLayer* zoneLayer = nullptr;
+    FireLayer* fireLayer = nullptr;
+    BurnedTilesLayer* burnedLayer = nullptr;
+    PixelFlashEffects* flashEffects = nullptr;
+    std::unique_ptr<WorldTilemap> tilemap;
+    std::unique_ptr<QualityChanger> qualityChanger;
+    std::unique_ptr<Bloom> bloom;
+    std::unique_ptr<MapBorder> mapBorder;
+    std::unique_ptr<GlowParticles> particlesFire;
+    std::unique_ptr<GlowParticles> particlesSmoke;
+    std::unique_ptr<MoveCamera> moveCamera;
+    std::unique_ptr<WorldRenderer> renderer;
+    /// The tiles of the last redraw.
+    int dirtyTilesLast = 0;
+
+    // The pointer.
+    /// Seconds for which the map still ignores it, after a window has closed.
+    float controlsLockTimer = 0;
+    /// How long the one finger has been down.
+    float touchTimer = 0;
+    /// Until every finger is lifted, the touch belongs to the camera, or to a power or the interface.
+    bool alreadyUsedZoom = false;
+    bool alreadyUsedPower = false;
+    /// The stroke that is being drawn: where it last was, whether it has just begun, and on what.
+    Vec2i lastClick{-1, -1};
+    bool firstClick = true;
+    const TileType* firstPressedType = nullptr;
+    float timerSpawnPixels = 0;
 
 private:
     void updateClock();
@@ -212,6 +263,23 @@ private:
     void clearWorld();
     void destroyObjects();
     void createTiles();
+
+    // The picture and the pointer (render).
+    void createPicture();
+    void preparePicture();
+    void updatePicture();
+    void clearPicture();
+    template <class Layer, class... Arguments>
+    Layer* addLayer(Arguments... pArguments) {
+        return static_cast<Layer*>(mapLayers.emplace_back(std::make_unique<Layer>(pArguments...)).get());
+    }
+    void updateControls();
+    bool touchReachesMap();
+    bool inspectOnRightClick();
+    void usePowerAtPointer(const GodPower& pPower);
+
+    float rightClickTimer = 0;
+    bool touchBeganOnUI = false;
 
     bool _isPaused = false;
     float redrawTimer = 0;

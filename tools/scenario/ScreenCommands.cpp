@@ -2,7 +2,9 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Screen.h"
 #include "platform/storage/Files.h"
+#include "render/camera/MoveCamera.h"
 #include "scenario/Tables.h"
+#include "world/MapBox.h"
 
 #include <fmt/core.h>
 
@@ -14,6 +16,12 @@ void screen(Scenario&, Arguments& pArguments) {
     const int width = pArguments.integer(1, LARGEST_SCREEN_SIDE);
     const int height = pArguments.integer(1, LARGEST_SCREEN_SIDE);
     Screen::setSize(width, height);
+}
+
+void camera(Scenario&, Arguments& pArguments) {
+    const float x = pArguments.number();
+    const float y = pArguments.number();
+    world().moveCamera->jumpTo({x, y}, pArguments.number());
 }
 
 void draw(Scenario& pScenario, Arguments& pArguments) {
@@ -30,6 +38,7 @@ void screenshot(Scenario& pScenario, Arguments& pArguments) {
 
 const Table<Command> COMMANDS{
     {"screen", "WIDTH HEIGHT", screen},
+    {"camera", "X Y SIZE", camera},
     {"draw", "on|off", draw},
     {"screenshot", "FILE", screenshot},
 };

@@ -14,7 +14,6 @@ struct Camera {
     Vec2 shakeOffset{};
     /// Half the height of the view, in world units.
     float orthographicSize = 100;
-    Color backgroundColor = Color::BLACK;
     /// The size in pixels of the render target that it draws into; the screen's when there is none.
     std::optional<Vec2> targetSize;
 

@@ -2,7 +2,9 @@
 
 #include "platform/graphics/SpriteBatch.h"
 #include "render/SortingLayer.h"
+#include "render/terrain/QualityChanger.h"
 #include "world/Config.h"
+#include "world/MapBox.h"
 
 void BaseAnimatedObject::draw(SpriteBatch& pBatch) const {
     pBatch.add(spriteRenderer);
@@ -14,7 +16,7 @@ void BaseAnimatedObject::setShadow(std::string_view pShadowID) {
 }
 
 void BaseAnimatedObject::drawShadow(SpriteBatch& pBatch, Vec2 pPosition) const {
-    if (!shadow || !Config::shadowsActive) return;
+    if (!shadow || !Config::shadowsActive || !world().qualityChanger->showsDetail()) return;
     pBatch.add({.sprite = shadow,
                 .position = {pPosition, 0},
                 .scale = glm::abs(spriteRenderer.scale),

@@ -59,7 +59,7 @@ void MapChunkManager::update(float pElapsed) {
         timer -= pElapsed;
         return;
     }
-    // TODO(MapBox::isActionHappening): if (world().isActionHappening()) return;
+    if (world().isActionHappening()) return;
     updateDirty();
 }
 

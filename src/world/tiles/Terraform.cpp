@@ -2,6 +2,7 @@
 #include "assets/TerraformOptions.h"
 #include "civilisation/buildings/Building.h"
 #include "civilisation/kingdoms/Kingdom.h"
+#include "render/layers/PixelFlashEffects.h"
 #include "world/ListExtensions.h"
 #include "world/MapBox.h"
 #include "world/regions/MapChunkManager.h"
@@ -47,7 +48,7 @@ void MapBox::terraformTile2(WorldTile& pTile, const TileType& pNewType, const Te
     // TODO(MapBox::tryRemoveTornadoFromTile): if (pOptions.removeTornado) tryRemoveTornadoFromTile(pTile);
     if (pOptions.removeBurned || !pNewType.canBeBurned) pTile.removeBurn();
     // TODO(MapBox::checkCityZone): if (pOptions.removeBorders) checkCityZone(pTile);
-    // TODO(PixelFlashEffects::flashPixel): if (pOptions.flash) flashEffects->flashPixel(pTile, 20);
+    if (pOptions.flash) flashEffects->flashPixel(pTile, 20);
     if (pTile.building) applyToBuilding(*pTile.building, pNewType, pOptions);
 }
 

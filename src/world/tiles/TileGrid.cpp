@@ -14,8 +14,8 @@ void MapBox::setMapSize(int pWidth, int pHeight) {
         width = size.x;
         height = size.y;
         createTiles();
-        // TODO(MapLayer::createTextureNew): every layer, the tilemap and the map border take the new size
     }
+    preparePicture();
 
     // Zones and chunks are cheap, and new ones carry nothing over from the last world, not even an order.
     zoneCalculator->generate();

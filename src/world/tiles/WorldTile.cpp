@@ -2,6 +2,9 @@
 
 #include "assets/TerraformOptions.h"
 #include "civilisation/buildings/Building.h"
+#include "render/decor/GlowParticles.h"
+#include "render/layers/BurnedTilesLayer.h"
+#include "render/layers/FireLayer.h"
 #include "world/MapBox.h"
 #include "world/regions/MapChunk.h"
 #include "world/tiles/TileTypeShortcut.h"
@@ -78,7 +81,7 @@ bool WorldTile::setFire(bool pForce) {
     if (!data.fire) ++zone->tilesOnFire;
     data.fire = true;
     world().setTileDirty(*this);
-    // TODO(FireLayer::setTileDirty): world().fireLayer->setTileDirty(*this);
+    world().fireLayer->setTileDirty(*this);
 
     if (type->grass || type->frozen) world().decreaseTile(*this);
     return true;
@@ -90,26 +93,26 @@ void WorldTile::stopFire(bool pByItself) {
     data.fire_stage = 0;
     world().setTileDirty(*this);
     setBurned();
-    // TODO(FireLayer::setTileDirty): world().fireLayer->setTileDirty(*this);
+    world().fireLayer->setTileDirty(*this);
     if (pByItself) grassTicksBeforeGrowth = GRASS_TICKS_AFTER_FIRE;
 }
 
 void WorldTile::setBurned(int pStages) {
     if (!type->canBeBurned) return;
     burned_stages = pStages == -1 ? TileType::BURNED_STAGES - Toolbox::randomInt(0, BURN_MARK_SPREAD) : pStages;
-    // TODO(BurnedTilesLayer::setTileDirty): world().burnedLayer->setTileDirty(*this);
+    world().burnedLayer->setTileDirty(*this);
     // TODO(WorldBehaviour): the tile joins the set of the "burned_tiles" process
 }
 
 void WorldTile::removeBurn() {
     if (burned_stages == 0) return;
     burned_stages = 0;
-    // TODO(BurnedTilesLayer::setTileDirty): world().burnedLayer->setTileDirty(*this);
+    world().burnedLayer->setTileDirty(*this);
 }
 
 void WorldTile::setAcid() {
     if (Toolbox::cosmeticRandom.value() <= ACID_SMOKE_CHANCE) {
-        // TODO(GlowParticles::spawn): world().particlesSmoke->spawn(posV3());
+        world().particlesSmoke->spawn(posV3());
     }
 
     const bool isShielded = building && building->isAlive() && !building->stats->affectedByAcid;

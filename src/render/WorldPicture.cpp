@@ -1,0 +1,58 @@
+// The life of the world's layers, terrain, camera and decorations: their making, their sizes and their clearing.
+#include "persistence/PlayerConfig.h"
+#include "platform/core/Time.h"
+#include "render/WorldRenderer.h"
+#include "render/camera/MoveCamera.h"
+#include "render/decor/Bloom.h"
+#include "render/decor/GlowParticles.h"
+#include "render/decor/MapBorder.h"
+#include "render/layers/BurnedTilesLayer.h"
+#include "render/layers/FireLayer.h"
+#include "render/layers/PixelFlashEffects.h"
+#include "render/layers/UnitLayer.h"
+#include "render/layers/ZoneLayer.h"
+#include "render/terrain/QualityChanger.h"
+#include "render/terrain/WorldTilemap.h"
+#include "world/MapBox.h"
+
+void MapBox::createPicture() {
+    worldLayer = addLayer<MapLayer>(MapLayerOrder::World);
+    unitLayer = addLayer<UnitLayer>();
+    zoneLayer = addLayer<ZoneLayer>();
+    fireLayer = addLayer<FireLayer>();
+    burnedLayer = addLayer<BurnedTilesLayer>();
+    // TODO(ExplosionsEffects): explosionLayer = addLayer<ExplosionsEffects>();
+    // TODO(ConwayLife): conwayLayer = addLayer<ConwayLife>();
+    // TODO(DebugLayer): the developers' overlays
+    flashEffects = addLayer<PixelFlashEffects>();
+
+    tilemap = std::make_unique<WorldTilemap>();
+    qualityChanger = std::make_unique<QualityChanger>();
+    bloom = std::make_unique<Bloom>();
+    mapBorder = std::make_unique<MapBorder>();
+    particlesFire = std::make_unique<GlowParticles>(GlowParticles::FIRE, PlayerConfig::switches.fire);
+    particlesSmoke = std::make_unique<GlowParticles>(GlowParticles::SMOKE, PlayerConfig::switches.smoke);
+    moveCamera = std::make_unique<MoveCamera>();
+    renderer = std::make_unique<WorldRenderer>();
+}
+
+void MapBox::preparePicture() {
+    for (const auto& layer : mapLayers) layer->createTextureNew();
+    tilemap->prepare();
+    bloom->prepare();
+}
+
+void MapBox::updatePicture() {
+    qualityChanger->update();
+    mapBorder->update(Time::deltaTime);
+    particlesFire->update(Time::deltaTime);
+    particlesSmoke->update(Time::deltaTime);
+}
+
+void MapBox::clearPicture() {
+    for (const auto& layer : mapLayers) layer->clear();
+    qualityChanger->reset();
+    particlesFire->clear();
+    particlesSmoke->clear();
+    moveCamera->shake.stop();
+}

@@ -1,0 +1,17 @@
+// Scorched ground, which fades as it heals.
+#pragma once
+
+#include "render/layers/ColorArray.h"
+#include "render/layers/MapLayer.h"
+
+class BurnedTilesLayer : public MapLayer {
+public:
+    BurnedTilesLayer();
+
+    void setTileDirty(WorldTile& pTile) { pixels_to_update.add(pTile); }
+
+private:
+    void UpdateDirty(float pElapsed) override;
+
+    ColorArray ramp;
+};

@@ -1,0 +1,22 @@
+#include "render/layers/FireLayer.h"
+
+#include "world/tiles/WorldTile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Color FIRE_COLOR{1, 0.45f, 0.08f};
+
+} // namespace
+
+FireLayer::FireLayer() : MapLayer(MapLayerOrder::Fire), ramp(FIRE_COLOR, TileType::FIRE_STAGES) {
+    std::reverse(ramp.colors.begin(), ramp.colors.end());
+}
+
+void FireLayer::UpdateDirty(float) {
+    for (const WorldTile* tile : pixels_to_update) {
+        setPixel(*tile, tile->data.fire ? ramp.colors[tile->data.fire_stage] : Toolbox::clear);
+    }
+    pixels_to_update.clear();
+}

@@ -1,0 +1,42 @@
+#include "render/layers/UnitLayer.h"
+
+#include "assets/civilisation/KingdomColors.h"
+#include "assets/creatures/ActorStats.h"
+#include "civilisation/buildings/Building.h"
+#include "civilisation/kingdoms/Kingdom.h"
+#include "creatures/Actor.h"
+#include "world/MapBox.h"
+
+namespace {
+
+constexpr float REPAINT_SECONDS = 0.1f;
+constexpr Color32 DEAD_COLOR{0x39, 0x39, 0x39, 0xFF};
+
+bool hasDot(const Actor& pActor) {
+    return pActor.stats->hideOnMinimap && pActor.stats->color.a > 0 && !pActor.insideBuilding && pActor.currentTile;
+}
+
+Color32 dotColor(const Actor& pActor) {
+    if (!pActor.isAlive()) return DEAD_COLOR;
+    const bool showsKingdom = (pActor.stats->isBoat || pActor.stats->unit) && pActor.kingdom && pActor.kingdom->isCiv();
+    return (showsKingdom ? pActor.kingdom->kingdomColor->colorBorderInside : pActor.stats->color).toBytes();
+}
+
+} // namespace
+
+void UnitLayer::clear() {
+    prevTiles.clear();
+    MapLayer::clear();
+}
+
+void UnitLayer::UpdateDirty(float pElapsed) {
+    if (!countdownFires(timer, pElapsed, REPAINT_SECONDS)) return;
+
+    for (const WorldTile* tile : prevTiles) setPixel(*tile, Toolbox::clear);
+    prevTiles.clear();
+    for (const auto& actor : world().creaturesList) {
+        if (!hasDot(*actor)) continue;
+        prevTiles.push_back(actor->currentTile);
+        setPixel(*actor->currentTile, dotColor(*actor));
+    }
+}
