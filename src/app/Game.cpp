@@ -5,6 +5,7 @@
 #include "persistence/GameStats.h"
 #include "persistence/PlayerConfig.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
@@ -15,9 +16,22 @@
 #include "render/camera/MoveCamera.h"
 #include "render/sound/MusicMan.h"
 #include "render/sound/Sfx.h"
+#include "ui/localisation/LocalizedTextManager.h"
+#include "world/Config.h"
 #include "world/MapBox.h"
 
 namespace {
+
+void startTheGame() {
+    Config::LOAD_TIME_INIT = static_cast<float>(Time::realtimeSinceStartup());
+    LocalizedTextManager::setLanguage(std::string(PlayerConfig::data.get("language")->stringVal));
+    world().startTheGame();
+    PlayerConfig::checkSettings();
+
+    Log::info("LOAD TIME INIT: {}", Config::LOAD_TIME_INIT);
+    Log::info("LOAD TIME CREATE: {}", Config::LOAD_TIME_CREATE - Config::LOAD_TIME_INIT);
+    Log::info("LOAD TIME GENERATE: {}", Config::LOAD_TIME_GENERATE - Config::LOAD_TIME_CREATE);
+}
 
 void updateSound(float pFrameTime) {
     Audio::update(pFrameTime);
@@ -35,8 +49,7 @@ Game::Game() {
     GameStats::start();
     Sfx::start();
     mapBox = std::make_unique<MapBox>();
-    // TODO(MapBox::startTheGame): make the first world
-    PlayerConfig::checkSettings();
+    startTheGame();
 }
 
 Game::~Game() = default;

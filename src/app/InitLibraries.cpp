@@ -13,6 +13,7 @@
 #include "powers/PowerLibrary.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "world/DebugConfig.h"
+#include "world/generation/GeneratorTool.h"
 #include "world/tiles/TileType.h"
 
 void InitLibraries::initLibs() {
@@ -32,7 +33,7 @@ void InitLibraries::initLibs() {
     // TODO(ActorAnimationLoader::init): load the creatures' animations
     // TODO(CityTaskList::init): fill the cities' task list
     GodActions::init();
-    // TODO(GeneratorTool::Init): load the map shapes
+    GeneratorTool::Init();
     TileType::Init();
     // TODO(ActorTask::Init): fill the task table
     Brush::init();

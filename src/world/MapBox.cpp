@@ -23,6 +23,10 @@
 #include "world/paths/AStarFinder.h"
 #include "world/paths/CachedRaycastIslands.h"
 #include "world/paths/RegionPathFinder.h"
+#include "world/processes/GreyGooLayer.h"
+#include "world/processes/Heat.h"
+#include "world/processes/LavaLayer.h"
+#include "world/processes/WorldBehaviours.h"
 #include "world/regions/IslandsCalculator.h"
 #include "world/regions/MapChunkManager.h"
 #include "world/regions/UnitZones.h"
@@ -47,6 +51,11 @@ MapBox::MapBox() {
     worldLaws = std::make_unique<WorldLaws>();
     worldLog = std::make_unique<WorldLog>();
     kingdoms = std::make_unique<KingdomManager>();
+
+    behaviours = std::make_unique<WorldBehaviours>();
+    heat = std::make_unique<Heat>();
+    lavaLayer = std::make_unique<LavaLayer>();
+    greyGooLayer = std::make_unique<GreyGooLayer>();
 
     createPicture();
     GameStats::start();
@@ -107,14 +116,15 @@ void MapBox::simulate() {
     if (DebugConfig::isOn(DebugOption::SystemUpdateBuildings)) updateBuildings();
     moveCamera->shake.update(elapsed);
     // TODO(FallingPixels::update): fallingPixels->update(elapsed);
-    // TODO(WorldBehaviour::update): with `updateWorldBehaviours`, the eight processes in order
+    if (updateWorldBehaviours) behaviours->update(elapsed);
 }
 
 void MapBox::updateMapLayers() {
-    // TODO(Heat::update): heat->update(elapsed);
+    heat->update(elapsed);
     mapChunkManager->update(elapsed);
     for (const auto& layer : mapLayers) layer->update(elapsed);
-    // TODO(GreyGooLayer::update): then the modules: roads, grey goo, lava
+    greyGooLayer->update(elapsed);
+    lavaLayer->update(elapsed);
 }
 
 void MapBox::updateCities() {
@@ -156,7 +166,10 @@ void MapBox::clearWorld() {
     regionPathFinder->clearCache();
     CachedRaycastIslands::clear();
 
-    // TODO(WorldBehaviour::clear): the processes, heat, lava and grey goo
+    behaviours->clear();
+    heat->clear();
+    lavaLayer->clear();
+    greyGooLayer->clear();
 
     // TODO(StackEffects::clear): the effect pools, clouds, waves and falling pixels
 

@@ -21,9 +21,12 @@ class BurnedTilesLayer;
 class City;
 class FireLayer;
 class GlowParticles;
+class GreyGooLayer;
+class Heat;
 class IslandsCalculator;
 class Kingdom;
 class KingdomManager;
+class LavaLayer;
 class MapBorder;
 class MapChunkManager;
 class MapLayer;
@@ -33,6 +36,7 @@ class QualityChanger;
 class RegionPathFinder;
 class UnitLayer;
 class UnitZones;
+class WorldBehaviours;
 class WorldLog;
 class WorldRenderer;
 class WorldTilemap;
@@ -205,7 +209,11 @@ public:
     std::unique_ptr<RegionPathFinder> regionPathFinder;
 
     // What changes the land by itself.
+    std::unique_ptr<WorldBehaviours> behaviours;
     bool updateWorldBehaviours = true;
+    std::unique_ptr<Heat> heat;
+    std::unique_ptr<LavaLayer> lavaLayer;
+    std::unique_ptr<GreyGooLayer> greyGooLayer;
 
     // Civilisation.
     std::unique_ptr<WorldLaws> worldLaws;

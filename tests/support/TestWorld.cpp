@@ -2,7 +2,11 @@
 
 #include "app/InitLibraries.h"
 #include "assets/TerraformOptions.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Tween.h"
 #include "world/Config.h"
+#include "world/generation/GeneratorTool.h"
 #include "world/regions/MapChunkManager.h"
 
 TestWorld::TestWorld(std::string_view pTileType, int pSeed) : random(pSeed) {
@@ -15,6 +19,23 @@ TestWorld::TestWorld(std::string_view pTileType, int pSeed) : random(pSeed) {
     map.mapChunkManager->allDirty();
     Config::gameLoaded = true;
     Config::worldLoading = false;
+}
+
+TestWorld::TestWorld(std::string_view pType, std::string_view pSize, int pSeed) : TestWorld("deep_ocean", pSeed) {
+    Toolbox::seedAll(pSeed);
+    GeneratorTool::Init();
+    Config::customMapSize = Config::customMapSizeDefault = pSize;
+    world().generateNewMap(pType);
+}
+
+void TestWorld::frames(int pCount) {
+    for (int i = 0; i < pCount; ++i) {
+        ++Time::frameCount;
+        world().update();
+        Tween::updateAll(Time::deltaTime);
+        Routine::updateAll(Time::deltaTime);
+        freeDestroyedObjects();
+    }
 }
 
 void TestWorld::paint(std::string_view pTileType, RectInt pArea) {

@@ -8,6 +8,11 @@ class TestWorld {
 public:
     /// 128 x 128 tiles of one type, and nothing else.
     explicit TestWorld(std::string_view pTileType = "deep_ocean", int pSeed = 1);
+    /// A generated world, as in `TestWorld("islands", "tiny", 7)`.
+    TestWorld(std::string_view pType, std::string_view pSize, int pSeed);
+
+    /// Steps the world as the game's frames do.
+    void frames(int pCount);
 
     WorldTile& tile(int pX, int pY) { return world().GetTileSimple(pX, pY); }
     const std::string& typeAt(int pX, int pY) { return tile(pX, pY).Type().name; }

@@ -5,6 +5,7 @@
 #include "world/Config.h"
 #include "world/DebugConfig.h"
 #include "world/Toolbox.h"
+#include "world/generation/GeneratorTool.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,6 +16,8 @@ namespace {
 
 void seed(Scenario&, Arguments& pArguments) {
     Toolbox::seedAll(pArguments.integer());
+    // The shapes that earlier worlds have used are a part of the generator's chance.
+    GeneratorTool::Init();
 }
 
 void debug(Scenario&, Arguments& pArguments) {

@@ -3,6 +3,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "scenario/Tables.h"
+#include "world/Toolbox.h"
 
 #include <cstdlib>
 #include <fmt/core.h>
@@ -22,6 +23,8 @@ void runLine(Scenario& pScenario, const std::string& pLine) {
 }
 
 int runScript(std::istream& pScript, std::string_view pName) {
+    // Every script starts in the same world.
+    Toolbox::seedAll(1);
     Scenario scenario;
     std::string line;
     for (int number = 1; std::getline(pScript, line); ++number) {

@@ -36,7 +36,7 @@ void MapBox::RedrawMap() {
 
     dirtyTilesLast = countOf(tilesDirty);
     for (WorldTile* tile : tilesDirty) {
-        // TODO(MapBox::checkBehaviours): checkBehaviours(*tile);
+        checkBehaviours(*tile);
         tile->dirty = false;
         tilemap->updateTile(*tile);
         worldLayer->setPixel(*tile, mapColor(*tile));

@@ -6,6 +6,7 @@
 #include "render/layers/BurnedTilesLayer.h"
 #include "render/layers/FireLayer.h"
 #include "world/MapBox.h"
+#include "world/processes/WorldBehaviours.h"
 #include "world/regions/MapChunk.h"
 #include "world/tiles/TileTypeShortcut.h"
 #include "world/tiles/TileZone.h"
@@ -101,7 +102,7 @@ void WorldTile::setBurned(int pStages) {
     if (!type->canBeBurned) return;
     burned_stages = pStages == -1 ? TileType::BURNED_STAGES - Toolbox::randomInt(0, BURN_MARK_SPREAD) : pStages;
     world().burnedLayer->setTileDirty(*this);
-    // TODO(WorldBehaviour): the tile joins the set of the "burned_tiles" process
+    world().behaviours->addBurnedTile(*this);
 }
 
 void WorldTile::removeBurn() {

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the scenario driver, runs the scripts in benchmarks/ and prints each figure beside its target.
+# usage: ./bench.sh [SCRIPT...]
+#
+# A benchmark is a scenario script whose reports name their targets, several of them separated by semicolons:
+#
+#     report # frame_ms.mean <= 0.5 a frame of an empty world
+#
+# Run it on a quiet machine. It exits 1 if a target is missed.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+install_packages play test
+build release vellmora-scenario
+[ $# -gt 0 ] || set -- benchmarks/*.txt
+
+# targets SCRIPT: a line for each report of the script, empty where it names no target.
+targets() {
+    sed -n 's/^ *report *#\? *//p' "$1"
+}
+
+status=0
+for script in "$@"; do
+    echo "$script"
+    reports=$(build/vellmora-scenario "$script")
+    while IFS= read -r report <&3 && IFS=';' read -ra wanted <&4; do
+        for target in "${wanted[@]}"; do
+            read -r key comparison limit label <<<"$target"
+            verdict=ok
+            [ "$(jq ".$key // 0 | . $comparison $limit" <<<"$report")" = true ] || verdict=MISSED status=1
+            printf '  %-56s %-14s %9s  target %-9s %s\n' "$label" "$key" "$(jq ".$key // 0" <<<"$report")" \
+                "$comparison $limit" "$verdict"
+        done
+    done 3<<<"$reports" 4< <(targets "$script")
+done
+exit $status

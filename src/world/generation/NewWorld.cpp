@@ -1,0 +1,81 @@
+// Making a new world, and the first one of a run.
+#include "assets/buildings/BuildingLibrary.h"
+#include "civilisation/WorldLaws.h"
+#include "persistence/Achievements.h"
+#include "persistence/Analytics.h"
+#include "platform/core/Time.h"
+#include "ui/Interface.h"
+#include "world/Config.h"
+#include "world/MapBox.h"
+#include "world/generation/MapSizePresset.h"
+#include "world/generation/Nature.h"
+#include "world/generation/Terrain.h"
+#include "world/generation/WorldNameGenerator.h"
+#include "world/regions/MapChunkManager.h"
+
+namespace {
+
+constexpr int FIRST_SEED = 10;
+constexpr int LAST_SEED = 999;
+
+int blocksPerSide(std::string_view pSizeName) {
+    const MapSizePresset* size = findMapSize(pSizeName);
+    return (size ? *size : MAP_SIZES.front()).blocks;
+}
+
+void makeFirstWorld() {
+    if (Config::loadSaveOnStart) {
+        world().generateNewMap("clear");
+        // TODO(SaveManager::loadSlot): load Config::loadSaveOnStartSlot
+    } else if (Config::loadTestMap) {
+        world().generateNewMap("clear");
+        // TODO(DebugMap::makeDebugMap): DebugMap::makeDebugMap();
+    } else {
+        world().generateNewMap("islands");
+        // TODO(MapBox::addBuilding): world().addBuilding(*BuildingLibrary::get("volcano"),
+        // world().GetTileSimple(MapBox::width / 2, MapBox::height / 2));
+    }
+}
+
+} // namespace
+
+void MapBox::startTheGame() {
+    Config::gameLoaded = true;
+    Config::LOAD_TIME_CREATE = static_cast<float>(Time::realtimeSinceStartup());
+    makeFirstWorld();
+    Config::LOAD_TIME_GENERATE = static_cast<float>(Time::realtimeSinceStartup());
+    Interface::showGameplay();
+}
+
+void MapBox::clickGenerateNewMap(std::string_view pType) {
+    Interface::startTransition([type = std::string(pType)] { world().generateNewMap(type); });
+}
+
+void MapBox::generateNewMap(std::string_view pType) {
+    if (pType == "custom") {
+        Achievements::unlock("achievementCustomWorld");
+        // The player may well want to go back and try other settings.
+        Interface::moveAllWindowsAway();
+    } else {
+        Config::customMapSize = Config::customMapSizeDefault;
+        Interface::hideAllWindows();
+    }
+    const bool isFirstWorld = tilesList.empty();
+    if (!isFirstWorld) Analytics::LogEvent("clicked", "generate", pType);
+
+    const int blocks = blocksPerSide(Config::customMapSize);
+    setMapSize(blocks, blocks);
+    worldLaws->init();
+    mapStats = {.name = WorldNameGenerator::generateName()};
+    Toolbox::sharedRandom.seed(Toolbox::randomInt(FIRST_SEED, LAST_SEED + 1));
+
+    generateTerrain(pType);
+    scatterNature();
+    finishMakingWorld();
+}
+
+void MapBox::finishMakingWorld() {
+    mapChunkManager->allDirty();
+    centerCamera();
+    Config::worldLoading = false;
+}
