@@ -4,6 +4,7 @@
 #include "assets/buildings/BuildingLibrary.h"
 #include "assets/civilisation/KingdomColors.h"
 #include "assets/civilisation/NameGenerator.h"
+#include "civilisation/buildings/BuildingAnimationLoader.h"
 #include "devtools/LogHandler.h"
 #include "devtools/LogText.h"
 #include "persistence/Achievements.h"
@@ -39,6 +40,7 @@ void InitLibraries::initLibs() {
     Brush::init();
     Achievements::init();
     BuildingLibrary::init();
+    BuildingAnimationLoader::loadBuildings();
     AssetManager::powers.resolveIds();
     LogText::log("InitLibraries", "initLibs", "en");
 }

@@ -4,6 +4,7 @@
 #include "assets/civilisation/Race.h"
 #include "civilisation/WorldLaws.h"
 #include "civilisation/WorldLog.h"
+#include "civilisation/buildings/AwakeBuildings.h"
 #include "civilisation/buildings/Building.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
@@ -51,6 +52,7 @@ MapBox::MapBox() {
     worldLaws = std::make_unique<WorldLaws>();
     worldLog = std::make_unique<WorldLog>();
     kingdoms = std::make_unique<KingdomManager>();
+    awakeBuildings = std::make_unique<AwakeBuildings>();
 
     behaviours = std::make_unique<WorldBehaviours>();
     heat = std::make_unique<Heat>();
@@ -137,7 +139,7 @@ void MapBox::updateActors() {
 }
 
 void MapBox::updateBuildings() {
-    // TODO(Building::update): for every building that has something to do, by index
+    awakeBuildings->update(elapsed);
 }
 
 void MapBox::updateRedraw() {
@@ -186,7 +188,9 @@ void MapBox::destroyObjects() {
     };
     destroyAll(citiesList);
     destroyAll(creaturesList);
+    for (const auto& building : buildingsList) building->markComponentsDestroyed();
     destroyAll(buildingsList);
+    awakeBuildings->clear();
     AssetManager::unitStats.clear();
     AssetManager::raceLibrary.clear();
 }

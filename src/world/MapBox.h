@@ -14,6 +14,7 @@
 
 class AStarFinder;
 class Actor;
+class AwakeBuildings;
 class BaseSimObject;
 class Bloom;
 class Building;
@@ -46,6 +47,7 @@ struct ActorStats;
 struct BrushData;
 struct BuildingAsset;
 struct BuildingData;
+struct BuildingFundament;
 struct CityData;
 struct GodPower;
 struct PathOptions;
@@ -112,10 +114,16 @@ public:
     void checkBehaviours(WorldTile& pTile);
 
     // Buildings (civilisation/buildings).
+    /// Nothing only when `pCheckForBuild` finds no room. With `pData` the building continues a saved one.
     Building* addBuilding(const BuildingAsset& pTemplate, WorldTile& pTile, const BuildingData* pData = nullptr,
                           bool pCheckForBuild = false, bool pSfx = false);
     bool canBuildFrom(WorldTile& pTile, const BuildingAsset& pTemplate, const City* pCity = nullptr);
+    /// Counted from the footprint's lower left corner; nothing outside the map.
+    WorldTile* getFootprintTile(const WorldTile& pMain, const BuildingFundament& pFootprint, int pColumn, int pRow);
+    /// The last step of `Building::completeRemoveBuilding`.
     void removeBuilding(Building& pBuilding);
+    /// The tile's zone leaves its city if none of the city's buildings stands in it.
+    void checkCityZone(WorldTile& pTile);
 
     // Cities (civilisation/cities).
     City* buildNewCity(TileZone& pZone, const CityData* pData, const Race& pRace, bool pLoad = false,
@@ -123,8 +131,6 @@ public:
     void destroyCity(City& pCity);
     bool goodForCity(const TileZone& pZone) const;
     City* getEmptyCity(const WorldTile& pTile, const Race& pRace);
-    /// The tile's zone leaves its city if none of the city's buildings stands in it.
-    void checkCityZone(WorldTile& pTile);
     void createRoad(WorldTile& pTile);
 
     // Creatures (creatures).
@@ -219,6 +225,7 @@ public:
     std::unique_ptr<WorldLaws> worldLaws;
     std::unique_ptr<WorldLog> worldLog;
     std::unique_ptr<KingdomManager> kingdoms;
+    std::unique_ptr<AwakeBuildings> awakeBuildings;
 
     // Powers and effects.
 

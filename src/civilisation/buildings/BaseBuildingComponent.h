@@ -10,6 +10,8 @@ public:
     explicit BaseBuildingComponent(Building& pBuilding) : building(pBuilding) {}
 
     virtual void update(float /*pElapsed*/) {}
+    /// While all its components say so, a building may sleep. Whatever ends the idleness calls `Building::wake`.
+    virtual bool isIdle() const { return false; }
 
     Building& building;
 };

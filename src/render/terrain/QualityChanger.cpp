@@ -16,7 +16,6 @@ void QualityChanger::zoomUpdated(float pZoom) {
     const bool wantsLowRes = pZoom > FARTHEST_TILE_VIEW;
     if (wantsLowRes == lowRes) return;
     lowRes = wantsLowRes;
-    // TODO(Building::forceScale): if (!lowRes) every building is flattened with forceScale(0), to grow with the fade
 }
 
 void QualityChanger::update() {

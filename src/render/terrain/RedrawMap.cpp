@@ -24,8 +24,7 @@ Color32 terrainColor(const WorldTile& pTile) {
 }
 
 Color32 mapColor(const WorldTile& pTile) {
-    // TODO(Building::getColor): icon = pTile.building ? pTile.building->getColor(pTile) : Toolbox::clear;
-    const Color32 icon = Toolbox::clear;
+    const Color32 icon = pTile.building ? pTile.building->getColor(pTile) : Toolbox::clear;
     return icon != Toolbox::clear ? icon : terrainColor(pTile);
 }
 

@@ -20,14 +20,12 @@ bool isSpared(const Building& pBuilding, const TerraformOptions& pOptions) {
 
 void applyToBuilding(Building& pBuilding, const TileType& pType, const TerraformOptions& pOptions) {
     const BuildingAsset& stats = *pBuilding.stats;
-    if (!stats.canBePlacedOnlyOn.empty() && !listContains(stats.canBePlacedOnlyOn, pType.name)) {
-        // TODO(Building::startDestroyBuilding): (pType.liquid || pType.canBeFilled || pOptions.removeBuilding)
+    if (!stats.allowsTile(pType)) {
+        pBuilding.startDestroyBuilding(pType.liquid || pType.canBeFilled || pOptions.removeBuilding);
     } else if (pOptions.destroyBuildings) {
-        if (!isSpared(pBuilding, pOptions)) {
-            // TODO(Building::startDestroyBuilding): (pOptions.removeBuilding)
-        }
+        if (!isSpared(pBuilding, pOptions)) pBuilding.startDestroyBuilding(pOptions.removeBuilding);
     } else if (pType.liquid && !stats.canBePlacedOnWater) {
-        // TODO(Building::startDestroyBuilding): (true)
+        pBuilding.startDestroyBuilding(true);
     }
 }
 
@@ -47,7 +45,7 @@ void MapBox::terraformTile2(WorldTile& pTile, const TileType& pNewType, const Te
 
     // TODO(MapBox::tryRemoveTornadoFromTile): if (pOptions.removeTornado) tryRemoveTornadoFromTile(pTile);
     if (pOptions.removeBurned || !pNewType.canBeBurned) pTile.removeBurn();
-    // TODO(MapBox::checkCityZone): if (pOptions.removeBorders) checkCityZone(pTile);
+    if (pOptions.removeBorders) checkCityZone(pTile);
     if (pOptions.flash) flashEffects->flashPixel(pTile, 20);
     if (pTile.building) applyToBuilding(*pTile.building, pNewType, pOptions);
 }

@@ -74,7 +74,7 @@ bool WorldTile::setFire(bool pForce) {
     const bool lightsBuilding = building && building->isBurnable();
     if (!pForce && !lightsBuilding && (!type->burnable || data.fire)) return false;
 
-    // TODO(Building::setOnFire): if (lightsBuilding) building->setOnFire();
+    if (lightsBuilding) building->setOnFire();
     // TODO(StackEffects::spawnFireworks): if (type == TileTypeShortcut::fireworks) spawnFireworks(*this, 0.05f);
     data.fire_stage = Toolbox::randomInt(0, LATEST_FIRST_FIRE_STAGE + 1);
     if (type->burnable) world().decreaseTile(*this);
