@@ -1,0 +1,158 @@
+#include "civilisation/WorldLaws.h"
+#include "devtools/ConsistencyCheck.h"
+#include "support/TestWorld.h"
+#include "world/Config.h"
+#include "world/processes/GreyGooLayer.h"
+#include "world/processes/Heat.h"
+#include "world/processes/LavaLayer.h"
+#include "world/tiles/TileTypeShortcut.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr int SECOND = 50;
+
+int countTiles(std::string_view pType) {
+    const auto& tiles = world().tilesList;
+    return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [&](const WorldTile& pTile) { return pTile.Type().IsType(pType); }));
+}
+
+} // namespace
+
+TEST(Water, FillsPitsFromTheSeaAndTheMapsEdgeAtTheirOwnDepth) {
+    TestWorld map("hills");
+    map.paint("deep_ocean", {20, 20, 1, 1});
+    map.paint("pit_shallow_waters", {21, 20, 8, 1});
+    map.paint("pit_deep_ocean", {0, 40, 3, 1});
+    map.paint("pit_deep_ocean", {60, 60, 2, 2});
+
+    map.frames(SECOND / 2);
+    EXPECT_EQ(map.typeAt(24, 20), "pit_shallow_waters") << "water advances one tile at a time";
+    map.frames(10 * SECOND);
+    EXPECT_EQ(map.typeAt(28, 20), "shallow_waters");
+    EXPECT_EQ(map.typeAt(2, 40), "deep_ocean");
+    EXPECT_EQ(countTiles("pit_deep_ocean"), 4);
+}
+
+TEST(Grass, SpreadsWhileTheLawAllowsButNotOverBurnMarks) {
+    TestWorld map("hills");
+    map.paint("soil", {10, 10, 3, 1});
+    map.paint("grass", {11, 10, 1, 1});
+    map.tile(12, 10).setBurned(4);
+
+    world().worldLaws->world_law_grow_grass.boolVal = false;
+    map.frames(10 * SECOND);
+    EXPECT_EQ(countTiles("grass"), 1);
+
+    world().worldLaws->world_law_grow_grass.boolVal = true;
+    map.frames(20 * SECOND);
+    EXPECT_EQ(map.typeAt(10, 10), "grass");
+    EXPECT_EQ(map.typeAt(12, 10), "soil");
+    map.frames(20 * SECOND);
+    EXPECT_EQ(map.typeAt(12, 10), "grass") << "the mark has faded";
+}
+
+TEST(Fire, RunsAlongAFuseAndBurnsOutUnlessPaused) {
+    TestWorld map("hills");
+    map.paint("fuse", {10, 10, 5, 1});
+    map.tile(10, 10).setFire();
+
+    Config::paused = true;
+    map.frames(10 * SECOND);
+    EXPECT_TRUE(map.tile(10, 10).data.fire);
+    EXPECT_EQ(countTiles("fuse"), 4);
+
+    Config::paused = false;
+    map.frames(20 * SECOND);
+    EXPECT_EQ(countTiles("fuse"), 0);
+    for (int x = 10; x < 15; ++x) EXPECT_FALSE(map.tile(x, 10).data.fire) << x;
+    EXPECT_THAT(ConsistencyCheck::violations(), testing::IsEmpty());
+}
+
+TEST(Fire, ThatWasPutOutIsLeftAloneBeforeTheRedraw) {
+    TestWorld map("sand");
+    WorldTile& tile = map.tile(10, 10);
+    tile.setFire(true);
+    map.frames(2);
+    tile.stopFire();
+
+    Config::actorFastMode = 20;
+    map.frames(1);
+    EXPECT_EQ(tile.data.fire_stage, 0);
+}
+
+TEST(Erosion, TurnsBareShoresToSandFiveTilesAtATime) {
+    TestWorld map;
+    for (int y = 2; y < 60; y += 2) map.paint("soil", {2, y, 100, 1});
+    map.paint("soil", {10, 80, 5, 5});
+    map.settle();
+
+    map.frames(3 * SECOND);
+    EXPECT_EQ(countTiles("sand"), 5);
+    map.frames(200 * SECOND);
+    EXPECT_EQ(map.typeAt(12, 82), "soil");
+}
+
+TEST(Roads, DecayOutsideCities) {
+    TestWorld map("hills");
+    map.paint("road", {0, 0, 128, 128});
+    map.frames(5 * SECOND);
+    EXPECT_THAT(countTiles("soil"), testing::AllOf(testing::Gt(15), testing::Lt(50)));
+}
+
+TEST(Heat, TakesATileDownItsLadder) {
+    struct Case {
+        const char* type;
+        int heat;
+        const char* result;
+    };
+    TestWorld map("hills");
+    int x = 0;
+    for (const Case& each : std::initializer_list<Case>{{"shallow_waters", 5, "shallow_waters"}, {"shallow_waters", 6, "pit_shallow_waters"}, {"mountains_frozen", 6, "mountains"}, {"soil", 30, "soil"}, {"soil", 31, "sand"}, {"sand", 100, "sand"}, {"grass", 101, "lava3"}, {"mountains", 160, "mountains"}, {"mountains", 161, "lava3"}}) {
+        map.paint(each.type, {++x, 5, 1, 1});
+        world().heat->addTile(map.tile(x, 5), each.heat);
+        EXPECT_EQ(map.typeAt(x, 5), each.result) << each.type << " at " << each.heat;
+    }
+}
+
+TEST(Heat, FadesByOneASecondEvenWhilePaused) {
+    TestWorld map("sand");
+    world().heat->addTile(map.tile(1, 1), 2);
+    world().heat->addTile(map.tile(2, 1), 30);
+    Config::paused = true;
+    map.frames(10 * SECOND);
+    EXPECT_EQ(map.tile(1, 1).heat, 0);
+    EXPECT_EQ(map.tile(2, 1).heat, 20);
+}
+
+TEST(Lava, SeeksTheWaterThinsOutAndCoolsIntoHills) {
+    TestWorld map("mountains");
+    map.paint("sand", {9, 10, 3, 1});
+    map.paint("deep_ocean", {10, 11, 1, 1});
+    world().lavaLayer->addLava(map.tile(10, 10), *TileTypeShortcut::lava2);
+    world().lavaLayer->addLava(map.tile(50, 50), *TileTypeShortcut::lava3);
+
+    map.frames(3 * SECOND);
+    EXPECT_EQ(map.typeAt(10, 10), "lava1");
+    EXPECT_EQ(map.typeAt(10, 11), "lava1");
+    map.frames(7 * SECOND);
+    EXPECT_EQ(countTiles("lava0"), 2);
+    map.frames(10 * SECOND);
+    EXPECT_EQ(countTiles("hills"), 2);
+    EXPECT_EQ(countTiles("sand"), 2);
+    EXPECT_EQ(map.typeAt(50, 50), "lava3") << "dammed lava stays hot";
+}
+
+TEST(GreyGoo, EatsAnIslandAndStopsAtTheDeepSea) {
+    TestWorld map;
+    map.paint("soil", {10, 10, 12, 12});
+    map.paint("hills", {23, 10, 4, 4});
+    world().greyGooLayer->add(map.tile(40, 40));
+    world().greyGooLayer->add(map.tile(15, 15));
+    EXPECT_EQ(countTiles("grey_goo"), 1);
+
+    map.frames(30 * SECOND);
+    EXPECT_EQ(countTiles("hills"), 16);
+    EXPECT_EQ(countTiles("deep_ocean"), 128 * 128 - 16);
+}
