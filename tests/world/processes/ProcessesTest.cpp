@@ -15,7 +15,8 @@ constexpr int SECOND = 50;
 
 int countTiles(std::string_view pType) {
     const auto& tiles = world().tilesList;
-    return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [&](const WorldTile& pTile) { return pTile.Type().IsType(pType); }));
+    return static_cast<int>(
+        std::count_if(tiles.begin(), tiles.end(), [&](const WorldTile& pTile) { return pTile.Type().IsType(pType); }));
 }
 
 } // namespace
@@ -109,7 +110,15 @@ TEST(Heat, TakesATileDownItsLadder) {
     };
     TestWorld map("hills");
     int x = 0;
-    for (const Case& each : std::initializer_list<Case>{{"shallow_waters", 5, "shallow_waters"}, {"shallow_waters", 6, "pit_shallow_waters"}, {"mountains_frozen", 6, "mountains"}, {"soil", 30, "soil"}, {"soil", 31, "sand"}, {"sand", 100, "sand"}, {"grass", 101, "lava3"}, {"mountains", 160, "mountains"}, {"mountains", 161, "lava3"}}) {
+    for (const Case& each : std::initializer_list<Case>{{"shallow_waters", 5, "shallow_waters"},
+                                                        {"shallow_waters", 6, "pit_shallow_waters"},
+                                                        {"mountains_frozen", 6, "mountains"},
+                                                        {"soil", 30, "soil"},
+                                                        {"soil", 31, "sand"},
+                                                        {"sand", 100, "sand"},
+                                                        {"grass", 101, "lava3"},
+                                                        {"mountains", 160, "mountains"},
+                                                        {"mountains", 161, "lava3"}}) {
         map.paint(each.type, {++x, 5, 1, 1});
         world().heat->addTile(map.tile(x, 5), each.heat);
         EXPECT_EQ(map.typeAt(x, 5), each.result) << each.type << " at " << each.heat;
