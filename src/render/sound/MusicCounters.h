@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+class Building;
+
 enum class MusicRace { Orc, Elf, Human, Dwarf };
 enum class MusicBiome { Forest, Grassland, Tropical, Desert, Snow, Mountain };
 
@@ -36,6 +38,11 @@ struct MusicCounters {
     const MusicRaceContainer& of(MusicRace pRace) const { return races[static_cast<size_t>(pRace)]; }
     int& of(MusicBiome pBiome) { return biomes[static_cast<size_t>(pBiome)]; }
     int of(MusicBiome pBiome) const { return biomes[static_cast<size_t>(pBiome)]; }
+
+    /// The view and the kingdoms as they are now, and no building yet.
+    static MusicCounters ofWorld();
+    /// For each living building in view.
+    void count(const Building& pBuilding);
 
     /// For a building in view that belongs to nature or to a civilised kingdom.
     void countGround(const Ground& pGround);

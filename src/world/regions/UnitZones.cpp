@@ -3,6 +3,7 @@
 #include "civilisation/buildings/Building.h"
 #include "creatures/Actor.h"
 #include "platform/core/Time.h"
+#include "render/sound/MusicMan.h"
 #include "world/MapBox.h"
 #include "world/regions/IslandsCalculator.h"
 #include "world/regions/MapChunkManager.h"
@@ -19,9 +20,7 @@ void UnitZones::update() {
 
 void UnitZones::recalc() {
     emptyLists();
-    // TODO(KingdomManager::list_civs): fill MusicMan::counters anew (and empty them in `clear`): `godView` from
-    // QualityChanger::lowRes, `world_size` and `kingdom_exists` from the civilisations, and `countGround` and
-    // `countBuilding` for each living building that `_is_visible`
+    MusicMan::counters = MusicCounters::ofWorld();
     for (const auto& actor : world().creaturesList) {
         if (actor->isAlive() && actor->kingdom) addUnit(*actor);
     }
@@ -32,6 +31,7 @@ void UnitZones::recalc() {
 
 void UnitZones::clear() {
     emptyLists();
+    MusicMan::counters = {};
     timer = 0;
 }
 
@@ -50,6 +50,7 @@ void UnitZones::addUnit(Actor& pActor) {
 }
 
 void UnitZones::addBuilding(Building& pBuilding) {
+    if (pBuilding._is_visible) MusicMan::counters.count(pBuilding);
     // TODO(Docks): with `stats->docks` and water tiles, the component joins `docks` of its first water tile's island
     pBuilding.currentTile->chunk->addObject(pBuilding);
 }
