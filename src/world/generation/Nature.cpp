@@ -33,9 +33,9 @@ void onRandomTiles(int pTilesPerTry, const Action& pAction) {
     for (int i = 0; i < tries; ++i) pAction(ListExtensions::GetRandom(world().tilesList));
 }
 
-void placeIfItFits(std::string_view pTemplateID, [[maybe_unused]] WorldTile& pTile) {
-    [[maybe_unused]] const BuildingAsset* building = BuildingLibrary::get(pTemplateID);
-    // TODO(MapBox::addBuilding): if (building) world().addBuilding(*building, pTile, nullptr, /*pCheckForBuild=*/true);
+void placeIfItFits(std::string_view pTemplateID, WorldTile& pTile) {
+    const BuildingAsset* building = BuildingLibrary::get(pTemplateID);
+    if (building) world().addBuilding(*building, pTile, nullptr, /*pCheckForBuild=*/true);
 }
 
 void plantTrees() {

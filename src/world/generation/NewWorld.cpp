@@ -32,8 +32,8 @@ void makeFirstWorld() {
         // TODO(DebugMap::makeDebugMap): DebugMap::makeDebugMap();
     } else {
         world().generateNewMap("islands");
-        // TODO(MapBox::addBuilding): world().addBuilding(*BuildingLibrary::get("volcano"),
-        // world().GetTileSimple(MapBox::width / 2, MapBox::height / 2));
+        world().addBuilding(*BuildingLibrary::get("volcano"),
+                            world().GetTileSimple(MapBox::width / 2, MapBox::height / 2));
     }
 }
 

@@ -48,7 +48,7 @@ void GreyGooLayer::eat(WorldTile& pTile) {
     if (pTile.health == SPREADS_AT_HEALTH) spreadFrom(pTile);
     if (pTile.health > 0) return;
 
-    // TODO(Building::startDestroyBuilding): if (pTile.building) pTile.building->startDestroyBuilding(/*pRemove=*/true);
+    if (pTile.building) pTile.building->startDestroyBuilding(/*pRemove=*/true);
     if (Toolbox::randomBool()) sink(pTile);
 }
 

@@ -54,14 +54,14 @@ bool isThinlyWooded(const TileZone& pZone) {
     return countOf(pZone.trees) <= TREES_IN_THIN_WOOD;
 }
 
-void MapBox::tryGrowTree(WorldTile& pTile, bool pOnStart, [[maybe_unused]] bool pSfx, bool pRandomChance,
+void MapBox::tryGrowTree(WorldTile& pTile, bool pOnStart, bool pSfx, bool pRandomChance,
                          const BuildingAsset* pTemplate) {
     if (pTile.building && !pTile.building->isRuin()) return;
     const BuildingAsset* plant = pTemplate ? pTemplate : plantFor(pTile, pOnStart);
     if (!plant || isFull(*pTile.zone, plant->resourceType)) return;
     if (pRandomChance && !Toolbox::randomChance(plant->treeRandomChance)) return;
-    // TODO(MapBox::canBuildFrom): if (!canBuildFrom(pTile, *plant)) return;
+    if (!canBuildFrom(pTile, *plant)) return;
 
-    // TODO(MapBox::addBuilding): addBuilding(*plant, pTile, nullptr, /*pCheckForBuild=*/false, pSfx);
+    addBuilding(*plant, pTile, nullptr, /*pCheckForBuild=*/false, pSfx);
     ++GameStats::data.treesGrown;
 }
