@@ -115,7 +115,7 @@ void MoveCamera::updateZoom() {
     } else if (isJoystickInUse()) {
         return;
     } else if (Input::touchCount() == 2 && !world().alreadyUsedPower) {
-        zoomByPinch();
+        return zoomByPinch();
     }
     zoomToBounds();
 }
@@ -131,9 +131,18 @@ void MoveCamera::zoomByPinch() {
     world().alreadyUsedZoom = true;
     const Touch& first = Input::touches()[0];
     const Touch& second = Input::touches()[1];
-    const float before = glm::distance(first.position - first.deltaPosition, second.position - second.deltaPosition);
-    const float now = glm::distance(first.position, second.position);
-    targetZoom += (before - now) * PINCH_ZOOM * Camera::main().orthographicSize;
+    const Vec2 firstBefore = first.position - first.deltaPosition;
+    const Vec2 secondBefore = second.position - second.deltaPosition;
+    const float closing = glm::distance(firstBefore, secondBefore) - glm::distance(first.position, second.position);
+    Camera& camera = Camera::main();
+    targetZoom += closing * PINCH_ZOOM * camera.orthographicSize;
+
+    // The easing turns about the fingers too, or the map would slide away under them.
+    const Vec2 between = (firstBefore + secondBefore) / 2.0f;
+    const Vec2 held = camera.screenToWorld(between);
+    zoomToBounds();
+    camera.position += held - camera.screenToWorld(between);
+    cameraToBounds();
 }
 
 void MoveCamera::zoomToBounds() {

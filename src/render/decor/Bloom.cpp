@@ -43,8 +43,8 @@ void Bloom::addLight(Vec2i pCell, int pAmount) {
             if (nearness <= 0 || !image.contains(x, y)) continue;
             int& light = received[y * image.width + x];
             light += pAmount * nearness * nearness;
-            picture.setPixel(x, y,
-                             {GLOW.r, GLOW.g, GLOW.b, static_cast<uint8_t>(GLOW.a * light / (light + HALF_GLOW))});
+            const auto alpha = static_cast<uint8_t>(GLOW.a * light / (light + HALF_GLOW));
+            picture.setPixel(x, y, alpha > 0 ? Color32{GLOW.r, GLOW.g, GLOW.b, alpha} : Toolbox::clear);
         }
     }
 }

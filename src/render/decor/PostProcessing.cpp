@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Color SHADE{0.02f, 0.03f, 0.1f, 0.24f};
+constexpr Color SHADE{0.02f, 0.03f, 0.1f, 0.2f};
 /// As a part of the screen's shorter side.
 constexpr float DEPTH = 0.13f;
 /// The straight pieces that stand in for the curve of the shade.

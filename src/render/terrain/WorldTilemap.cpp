@@ -14,6 +14,7 @@ constexpr int REACH = TerrainPainter::REACH;
 } // namespace
 
 void WorldTilemap::prepare() {
+    painter.loadGraphics();
     chunkCount = (Vec2i(MapBox::width, MapBox::height) + 2 * REACH + CHUNK_TILES - 1) / CHUNK_TILES;
     chunks.clear();
     chunks.resize(static_cast<size_t>(chunkCount.x) * chunkCount.y);

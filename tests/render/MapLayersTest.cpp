@@ -1,0 +1,102 @@
+#include "render/decor/GlowParticles.h"
+#include "render/layers/BurnedTilesLayer.h"
+#include "render/layers/FireLayer.h"
+#include "render/layers/PixelFlashEffects.h"
+#include "support/TestWorld.h"
+#include "world/DebugConfig.h"
+#include "world/tiles/TileTypeShortcut.h"
+
+#include <gtest/gtest.h>
+
+TEST(PixelMap, ShoresAndCliffsFollowEveryChangeOfTheTileAboveOrBelow) {
+    TestWorld map("soil");
+    struct Case {
+        const char* above;
+        const char* tile;
+        const char* below;
+        Color32 color;
+    };
+    const Case cases[] = {
+        {"soil", "shallow_waters", "soil", TileType::edge_color_water},
+        {"close_ocean", "shallow_waters", "soil", TileTypeShortcut::shallow_waters->color},
+        {"soil", "pit_close_ocean", "soil", TileType::edge_color_no_water},
+        {"soil", "mountains", "soil", TileType::edge_color_mountain},
+        {"soil", "mountains", "hills", TileType::edge_color_hills},
+        {"soil", "mountains", "mountains", TileTypeShortcut::mountains->color},
+    };
+    for (const Case& each : cases) {
+        map.paint(each.above, {10, 11, 1, 1});
+        map.paint(each.tile, {10, 10, 1, 1});
+        map.paint(each.below, {10, 9, 1, 1});
+        world().RedrawMap();
+        EXPECT_EQ(world().worldLayer->pixel(map.tile(10, 10)), each.color) << each.above << each.tile << each.below;
+    }
+}
+
+TEST(PixelMap, ARedrawThatIsSwitchedOffCatchesUpLater) {
+    TestWorld map("soil");
+    world().RedrawMap();
+    DebugConfig::setOption(DebugOption::SystemRedrawMap, false);
+    map.paint("sand", {5, 5, 1, 1});
+    world().RedrawMap();
+    EXPECT_EQ(world().worldLayer->pixel(map.tile(5, 5)), TileTypeShortcut::soil->color);
+
+    DebugConfig::setOption(DebugOption::SystemRedrawMap, true);
+    world().RedrawMap();
+    EXPECT_EQ(world().worldLayer->pixel(map.tile(5, 5)), TileTypeShortcut::sand->color);
+    EXPECT_FALSE(map.tile(5, 5).dirty);
+}
+
+TEST(Overlays, FireAndItsMarkShowAndGoWithTheWorld) {
+    TestWorld map("grass");
+    WorldTile& tile = map.tile(3, 3);
+    tile.setFire(true);
+    tile.setBurned(21);
+    world().fireLayer->update(0);
+    world().burnedLayer->update(0);
+    EXPECT_GT(world().fireLayer->pixel(tile).a, 200);
+    EXPECT_EQ(world().burnedLayer->pixel(tile).a, 85);
+
+    tile.stopFire();
+    world().fireLayer->update(0);
+    EXPECT_EQ(world().fireLayer->pixel(tile).a, 0);
+
+    tile.setBurned();
+    world().setMapSize(1, 1);
+    world().burnedLayer->update(0);
+    EXPECT_EQ(world().burnedLayer->texture().image.pixels, Image(64, 64).pixels);
+}
+
+TEST(Overlays, AFlashFadesAStepAPassAndAWeakerOneDoesNotShortenIt) {
+    TestWorld map;
+    PixelFlashEffects& flashes = *world().flashEffects;
+    WorldTile& tile = map.tile(3, 3);
+    flashes.flashPixel(map.tile(4, 4), 2);
+    flashes.flashPixel(tile, 20);
+    flashes.flashPixel(tile, 10);
+
+    int visiblePasses = 0;
+    for (int pass = 0; pass < 22; ++pass) {
+        flashes.update(0);
+        visiblePasses += flashes.pixel(tile).a > 0;
+    }
+    EXPECT_EQ(visiblePasses, 20);
+    EXPECT_FALSE(flashes.contains(tile));
+
+    flashes.flashPixel(tile, -1, ColorType::Purple);
+    flashes.update(0);
+    EXPECT_EQ(flashes.pixel(tile), (Color32{255, 51, 255, 246}));
+}
+
+TEST(GlowParticles, OneRequestInFourEmitsUnlessForcedOrSwitchedOff) {
+    bool option = true;
+    GlowParticles sparks(GlowParticles::FIRE, option);
+    for (int request = 0; request < 10; ++request) sparks.spawn(1, 1);
+    EXPECT_EQ(sparks.count(), 3);
+    sparks.spawn(1, 1, true);
+    option = false;
+    sparks.spawn(1, 1, true);
+    EXPECT_EQ(sparks.count(), 4);
+    sparks.update(GlowParticles::FIRE.seconds);
+    EXPECT_EQ(sparks.count(), 0);
+}
