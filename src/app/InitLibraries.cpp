@@ -25,14 +25,12 @@ void InitLibraries::initLibs() {
     LogHandler::init();
     LogText::log("InitLibraries", "initLibs", "st");
     DebugConfig::init();
-    // TODO(CityBuildOrder::init): fill the build order
     NameGenerator::init();
     PlayerConfig::init();
     LocalizedTextManager::init();
     AssetManager::init();
     KingdomColors::init();
     // TODO(ActorAnimationLoader::init): load the creatures' animations
-    // TODO(CityTaskList::init): fill the cities' task list
     GodActions::init();
     GeneratorTool::Init();
     TileType::Init();

@@ -7,6 +7,7 @@
 #include "civilisation/buildings/AwakeBuildings.h"
 #include "civilisation/buildings/Building.h"
 #include "civilisation/cities/City.h"
+#include "civilisation/cities/CityPlaceFinder.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
 #include "persistence/GameStats.h"
@@ -53,6 +54,7 @@ MapBox::MapBox() {
     worldLog = std::make_unique<WorldLog>();
     kingdoms = std::make_unique<KingdomManager>();
     awakeBuildings = std::make_unique<AwakeBuildings>();
+    cityPlaceFinder = std::make_unique<CityPlaceFinder>();
 
     behaviours = std::make_unique<WorldBehaviours>();
     heat = std::make_unique<Heat>();
@@ -81,7 +83,7 @@ void MapBox::update() {
 
     islandsCalculator->update();
     unitZones->update();
-    // TODO(CityPlaceFinder::update): cityPlaceFinder->update(elapsed);
+    cityPlaceFinder->update();
     if (!_isPaused) updateClock();
     countDownToOnlineServices();
 
@@ -161,6 +163,7 @@ void MapBox::clearWorld() {
     unitZones->clear();
     destroyObjects();
     kingdoms->clear();
+    cityPlaceFinder->clear();
     worldLog->clear();
 
     islandsCalculator->clear();

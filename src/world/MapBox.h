@@ -20,6 +20,7 @@ class Bloom;
 class Building;
 class BurnedTilesLayer;
 class City;
+class CityPlaceFinder;
 class FireLayer;
 class GlowParticles;
 class GreyGooLayer;
@@ -226,6 +227,7 @@ public:
     std::unique_ptr<WorldLog> worldLog;
     std::unique_ptr<KingdomManager> kingdoms;
     std::unique_ptr<AwakeBuildings> awakeBuildings;
+    std::unique_ptr<CityPlaceFinder> cityPlaceFinder;
 
     // Powers and effects.
 

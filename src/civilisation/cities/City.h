@@ -4,9 +4,12 @@
 
 #include "assets/buildings/BuildingAsset.h"
 #include "civilisation/cities/CityData.h"
+#include "civilisation/cities/CityJobs.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "world/WorldTimer.h"
 
+#include <array>
 #include <vector>
 
 class Actor;
@@ -14,6 +17,7 @@ class Building;
 class Kingdom;
 class TileZone;
 class WorldTile;
+struct CityBuildOrderElement;
 struct Race;
 enum class UnitProfession;
 
@@ -44,6 +48,31 @@ struct CityTasks {
     int fire = 0;
 };
 
+/// Last year's gold.
+struct CityBudget {
+    int gold_in_tax = 0;
+    int gold_out_army = 0;
+    int gold_out_buildigs = 0;
+    int gold_out_homeless = 0;
+    int gold_change = 0;
+};
+
+/// How a city feels about its kingdom, reason by reason. Below 0 in all, it may revolt.
+struct CityLoyalty {
+    int _opinion_king = 0;
+    int _opinion_leader = 0;
+    int _opinion_population = 0;
+    int _opinion_zones = 0;
+    int _opinion_distance = 0;
+    int _opinion_capital = 0;
+    int _opinion_loyalty_traits = 0;
+    int _opinion_new_city = 0;
+    int _opinion_new_kingdom = 0;
+    int _opinion_cities = 0;
+    int _opinion_superior_enemies = 0;
+    int _opinion_total = 0;
+};
+
 class City : public Tracked {
 public:
     // The core (City.cpp).
@@ -54,11 +83,16 @@ public:
     void setKingdom(Kingdom* pKingdom);
     /// Its bonfire's tile, or failing that some other of its own; nothing without land.
     WorldTile* getTile() const { return _cityTile; }
+    void addProgress(int pPoints);
+    /// For the automatic tester: the city grows and builds in a hurry.
+    void setFastMode(bool pFast);
 
     // Citizens (CityCitizens.cpp).
     void addNewUnit(Actor& pActor, bool pSetKingdom = true, bool pSetJob = true);
     void removeCitizen(Actor& pActor, bool pKilled);
+    /// Babies count under no profession.
     int countProfession(UnitProfession pProfession) const;
+    int countInHouses() const;
     int getPopulationUnits() const { return countOf(units); }
     int getPopulationTotal() const { return getPopulationUnits() + data.popPonts; }
     void loadLeader();
@@ -70,28 +104,45 @@ public:
     bool haveEnoughResourcesFor(const ConstructionCost& pCost) const;
     void spendResourcesFor(const ConstructionCost& pCost);
 
-    // Work (CityJobs.cpp).
+    // Weapons and armour (CityItems.cpp).
+    void tryProduceItem(const Actor& pSmith);
+
+    // Work (CityWork.cpp).
+    /// Counts what there is to do, and who does it.
+    void updateTasks();
     void findNewJob(Actor& pActor);
+    /// Makes this defender an attacker if there are too few of them.
     bool needMoreAttackers(Actor& pActor);
 
-    // Buildings and roads (CityBuildings.cpp, CityRoads.cpp).
+    // Buildings (CityBuildings.cpp).
     void addBuilding(Building& pBuilding);
+    /// One of its buildings has died. With the last one, the city is destroyed.
     void destroyBuilding(Building& pBuilding);
-    /// These two look at the first building of the type only.
+    const std::vector<Building*>& buildingsOfType(BuildingType pType) const;
+    int countBuildingsType(BuildingType pType) const { return countOf(buildingsOfType(pType)); }
+    int countBuildingsID(const BuildingAsset& pTemplate) const;
+    /// These two look at one building of the type only: the first, or a random one.
     bool haveBuildingType(BuildingType pType, bool pOnlyFinished = true) const;
     Building* getBuildingType(BuildingType pType, bool pOnlyFinished = true, bool pRandom = false) const;
     Building* getBuildingToBuild();
+
+    // The building programme (CityProgramme.cpp, CityRoads.cpp).
+    void buildTick();
     WorldTile* getRoadTileToBuild(Actor& pBuilder);
 
     // Land (CityTerritory.cpp).
     void addZone(TileZone& pZone);
     void removeZone(TileZone& pZone);
+    /// For a long while its settlers go to the new city; that city's own go nowhere.
+    void forceSettleTarget(const City& pNewCity);
 
     // Loyalty and conquest (CityLoyalty.cpp).
+    /// Works out `loyalty`, and gives its total.
     int getRelationRating();
     void checkConquestBy(Kingdom* pKingdom);
     /// Breaks away, and declares war on its old kingdom.
     void useInspire();
+    void joinAnotherKingdom(Kingdom& pKingdom);
 
     CityData data;
     bool alive = true;
@@ -106,12 +157,76 @@ public:
 
     CityStatus status;
     CityTasks tasks;
+    CityJobs jobs;
+    CityBudget budget;
+    CityLoyalty loyalty;
     Vec3 cityCenter{};
     /// Where its settlers and its warriors go.
     TileZone* settleTarget = nullptr;
     TileZone* attackZone = nullptr;
     std::vector<WorldTile*> roadTilesToBuild;
+    /// Seconds for which a city that has changed hands cannot do so again.
+    float timeoutConquer = 0;
+    /// The last thing that the build order thought of, for the developers' panel.
+    const BuildingAsset* _debug_nextPlannedBuilding = nullptr;
 
 private:
+    friend class MapBox;
+
+    void updateTimers(float pElapsed);
+    void cityTick();
+    void updateCityStatus();
+    void recalculateCityTile();
+
+    void findLeader();
+    void makeLeader(Actor& pActor);
+    void newUnitTick();
+    Actor* getRandomParent(const Actor* pIgnore);
+    Actor* getRandomCitizen(UnitProfession pProfession) const;
+
+    void giveItemTick();
+    void produceItem(const Actor& pSmith, ActorEquipmentSlot& pSlot);
+
+    void countTasks();
+    void listJobs();
+    int countSettlersWanted() const;
+    bool checkJob(Actor& pActor, const ActorJob& pJob);
+
+    const BuildingAsset* chooseNextBuilding();
+    bool wants(const CityBuildOrderElement& pElement, const BuildingAsset& pTemplate) const;
+    Building* tryToBuild(const BuildingAsset& pTemplate);
+    WorldTile* getBuildingSite(const BuildingAsset& pTemplate);
+    WorldTile* getDockTile(const BuildingAsset& pDocks);
+    void upgradeRandomBuilding();
+    void produceBoat();
+    void makeRoadsBuildings(const Building& pBuilding);
+    void makeRoadBetween(WorldTile& pFrom, WorldTile& pTo);
+
+    void updateCityCenter();
+    void borderGrowth();
+    TileZone* findZoneToClaim();
+    void shrinkZones();
+    void updateSettlerTarget();
+    TileZone* findSettlerTarget();
+    void destroyCity();
+
+    void checkAttackZone();
+    void removeFromCurrentKingdom();
+    void switchedKingdom();
+
+    std::array<std::vector<Building*>, BUILDING_TYPE_COUNT> buildings_dict_type;
+    Handle<Building> _underConstructionBuilding;
     WorldTile* _cityTile = nullptr;
+    bool cityStatusDirty = true;
+    /// Where the round of jobs on offer stands.
+    int currentTaskID_unit = 0;
+
+    WorldTimer borderGrowthTimer{2};
+    WorldTimer newUnitTimer{6};
+    WorldTimer progressTimer{10};
+    WorldTimer settlerTargetTimer{15};
+    WorldTimer inventoyTimer{3};
+    float cityTickInterval = 6;
+    float cityTickTimer = 0;
+    float boatBuildTimer = 0;
 };

@@ -19,6 +19,9 @@ struct CityStorageSlot {
 };
 
 struct CityStorage {
+    /// Deliveries add nothing beyond this.
+    static constexpr int FULL = 999;
+
     /// 0 for a resource that the city has never had.
     int get(std::string_view pID) const;
     void change(std::string_view pID, int pAmount);

@@ -48,6 +48,8 @@ public:
 
     // Attacks and rebellions.
     void tryNewAttackEvent();
+    /// While it has a target kingdom: keeps, renews or drops its target city.
+    void checkTarget();
     void clearTarget();
     /// True when a city revolted.
     bool newKingdomEvent();
@@ -91,6 +93,7 @@ private:
     void kingdomTick();
     void findCapital();
     void findKing();
+    void findCityTarget();
     void checkRelationships();
     void checkKingdomDead();
     void makeSurvivorsToNomads();

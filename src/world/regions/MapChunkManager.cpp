@@ -1,5 +1,6 @@
 #include "world/regions/MapChunkManager.h"
 
+#include "civilisation/cities/CityPlaceFinder.h"
 #include "world/DebugConfig.h"
 #include "world/MapBox.h"
 #include "world/paths/CachedRaycastIslands.h"
@@ -74,7 +75,7 @@ void MapChunkManager::updateDirty() {
 
     // TODO(DebugLayer): the overlay of recalculated chunks is told of `dirtyChunks`
     dirtyChunks.clear();
-    // TODO(CityPlaceFinder::setDirty): world().cityPlaceFinder->setDirty();
+    world().cityPlaceFinder->setDirty();
     world().regionPathFinder->clearCache();
     CachedRaycastIslands::clear();
 }

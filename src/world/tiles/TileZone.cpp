@@ -16,14 +16,6 @@ const std::vector<WorldTile*>& TileZone::tilesOfType(const TileType& pType) cons
     return tileTypes[pType.index];
 }
 
-int TileZone::countCanBeFarms() const {
-    int count = 0;
-    for (const TileType* type : TileType::list_gameplay) {
-        if (type->canBeFarmField) count += countOf(tilesOfType(*type));
-    }
-    return count;
-}
-
 bool TileZone::goodForExpansion() const {
     using namespace TileTypeShortcut;
     return !haveTiles(*lava0) && !haveTiles(*lava1) && !haveTiles(*lava2) && !haveTiles(*lava3);
@@ -56,10 +48,12 @@ void TileZone::retypeTile(WorldTile& pTile, const TileType* pOld, const TileType
         removeFirst(tilesOfType(*pOld), &pTile);
         tilesWithWater -= pOld->liquid;
         tilesWithGround -= pOld->ground;
+        tilesForFarms -= pOld->canBeFarmField;
     }
     tilesOfType(pNew).push_back(&pTile);
     tilesWithWater += pNew.liquid;
     tilesWithGround += pNew.ground;
+    tilesForFarms += pNew.canBeFarmField;
 }
 
 std::vector<Building*>& TileZone::listFor(const Building& pBuilding) {

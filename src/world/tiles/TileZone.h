@@ -21,7 +21,7 @@ public:
     std::vector<WorldTile*>& tilesOfType(const TileType& pType);
     const std::vector<WorldTile*>& tilesOfType(const TileType& pType) const;
     bool haveTiles(const TileType& pType) const { return !tilesOfType(pType).empty(); }
-    int countCanBeFarms() const;
+    int countCanBeFarms() const { return tilesForFarms; }
 
     bool canPlaceCityHere() const { return !city && tilesWithGround >= Config::CITY_ZONE_TILES; }
     /// Free of lava.
@@ -71,4 +71,5 @@ private:
 
     /// By the type's index.
     std::vector<std::vector<WorldTile*>> tileTypes;
+    int tilesForFarms = 0;
 };

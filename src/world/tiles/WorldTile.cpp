@@ -164,13 +164,5 @@ void WorldTile::clear() {
 }
 
 WorldTile* Toolbox::getClosestTile(std::span<WorldTile* const> pTiles, const WorldTile& pTarget) {
-    WorldTile* closest = nullptr;
-    float least = 0;
-    for (WorldTile* tile : pTiles) {
-        const float distance = DistTile(*tile, pTarget);
-        if (closest && distance >= least) continue;
-        closest = tile;
-        least = distance;
-    }
-    return closest;
+    return nearest(pTiles, pTarget.pos(), [](const WorldTile* pTile) { return pTile; });
 }

@@ -119,7 +119,23 @@ inline float DistTile(const WorldTile& pFrom, const WorldTile& pTo) {
     return DistVec2(pFrom.pos(), pTo.pos());
 }
 
-/// The first of the nearest; nothing for an empty list.
+/// The first of the nearest items, or nothing. `pTileOf` tells where an item stands; one that it gives no tile is
+/// passed over.
+template <class List, class TileOf>
+typename List::value_type nearest(const List& pItems, Vec2 pPoint, const TileOf& pTileOf) {
+    typename List::value_type best{};
+    float least = 0;
+    for (const auto& item : pItems) {
+        const WorldTile* tile = pTileOf(item);
+        if (!tile) continue;
+        const float distance = DistVec2(tile->pos(), pPoint);
+        if (best && distance >= least) continue;
+        best = item;
+        least = distance;
+    }
+    return best;
+}
+
 WorldTile* getClosestTile(std::span<WorldTile* const> pTiles, const WorldTile& pTarget);
 
 } // namespace Toolbox
