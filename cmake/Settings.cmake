@@ -7,4 +7,8 @@ set(VELLMORA_CIPHER_VECTOR "quoxVembLarkTuzp" CACHE STRING "The initialisation v
 set(VELLMORA_PASS_PHRASE_TEXT "mossOnTheOldStone" CACHE STRING "The pass phrase's first part: 17 characters")
 set(VELLMORA_PASS_PHRASE_DIGITS "582" CACHE STRING "The pass phrase's second part: 3 digits")
 
+# The help sites. With none set, the game has no help button.
+set(VELLMORA_HELP_ADDRESS "" CACHE STRING "The site of the help article")
+set(VELLMORA_ANDROID_HELP_ADDRESS "" CACHE STRING "The help article on Android")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in generated/BuildSettings.h @ONLY)

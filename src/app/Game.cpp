@@ -16,6 +16,7 @@
 #include "render/camera/MoveCamera.h"
 #include "render/sound/MusicMan.h"
 #include "render/sound/Sfx.h"
+#include "ui/GameInterface.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
@@ -43,13 +44,17 @@ void updateSound(float pFrameTime) {
 
 } // namespace
 
-Game::Game() {
+Game::Game(Start pStart) {
     LogHandler::init();
     InitLibraries::initLibs();
     GameStats::start();
     Sfx::start();
     mapBox = std::make_unique<MapBox>();
-    startTheGame();
+    interface = std::make_unique<GameInterface>();
+    if (pStart == Start::LoadingScreen)
+        interface->showLoadingScreen(startTheGame);
+    else
+        startTheGame();
 }
 
 Game::~Game() = default;
@@ -72,5 +77,5 @@ void Game::frame(float pFrameTime, Drawing pDrawing) {
 
 void Game::draw() {
     mapBox->renderer->draw();
-    // TODO(Canvas::draw): the interface, over it
+    interface->canvas.drawAll();
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class GameInterface;
 class MapBox;
 
 class Game {
@@ -11,9 +12,11 @@ public:
     static constexpr float STEADY_FRAME_TIME = 1.0f / 60;
 
     enum class Drawing { Off, On };
+    /// With the first world ready, or with the loading screen that leads to it.
+    enum class Start { InWorld, LoadingScreen };
 
     /// Reads the player's files, so whoever wants another data folder sets it first.
-    Game();
+    explicit Game(Start pStart = Start::InWorld);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -26,4 +29,5 @@ public:
 
 private:
     std::unique_ptr<MapBox> mapBox;
+    std::unique_ptr<GameInterface> interface;
 };

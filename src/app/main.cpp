@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view ICON = "ui/appIcon";
 
 void play(GameWindow& pWindow) {
-    Game game;
+    Game game(Game::Start::LoadingScreen);
     FramePacer pacer;
     float frameTime = Game::STEADY_FRAME_TIME;
     while (pWindow.handleEvents()) {

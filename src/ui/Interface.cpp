@@ -1,41 +1,96 @@
 #include "ui/Interface.h"
 
-#include "ui/SelectedPowerNameTip.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/InputField.h"
+#include "ui/GameInterface.h"
+#include "ui/powerbar/PowerButton.h"
+#include "ui/powerbar/PowerButtonSelector.h"
+#include "ui/powerbar/PowerTabController.h"
+#include "ui/screens/LoadingScreen.h"
+#include "ui/windows/ScrollWindow.h"
+#include "ui/windows/WindowHistory.h"
+#include "ui/windows/WindowLibrary.h"
+#include "world/Config.h"
 
-// TODO(GameInterface): forward each of these to the windows, the bar and the transition screen.
+namespace {
+
+PowerButtonSelector* powerBar() {
+    return GameInterface::instance ? &gameInterface().powerBar : nullptr;
+}
+
+} // namespace
+
 namespace Interface {
-bool isWindowActive() {
-    return false;
-}
-bool isWindowSliding() {
-    return false;
-}
-void showWindow(std::string_view) {}
-void hideAllWindows(bool) {}
-void moveAllWindowsAway() {}
-bool isPointerOverUI() {
-    return false;
-}
-bool isTyping() {
-    return false;
-}
-bool goBack() {
-    return false;
-}
-const GodPower* selectedPower() {
-    return nullptr;
-}
-void unselectAllPowers() {}
-void refreshPowerBar() {}
-void showGameplay() {}
-void startTransition(std::function<void()> pAction) {
-    pAction();
-}
-} // namespace Interface
 
-namespace SelectedPowerNameTip {
-void showNow(std::string_view, bool, std::string_view, float) {}
-void setText(const GodPower&) {}
-void setText(std::string_view) {}
-void hideNow() {}
-} // namespace SelectedPowerNameTip
+bool isWindowActive() {
+    return ScrollWindow::isWindowActive();
+}
+
+bool isWindowSliding() {
+    return ScrollWindow::animationActive();
+}
+
+void showWindow(std::string_view pScreenId) {
+    if (ScrollWindow* window = WindowLibrary::get(pScreenId)) window->clickShow();
+}
+
+void hideAllWindows(bool pWithAnimation) {
+    if (GameInterface::instance) ScrollWindow::hideAllEvent(pWithAnimation);
+}
+
+void moveAllWindowsAway() {
+    ScrollWindow::moveAllToLeftAndRemove(true);
+}
+
+bool isPointerOverUI() {
+    if (!GameInterface::instance || (Config::isMobile && Input::touchCount() == 0)) return false;
+    Canvas& canvas = gameInterface().canvas;
+    return canvas.holdsPointer() || canvas.raycast(Input::mousePosition());
+}
+
+bool isTyping() {
+    return InputField::focused();
+}
+
+bool goBack() {
+    PowerButtonSelector* bar = powerBar();
+    if (!bar) return false;
+    if (InputField* field = InputField::focused())
+        field->blur();
+    else if (isWindowActive() && !isWindowSliding())
+        WindowHistory::backOrClose();
+    else if (bar->isPowerSelected())
+        bar->unselectAll();
+    else if (bar->tabs.isTabSelected())
+        bar->unselectTabs();
+    else
+        return false;
+    return true;
+}
+
+const GodPower* selectedPower() {
+    const PowerButton* button = powerBar() ? powerBar()->selectedButton : nullptr;
+    return button ? &button->godPower : nullptr;
+}
+
+void unselectAllPowers() {
+    if (powerBar()) powerBar()->unselectAll();
+}
+
+void showGameplay() {
+    if (!powerBar()) return;
+    powerBar()->setActive(true);
+    if (!Config::showStartupWindow) return;
+    // TODO(Tutorial::startTutorial): start it in place of "Welcome" while PlayerConfig::data.tutorialFinished is clear
+    powerBar()->setActive(false);
+    WindowLibrary::get("Welcome")->forceShow();
+}
+
+void startTransition(std::function<void()> pAction) {
+    if (GameInterface::instance)
+        gameInterface().transitionScreen.startTransition(std::move(pAction));
+    else
+        pAction();
+}
+
+} // namespace Interface

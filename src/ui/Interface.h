@@ -30,8 +30,6 @@ bool goBack();
 const GodPower* selectedPower();
 /// Also kills a creature under direct control.
 void unselectAllPowers();
-/// Makes the bar's switches show the pause, the speed and the map overlays as they now are.
-void refreshPowerBar();
 
 /// The first world is there: shows the bar and, after the loading screen, "Welcome" or the tutorial.
 void showGameplay();

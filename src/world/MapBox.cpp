@@ -158,7 +158,6 @@ void MapBox::clearWorld() {
     Config::selectedCity = nullptr;
     Config::selectedKingdom = nullptr;
     Interface::unselectAllPowers();
-    Interface::refreshPowerBar();
 
     unitZones->clear();
     destroyObjects();

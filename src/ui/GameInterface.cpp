@@ -1,0 +1,74 @@
+#include "ui/GameInterface.h"
+
+#include "platform/core/Time.h"
+#include "platform/graphics/Screen.h"
+#include "ui/NameTip.h"
+#include "ui/localisation/LocalizedTextManager.h"
+#include "ui/pieces/Theme.h"
+#include "ui/powerbar/PowerButtonSelector.h"
+#include "ui/screens/LoadingScreen.h"
+#include "ui/windows/ScrollWindow.h"
+#include "world/Config.h"
+
+namespace {
+
+constexpr float BACKDROP_FADE_RATE = 5;
+constexpr float BAR_TIP_HEIGHT = 138;
+
+Widget& addLayer(Canvas& pCanvas) {
+    Widget& layer = pCanvas.add();
+    layer.fill();
+    return layer;
+}
+
+void addBackdrop(Widget& pLayer) {
+    auto& backdrop = pLayer.add<ColorView>(Theme::BACKDROP);
+    backdrop.fill();
+    backdrop.alpha = 0;
+    backdrop.onUpdate += [&backdrop](float pElapsed) {
+        const float goal = ScrollWindow::isWindowActive() ? 1 : 0;
+        backdrop.alpha = moveTowards(backdrop.alpha, goal, BACKDROP_FADE_RATE * pElapsed);
+    };
+}
+
+} // namespace
+
+GameInterface::GameInterface()
+    : hud(addLayer(canvas)), powerBar(canvas.add<PowerButtonSelector>()), barTip(canvas.add<NameTip>()),
+      windows(addLayer(canvas)), centerTip(canvas.add<NameTip>()), overlay(addLayer(canvas)), blocker(addLayer(canvas)),
+      transitionScreen(canvas.add<TransitionScreen>()) {
+    instance = this;
+    barTip.pin(Anchor::BOTTOM, {0, BAR_TIP_HEIGHT});
+    powerBar.setActive(false);
+    addBackdrop(windows);
+    wasPortrait = Screen::orientation() == ScreenOrientation::Portrait;
+}
+
+GameInterface::~GameInterface() {
+    ScrollWindow::forgetAll();
+    instance = nullptr;
+}
+
+void GameInterface::showLoadingScreen(std::function<void()> pStartGame) {
+    canvas.add<StartupScreen>([this, pStartGame](const LoadingScreen& pEnding) {
+        transitionScreen.takeOverFrom(pEnding);
+        pStartGame();
+    });
+}
+
+void GameInterface::update() {
+    const std::string& language = LocalizedTextManager::language();
+    TextBlock::rightToLeft = language == "fa" || language == "he";
+    followOrientation();
+    // TODO(StackEffects::isLocked): block the interface while the big spawn effect plays, too
+    blocker.blocksPointer = Config::lockGameControls;
+    canvas.step(Time::deltaTime);
+}
+
+void GameInterface::followOrientation() {
+    const bool portrait = Screen::orientation() == ScreenOrientation::Portrait;
+    if (portrait == wasPortrait) return;
+    wasPortrait = portrait;
+    // A parent that waits beside its child would be left in the wrong place.
+    if (ScrollWindow::currentWindows.size() > 1) ScrollWindow::hideAllEvent(true);
+}

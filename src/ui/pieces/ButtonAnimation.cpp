@@ -1,0 +1,48 @@
+#include "ui/pieces/ButtonAnimation.h"
+
+#include "platform/scene/Tween.h"
+#include "platform/widgets/Widget.h"
+#include "render/sound/Sfx.h"
+#include "world/Toolbox.h"
+
+namespace {
+
+constexpr float SQUASHED = 0.9f;
+constexpr float SWOLLEN = 1.1f;
+constexpr float SPRING_SECONDS = 0.1f;
+constexpr float PULSE_SECONDS = 0.3f;
+constexpr float PULSE_DELAY = 5;
+
+void springBackFrom(Widget& pWidget, float pScale, Ease pEase) {
+    if (!pWidget.isActiveInTree()) return;
+    pWidget.scale = Vec2(pScale);
+    Tween::to(pWidget, pWidget.scale, Vec2(1), {.duration = SPRING_SECONDS, .ease = pEase});
+}
+
+} // namespace
+
+void ButtonAnimation::clickAnimation(Widget& pWidget) {
+    springBackFrom(pWidget, SQUASHED, Ease::InOutBack);
+}
+
+void ButtonAnimation::pop(Widget& pWidget) {
+    springBackFrom(pWidget, SWOLLEN, Ease::InBack);
+}
+
+void ButtonAnimation::addClickFeedback(Widget& pWidget) {
+    pWidget.onClick += [&pWidget] {
+        clickAnimation(pWidget);
+        Sfx::play("click");
+    };
+}
+
+void ButtonAnimation::addPulse(Widget& pWidget, bool pRandomDelay) {
+    const auto nextDelay = [=] { return pRandomDelay ? Toolbox::cosmeticRandom.range(1.0f, 10.0f) : PULSE_DELAY; };
+    pWidget.onUpdate += [&pWidget, nextDelay, time = -nextDelay()](float pElapsed) mutable {
+        time += pElapsed;
+        if (time < 0) return;
+        const float swell = 1 - std::abs(time / PULSE_SECONDS - 1);
+        pWidget.scale = Vec2(glm::mix(1.0f, SWOLLEN, ease(Ease::InOutBack, swell)));
+        if (time >= 2 * PULSE_SECONDS) time = -nextDelay();
+    };
+}

@@ -1,0 +1,232 @@
+#include "ui/windows/ScrollWindow.h"
+
+#include "persistence/Analytics.h"
+#include "platform/widgets/ScrollView.h"
+#include "powers/GodPower.h"
+#include "ui/GameInterface.h"
+#include "ui/Interface.h"
+#include "ui/SelectedPowerNameTip.h"
+#include "ui/pieces/Pieces.h"
+#include "ui/powerbar/PowerButtonSelector.h"
+#include "ui/windows/WindowHistory.h"
+#include "world/Config.h"
+#include "world/ListExtensions.h"
+#include "world/MapBox.h"
+
+#include <utility>
+
+namespace {
+
+/// Lets a handler close some windows and open another before the lock falls.
+constexpr float SLIDE_DELAY = 0.02f;
+constexpr float SLIDE_SECONDS = 0.35f;
+constexpr float BOUNCE_SECONDS = 0.09f;
+// Above the middle of the screen.
+constexpr float REST_HEIGHT = 10;
+constexpr float FORCED_HEIGHT = 5;
+constexpr float BOUNCE_HEIGHT = 16;
+
+constexpr float LOCK_AFTER_CLOSING_ALL = 0.1f;
+constexpr float LOCK_AFTER_CLOSING_ONE = 0.3f;
+
+constexpr Insets FRAME_PADDING{9, 13, 9, 22};
+constexpr float SCREEN_MARGIN = 40;
+constexpr float MAX_HEIGHT = 440;
+
+Widget& addFixedColumn(ScrollWindow& pWindow) {
+    Widget& column = Pieces::column(pWindow);
+    column.layout.padding = Insets::sides(5, 0);
+    return column;
+}
+
+LocalizedText& addTitle(ScrollWindow& pWindow, std::string_view pKey) {
+    auto& ribbon = pWindow.add<ImageView>(Theme::sprite("ribbon"));
+    ribbon.pin(Anchor::TOP, {0, 7});
+    ribbon.size.x = 184;
+    LocalizedText& title = Pieces::text(ribbon, pKey, Theme::TITLE);
+    title.fill({18, 5, 18, 1});
+    return title;
+}
+
+/// The tap that closed a window must not reach the map.
+void returnToMap(float pLockSeconds) {
+    if (Config::gameLoaded) gameInterface().powerBar.setActive(true);
+    if (MapBox::instance) world().controlsLockTimer = pLockSeconds;
+}
+
+} // namespace
+
+ScrollWindow::ScrollWindow(std::string_view pScreenId, std::string_view pTitleKey)
+    : ImageView(Theme::sprite("window"), ImageFit::Tile), header(addFixedColumn(*this)),
+      scrollView(Pieces::scrollingColumn(*this)), body(scrollView.content), footer(addFixedColumn(*this)),
+      titleText(addTitle(*this, pTitleKey)),
+      backButton(Pieces::button(*this, "back", Theme::sprite("back"), WindowHistory::clickBack)) {
+    name = pScreenId;
+    size.x = Theme::WINDOW_WIDTH;
+    layout = {.flow = Flow::Column, .spacing = Theme::GAP, .padding = FRAME_PADDING};
+    blocksPointer = true;
+    backButton.pin(Anchor::TOP_LEFT, {-3, 4});
+    Pieces::button(*this, "close", Theme::sprite("close"), [this] { clickHide(); }).pin(Anchor::TOP_RIGHT, {3, 4});
+
+    const auto fitScreen = [this] {
+        maxSize.y = std::min(std::floor(root().frame().height) - SCREEN_MARGIN, MAX_HEIGHT);
+        for (Widget* column : {&header, &footer}) column->floating = column->children().empty();
+    };
+    onEnable += fitScreen;
+    onUpdate += [fitScreen](float) { fitScreen(); };
+    setActive(false);
+    allWindows.push_back(this);
+}
+
+bool ScrollWindow::animationActive() {
+    return std::any_of(allWindows.begin(), allWindows.end(), [](auto* pWindow) { return pWindow->slide.isRunning(); });
+}
+
+void ScrollWindow::hideAllEvent(bool pWithAnimation) {
+    moveAllToLeftAndRemove(pWithAnimation);
+    WindowHistory::clear();
+    returnToMap(LOCK_AFTER_CLOSING_ALL);
+}
+
+void ScrollWindow::moveAllToLeftAndRemove(bool pWithAnimation) {
+    waiting.clear();
+    for (ScrollWindow* window : std::exchange(currentWindows, {})) {
+        window->slideOut(window->position.x - window->getHidePosRight());
+    }
+    if (pWithAnimation) return;
+    for (ScrollWindow* window : std::vector(allWindows)) {
+        window->stopSliding();
+        window->setActive(false);
+    }
+}
+
+void ScrollWindow::forgetAll() {
+    allWindows.clear();
+    currentWindows.clear();
+    waiting.clear();
+    WindowHistory::clear();
+}
+
+bool ScrollWindow::isOpen() const {
+    return listContains(currentWindows, this);
+}
+
+void ScrollWindow::clickShow() {
+    if (animationActive()) return;
+    if (isOpen() && waiting.empty()) return showSameWindow();
+    if (listContains(waiting, this)) return hideAllEvent(true);
+    moveAllToLeftAndRemove(true);
+    show(nullptr, false);
+}
+
+void ScrollWindow::clickShowFrom(ScrollWindow& pParent) {
+    if (animationActive()) return;
+    if (isOpen())
+        hide();
+    else
+        show(pParent.isOpen() ? &pParent : nullptr, false);
+}
+
+void ScrollWindow::forceShow() {
+    if (!isOpen()) show(nullptr, true);
+}
+
+void ScrollWindow::showSameWindow() {
+    if (!isOpen()) return;
+    afterSlideDelay([this] {
+        position = {0, BOUNCE_HEIGHT};
+        slide = Tween::to(*this, position, {0, REST_HEIGHT}, {.duration = BOUNCE_SECONDS, .ease = Ease::OutBack});
+    });
+    addToHistory();
+    onShow();
+}
+
+void ScrollWindow::clickHide() {
+    if (!isOpen()) return;
+    hide();
+    WindowHistory::clear();
+    returnToMap(LOCK_AFTER_CLOSING_ONE);
+}
+
+void ScrollWindow::show(ScrollWindow* pParent, bool pSkipAnimation) {
+    clearTheView();
+    if (pParent && !listContains(waiting, pParent)) {
+        waiting.push_back(pParent);
+        lineUpWaiting();
+    }
+    currentWindows.push_back(this);
+    stopSliding();
+    position = pSkipAnimation ? Vec2{0, FORCED_HEIGHT} : Vec2{getHidePosRight(), REST_HEIGHT};
+    if (!pSkipAnimation) slideTo(0);
+
+    Analytics::trackWindow(name);
+    addToHistory();
+    onShow();
+    interactable = true;
+    bringToFront();
+    setActive(true);
+}
+
+void ScrollWindow::hide() {
+    clearTheView();
+    removeFirst(currentWindows, this);
+    slideOut(getHidePosRight());
+    if (removeFirst(waiting, this) || waiting.empty()) return;
+
+    ScrollWindow& parent = *waiting.back();
+    waiting.pop_back();
+    lineUpWaiting();
+    parent.interactable = true;
+    parent.backButton.setActive(false);
+    parent.slideTo(0);
+    parent.onShow();
+}
+
+void ScrollWindow::clearTheView() const {
+    SelectedPowerNameTip::hideNow();
+    // TODO(Tooltip::hideTooltip): hide it
+    const GodPower* power = Interface::selectedPower();
+    if (unselectPower && power && power->unselectWhenWindow) Interface::unselectAllPowers();
+}
+
+void ScrollWindow::addToHistory() {
+    backButton.setActive(!WindowHistory::isEmpty());
+    WindowHistory::addIntoHistory(*this);
+}
+
+/// Each waiting window stands one step further left for every window in front of it.
+void ScrollWindow::lineUpWaiting() {
+    int inFront = countOf(waiting);
+    for (ScrollWindow* window : waiting) {
+        const float step = (window->root().frame().width - window->size.x) / 4 - window->getHidePosRight();
+        window->interactable = false;
+        window->slideTo(step * inFront--);
+    }
+}
+
+float ScrollWindow::getHidePosRight() const {
+    return gameInterface().canvas.frame().width * 0.5f + size.x * 0.6f;
+}
+
+void ScrollWindow::slideOut(float pX) {
+    interactable = false;
+    slideTo(pX, [this] { setActive(false); });
+}
+
+void ScrollWindow::slideTo(float pX, std::function<void()> pOnArrival) {
+    afterSlideDelay([this, pX, pOnArrival] {
+        slide = Tween::to(*this, position, {pX, REST_HEIGHT},
+                          {.duration = SLIDE_SECONDS, .ease = Ease::OutBack, .onComplete = pOnArrival});
+    });
+}
+
+/// A window has one movement at a time, so no order of clicks can leave it stranded.
+void ScrollWindow::afterSlideDelay(std::function<void()> pStart) {
+    stopSliding();
+    slideDelay = Routine::after(*this, SLIDE_DELAY, std::move(pStart));
+}
+
+void ScrollWindow::stopSliding() {
+    slideDelay.stop();
+    slide.kill();
+}

@@ -1,0 +1,41 @@
+#include "ui/windows/WindowLibrary.h"
+
+#include "platform/storage/Resources.h"
+#include "ui/GameInterface.h"
+#include "ui/windows/ScrollWindow.h"
+
+// Each is defined in the file that is named for its window.
+void buildBrushWindow(ScrollWindow& pWindow);
+void buildWelcomeWindow(ScrollWindow& pWindow);
+
+namespace {
+
+struct Entry {
+    std::string_view screenId;
+    std::string_view titleKey;
+    void (*build)(ScrollWindow&);
+};
+
+// TODO(WindowLibrary): the bar also opens "saves", "new_world", "world_laws", "settings", "world_info",
+// "world_history", "statistics", "achievements", "favorites" and "kingdom_list"
+constexpr Entry WINDOWS[] = {
+    {"brushes", "window_brushes", buildBrushWindow},
+    {"Welcome", "window_welcome", buildWelcomeWindow},
+};
+
+} // namespace
+
+ScrollWindow* WindowLibrary::get(std::string_view pScreenId) {
+    if (!GameInterface::instance) return nullptr;
+    for (ScrollWindow* window : ScrollWindow::allWindows) {
+        if (window->name == pScreenId) return window;
+    }
+    for (const Entry& entry : WINDOWS) {
+        if (entry.screenId != pScreenId) continue;
+        auto& window = gameInterface().windows.add<ScrollWindow>(entry.screenId, entry.titleKey);
+        entry.build(window);
+        return &window;
+    }
+    Resources::noteMissing(fmt::format("window {}", pScreenId));
+    return nullptr;
+}

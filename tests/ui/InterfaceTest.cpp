@@ -1,0 +1,195 @@
+#include "ui/Interface.h"
+
+#include "app/Game.h"
+#include "assets/AssetManager.h"
+#include "persistence/Achievements.h"
+#include "platform/input/Input.h"
+#include "platform/storage/Resources.h"
+#include "powers/PowerLibrary.h"
+#include "ui/GameInterface.h"
+#include "ui/NameTip.h"
+#include "ui/SelectedPowerNameTip.h"
+#include "ui/localisation/LocalizedTextManager.h"
+#include "ui/pieces/Pieces.h"
+#include "ui/pieces/SmallWidgets.h"
+#include "ui/windows/ScrollWindow.h"
+#include "ui/windows/WindowHistory.h"
+#include "ui/windows/WindowLibrary.h"
+#include "world/Config.h"
+#include "world/MapBox.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int SLIDE_FRAMES = 30;
+
+class InterfaceTest : public testing::Test {
+protected:
+    void start(Game::Start pStart = Game::Start::InWorld) {
+        Config::customMapSizeDefault = "tiny";
+        game.emplace(pStart);
+        if (pStart == Game::Start::InWorld) frames(SLIDE_FRAMES);
+    }
+
+    void frames(int pCount) {
+        for (int i = 0; i < pCount; ++i) game->frame();
+    }
+
+    void click(std::string_view pName) {
+        const std::optional<Vec2> pixel = gameInterface().canvas.reach(pName);
+        ASSERT_TRUE(pixel) << pName;
+        Input::Inject::mouseMove(*pixel);
+        Input::Inject::mouseButton(MouseButton::Left, true);
+        frames(1);
+        Input::Inject::mouseButton(MouseButton::Left, false);
+        frames(SLIDE_FRAMES);
+    }
+
+    static ScrollWindow& window(std::string_view pId) { return *WindowLibrary::get(pId); }
+
+    std::optional<Game> game;
+};
+
+TEST_F(InterfaceTest, EveryUsablePowerHasAButtonANameAndADescription) {
+    start();
+    for (const GodPower* power : AssetManager::powers.list) {
+        if (power->id.starts_with('_') || power->id == "santa_bomb" || power->id == "kingdomNames") continue;
+        EXPECT_TRUE(gameInterface().canvas.find(power->id)) << power->id;
+        EXPECT_TRUE(LocalizedTextManager::stringExists(power->name)) << power->id;
+        EXPECT_TRUE(LocalizedTextManager::stringExists(power->name + " Description")) << power->id;
+    }
+}
+
+TEST_F(InterfaceTest, APowerSurvivesTheBrushPickerButNoOtherWindow) {
+    start();
+    click("tab_drawing");
+    click("tileSand");
+    EXPECT_TRUE(Interface::isPointerOverUI());
+    click("brush");
+    EXPECT_TRUE(world().isPaused());
+    click("sqr_5");
+    EXPECT_EQ(Config::currentBrush, "sqr_5");
+    ASSERT_EQ(Interface::selectedPower(), AssetManager::powers.get("tileSand"));
+
+    Interface::showWindow("Welcome");
+    EXPECT_FALSE(Interface::selectedPower());
+}
+
+TEST_F(InterfaceTest, TheBarSetsThePauseAndTheSpeedAndEscapeLeavesStepByStep) {
+    start();
+    for (const char* name : {"pause", "tab_nature", "clock", "speed", "x3"}) click(name);
+    EXPECT_TRUE(Config::paused);
+    EXPECT_EQ(Config::timeScale, 3);
+
+    EXPECT_TRUE(Interface::goBack());
+    EXPECT_FALSE(Interface::selectedPower());
+    EXPECT_TRUE(Interface::goBack());
+    EXPECT_FALSE(gameInterface().canvas.find("rain")->isActiveInTree());
+    EXPECT_FALSE(Interface::goBack());
+}
+
+TEST_F(InterfaceTest, BackDuringASlideKeepsTheWayBack) {
+    start();
+    Interface::showWindow("Welcome");
+    frames(SLIDE_FRAMES);
+    Interface::showWindow("brushes");
+    frames(5);
+    WindowHistory::clickBack();
+    frames(SLIDE_FRAMES);
+    EXPECT_THAT(ScrollWindow::currentWindows, ElementsAre(&window("brushes")));
+    click("back");
+    EXPECT_THAT(ScrollWindow::currentWindows, ElementsAre(&window("Welcome")));
+}
+
+TEST_F(InterfaceTest, NoOrderOfRequestsStrandsAWindowOrLocksTheInput) {
+    start();
+    Config::paused = true;
+    Random random(3);
+    const std::array windows{&window("Welcome"), &window("brushes")};
+    for (int round = 0; round < 60; ++round) {
+        for (int request = 0; request < 5; ++request) {
+            const int one = random.range(0, 2);
+            switch (random.range(0, 7)) {
+            case 0: windows[one]->clickHide(); break;
+            case 1: windows[one]->clickShowFrom(*windows[1 - one]); break;
+            case 2: Interface::goBack(); break;
+            case 3: Interface::hideAllWindows(one == 0); break;
+            default: windows[one]->clickShow();
+            }
+            frames(random.range(0, 2) == 0 ? 0 : random.range(1, 25));
+        }
+        frames(SLIDE_FRAMES);
+        ASSERT_FALSE(Interface::isWindowSliding()) << round;
+        for (const ScrollWindow* each : windows) ASSERT_EQ(each->isActive(), each->isOpen()) << round;
+        ASSERT_EQ(gameInterface().canvas.reach("close").has_value(), Interface::isWindowActive()) << round;
+    }
+}
+
+TEST_F(InterfaceTest, TheLoadingScreenLeadsToWelcomeAndClosingItBringsTheBar) {
+    start(Game::Start::LoadingScreen);
+    frames(80);
+    EXPECT_FALSE(Config::gameLoaded);
+    frames(10);
+    EXPECT_TRUE(Config::gameLoaded);
+    frames(60);
+    for (int i = 1; i <= 21; ++i) EXPECT_TRUE(LocalizedTextManager::stringExists(fmt::format("Loading Screen {}", i)));
+    for (int i = 0; i <= 16; ++i) EXPECT_TRUE(LocalizedTextManager::stringExists(fmt::format("tip{:03}", i)));
+    EXPECT_THAT(Resources::missing(), testing::Not(testing::Contains(testing::StartsWith("ui/"))));
+
+    for (int i = 0; i < 8; ++i) click("logo");
+    EXPECT_FALSE(Achievements::unlocked("achievementDestroyVellmora"));
+    click("logo");
+    EXPECT_TRUE(Achievements::unlocked("achievementDestroyVellmora"));
+
+    Interface::hideAllWindows();
+    frames(SLIDE_FRAMES);
+    EXPECT_TRUE(gameInterface().canvas.reach("tab_main"));
+}
+
+TEST_F(InterfaceTest, ATransitionActsOnceUnderFullCoverWithTheWindowsClosed) {
+    start();
+    Interface::showWindow("Welcome");
+    std::vector<bool> windowOpen;
+    Interface::startTransition([&] { windowOpen.push_back(Interface::isWindowActive()); });
+    frames(24);
+    EXPECT_THAT(windowOpen, testing::IsEmpty());
+    frames(60);
+    EXPECT_THAT(windowOpen, ElementsAre(false));
+    EXPECT_TRUE(gameInterface().canvas.reach("tab_main"));
+}
+
+TEST_F(InterfaceTest, ATipStaysItsTimeOnceItIsFullyVisible) {
+    start();
+    SelectedPowerNameTip::showNow("gamePaused", true, "top", 1);
+    frames(75);
+    EXPECT_EQ(gameInterface().centerTip.alpha, 1);
+    frames(40);
+    EXPECT_EQ(gameInterface().centerTip.alpha, 0);
+}
+
+TEST_F(InterfaceTest, ATextShowsAtOnceAndFollowsTheLanguage) {
+    start();
+    LocalizedText& text = Pieces::text(gameInterface().hud, "Sheeps");
+    EXPECT_EQ(text.text(), "Sheep");
+    text.setText("stale");
+    LocalizedTextManager::setLanguage("de");
+    frames(1);
+    EXPECT_EQ(text.text(), LocalizedTextManager::getText("Sheeps"));
+}
+
+TEST_F(InterfaceTest, ASlideshowShowsWhatThereIs) {
+    start();
+    const Sprite* first = Theme::sprite("close");
+    const Sprite* second = Theme::sprite("back");
+    Widget& hud = gameInterface().hud;
+    const auto& none = hud.add<PromoSlideshow>(std::vector<const Sprite*>{});
+    const auto& one = hud.add<PromoSlideshow>(std::vector{first});
+    const auto& two = hud.add<PromoSlideshow>(std::vector{first, second});
+    frames(90);
+    EXPECT_THAT((std::array{none.sprite, one.sprite, two.sprite}), ElementsAre(nullptr, first, second));
+}
+
+} // namespace
