@@ -1,4 +1,5 @@
 // The grid of tiles and its size.
+#include "platform/system/Memory.h"
 #include "world/MapBox.h"
 #include "world/regions/MapChunkManager.h"
 #include "world/tiles/ZoneCalculator.h"
@@ -28,7 +29,10 @@ void MapBox::setMapSize(int pWidth, int pHeight) {
 void MapBox::createTiles() {
     // The old grid goes before the new one is made, or both would be in memory at once.
     tilesList = std::vector<WorldTile>();
-    tilesList.resize(static_cast<size_t>(width) * height);
+    const size_t count = static_cast<size_t>(width) * height;
+    tilesList.reserve(count);
+    Memory::preferLargePages(tilesList.data(), count * sizeof(WorldTile));
+    tilesList.resize(count);
 
     int id = 0;
     for (WorldTile& tile : tilesList) {
