@@ -13,7 +13,10 @@
 namespace {
 
 constexpr float BACKDROP_FADE_RATE = 5;
-constexpr float BAR_TIP_HEIGHT = 138;
+/// The bar's tip stays low, out of the player's way, wherever there is room for it between the tools.
+constexpr float WIDTH_FOR_LOW_TIP = 600;
+constexpr float LOW_TIP_HEIGHT = 100;
+constexpr float HIGH_TIP_HEIGHT = 138;
 
 Widget& addLayer(Canvas& pCanvas) {
     Widget& layer = pCanvas.add();
@@ -38,7 +41,6 @@ GameInterface::GameInterface()
       windows(addLayer(canvas)), centerTip(canvas.add<NameTip>()), overlay(addLayer(canvas)), blocker(addLayer(canvas)),
       transitionScreen(canvas.add<TransitionScreen>()) {
     instance = this;
-    barTip.pin(Anchor::BOTTOM, {0, BAR_TIP_HEIGHT});
     powerBar.setActive(false);
     addBackdrop(windows);
     wasPortrait = Screen::orientation() == ScreenOrientation::Portrait;
@@ -60,6 +62,7 @@ void GameInterface::update() {
     const std::string& language = LocalizedTextManager::language();
     TextBlock::rightToLeft = language == "fa" || language == "he";
     followOrientation();
+    barTip.pin(Anchor::BOTTOM, {0, canvas.frame().width >= WIDTH_FOR_LOW_TIP ? LOW_TIP_HEIGHT : HIGH_TIP_HEIGHT});
     // TODO(StackEffects::isLocked): block the interface while the big spawn effect plays, too
     blocker.blocksPointer = Config::lockGameControls;
     canvas.step(Time::deltaTime);

@@ -30,6 +30,7 @@ public:
     Widget& windows;
     NameTip& centerTip;
     /// For tooltips, pop-ups and the tutorial.
+    // TODO(StackEffects::spawnFireworks): MapBox::spawnCongratulationFireworks, for the achievement pop-up
     Widget& overlay;
     Widget& blocker;
     TransitionScreen& transitionScreen;

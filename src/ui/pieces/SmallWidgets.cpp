@@ -8,6 +8,7 @@
 #include "persistence/Analytics.h"
 #include "persistence/GameStats.h"
 #include "persistence/PlayerConfig.h"
+#include "platform/graphics/GameWindow.h"
 #include "platform/system/Url.h"
 #include "ui/SelectedPowerNameTip.h"
 #include "ui/localisation/LocalizedTextManager.h"
@@ -39,6 +40,10 @@ bool SmallWidgets::shouldAskForRating() {
 void SmallWidgets::clickedRateUs() {
     PlayerConfig::data.lastRateID = RATE_US_ID;
     PlayerConfig::saveData();
+}
+
+void SmallWidgets::clickExit() {
+    GameWindow::requestQuit();
 }
 
 std::string SmallWidgets::helpAddress() {

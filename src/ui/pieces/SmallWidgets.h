@@ -5,9 +5,12 @@
 
 namespace SmallWidgets {
 
+// TODO(VersionCheck::isOutdated): place the update badge, and the rating badge for while the game is up to date
 /// Whether the player has played often enough to be asked for a rating, and has not answered yet.
 bool shouldAskForRating();
 void clickedRateUs();
+
+void clickExit();
 
 /// The help page in the player's language; empty in a build that has none.
 std::string helpAddress();

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int SENTENCES = 21;
 constexpr float CAPTIONS_WIDTH = 240;
+constexpr float WIDTH_FOR_LARGE_LOGO = 420;
 constexpr Color32 BAR_COLOR{0x80, 0xC2, 0x47, 0xFF};
 
 /// The last tenth is the making of the world, in one frame.
@@ -39,8 +40,9 @@ LoadingScreen::LoadingScreen()
     fill();
     blocksPointer = true;
     logo.interactable = false;
-    logo.anchorMin = logo.anchorMax = {0.5f, 0.84f};
-    captions.pin(Anchor::BOTTOM, {0, 12});
+    logo.anchorMin = logo.anchorMax = {0.5f, 0.82f};
+    onUpdate += [this](float) { logo.scale = Vec2(frame().width >= WIDTH_FOR_LARGE_LOGO ? 2 : 1); };
+    captions.pin(Anchor::BOTTOM, {0, Theme::SMALL_GAP});
     captions.size.x = CAPTIONS_WIDTH;
     tipText.style().size = Theme::BODY.size;
     tipText.style().color = Theme::GOLD;
@@ -53,6 +55,7 @@ void LoadingScreen::setupTip() {
 
 void LoadingScreen::copyLookOf(const LoadingScreen& pOther) {
     logo.position = pOther.logo.position;
+    logo.scale = pOther.logo.scale;
     sentence.setText(pOther.sentence.text());
     tipText.setText(pOther.tipText.text());
 }

@@ -17,7 +17,8 @@ struct Entry {
 };
 
 // TODO(WindowLibrary): the bar also opens "saves", "new_world", "world_laws", "settings", "world_info",
-// "world_history", "statistics", "achievements", "favorites" and "kingdom_list"
+// "world_history", "statistics", "achievements", "favorites" and "kingdom_list". "settings" needs a button for
+// SmallWidgets::clickExit, on computers
 constexpr Entry WINDOWS[] = {
     {"brushes", "window_brushes", buildBrushWindow},
     {"Welcome", "window_welcome", buildWelcomeWindow},
