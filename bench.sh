@@ -23,7 +23,8 @@ targets() {
 status=0
 for script in "$@"; do
     echo "$script"
-    reports=$(build/vellmora-scenario "$script")
+    # A virtual display draws with software OpenGL, so that the figures owe nothing to a graphics card.
+    reports=$(xvfb-run -a -s "-screen 0 1280x720x24" build/vellmora-scenario "$script")
     while IFS= read -r report <&3 && IFS=';' read -ra wanted <&4; do
         for target in "${wanted[@]}"; do
             read -r key comparison limit label <<<"$target"

@@ -3,10 +3,14 @@
 
 #include "app/Game.h"
 #include "platform/core/Time.h"
+#include "platform/graphics/GameWindow.h"
 
+#include <optional>
 #include <vector>
 
 struct Scenario {
+    /// Only for measuring what a real display costs. Without one, frames are drawn in memory.
+    std::optional<GameWindow> window;
     Game game;
     Game::Drawing drawing = Game::Drawing::Off;
     /// How long each frame since the last report took.

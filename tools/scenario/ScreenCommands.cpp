@@ -24,6 +24,11 @@ void camera(Scenario&, Arguments& pArguments) {
     world().moveCamera->jumpTo({x, y}, pArguments.number());
 }
 
+void window(Scenario& pScenario, Arguments&) {
+    const std::string& failure = pScenario.window.emplace("Vellmora scenario").failure();
+    if (!failure.empty()) throw ScriptError(fmt::format("cannot open a window: {}", failure));
+}
+
 void draw(Scenario& pScenario, Arguments& pArguments) {
     pScenario.drawing = pArguments.onOff() ? Game::Drawing::On : Game::Drawing::Off;
 }
@@ -39,6 +44,7 @@ void screenshot(Scenario& pScenario, Arguments& pArguments) {
 const Table<Command> COMMANDS{
     {"screen", "WIDTH HEIGHT", screen},
     {"camera", "X Y SIZE", camera},
+    {"window", "", window},
     {"draw", "on|off", draw},
     {"screenshot", "FILE", screenshot},
 };
