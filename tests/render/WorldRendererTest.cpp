@@ -1,5 +1,7 @@
 #include "render/WorldRenderer.h"
 
+#include "assets/buildings/BuildingLibrary.h"
+#include "civilisation/buildings/Building.h"
 #include "render/camera/MoveCamera.h"
 #include "render/decor/Bloom.h"
 #include "render/decor/PostProcessing.h"
@@ -71,4 +73,28 @@ TEST(QualityChanger, FadesToThePixelMapPastSeventyAndAResetBringsTheTilesBack) {
     world().setMapSize(2, 2);
     EXPECT_TRUE(quality.showsDetail());
     EXPECT_EQ(quality.tweenBuildings, 0.25f);
+}
+
+TEST(WorldRenderer, BuildingsKnowWhetherTheyAreInViewWithoutAnythingBeingDrawn) {
+    TestWorld map("grass");
+    const auto plant = [&](int pX) -> Building& {
+        return *world().addBuilding(*BuildingLibrary::get("tree"), map.tile(pX, 20));
+    };
+    const auto isVisible = [](const Building& pBuilding) {
+        world().renderer->updateVisibility();
+        return pBuilding._is_visible;
+    };
+    world().moveCamera->jumpTo({20, 20}, 10);
+    EXPECT_TRUE(isVisible(plant(20)));
+    // These come while the view stands still.
+    const Building& near = plant(24);
+    const Building& far = plant(110);
+    EXPECT_TRUE(isVisible(near));
+    EXPECT_FALSE(isVisible(far));
+
+    world().moveCamera->jumpTo({110, 20}, 10);
+    EXPECT_FALSE(isVisible(near));
+    EXPECT_TRUE(isVisible(far));
+    world().moveCamera->jumpTo({110, 20}, 100);
+    EXPECT_FALSE(isVisible(far));
 }
