@@ -42,11 +42,8 @@ void screenshot(Scenario& pScenario, Arguments& pArguments) {
 }
 
 const Table<Command> COMMANDS{
-    {"screen", "WIDTH HEIGHT", screen},
-    {"camera", "X Y SIZE", camera},
-    {"window", "", window},
-    {"draw", "on|off", draw},
-    {"screenshot", "FILE", screenshot},
+    {"screen", "WIDTH HEIGHT", screen}, {"camera", "X Y SIZE", camera},     {"window", "", window},
+    {"draw", "on|off", draw},           {"screenshot", "FILE", screenshot},
 };
 
 } // namespace

@@ -12,7 +12,7 @@ constexpr int RADIUS = 3;
 constexpr int FIRE_LIGHT = 3;
 /// Half of the full glow. It never quite gets there, so that a sea of lava is not bleached.
 constexpr int HALF_GLOW = 5000;
-constexpr Color32 GLOW{255, 110, 30, 130};
+constexpr Color32 GLOW{255, 62, 20, 125};
 
 int lightOf(const WorldTile& pTile) {
     if (pTile.Type().lava) return 1 + pTile.Type().lavaLevel;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Color FIRE_COLOR{1, 0.45f, 0.08f};
+constexpr Color FIRE_COLOR{1, 0.36f, 0.05f};
 
 } // namespace
 

@@ -16,7 +16,7 @@ constexpr uint8_t FRAYS[] = {0b0000, 0b0000, 0b0000, 0b0110, 0b0110, 0b0111, 0b1
 /// What was laid by hand keeps its straight edges.
 bool isNatural(const TileType& pType) {
     return !(pType.explodable || pType.explodableDelayed || pType.explodableTimed || pType.explodableByWater ||
-             pType.landmine || &pType == TileTypeShortcut::fuse || &pType == TileTypeShortcut::field);
+             pType.landmine || pType.road || &pType == TileTypeShortcut::fuse || &pType == TileTypeShortcut::field);
 }
 
 RectInt grown(const RectInt& pArea, int pBy) {
