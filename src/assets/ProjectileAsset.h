@@ -15,6 +15,7 @@ struct ProjectileAsset : Asset {
     std::span<const Sprite* const> _frames;
     /// Empty for no shadow.
     std::string texture_shadow;
+    const Sprite* shadow = nullptr;
     float startScale = 0.1f;
     float targetScale = 0.1f;
 

@@ -15,6 +15,26 @@ struct TileType;
 
 enum class PowerActionType { Special, SpawnActor, Tile, FallingPixels, Draw, Construction, Printer };
 
+/// A use that the action type does not describe.
+enum class SpecialPower {
+    None,
+    CitySelect,
+    Inspect,
+    Relations,
+    Magnet,
+    InfinityCoin,
+    Earthquake,
+    DivineLight,
+    Force,
+    Temperature,
+    Meteorite,
+    Heatray,
+    Vortex,
+    Lightning,
+    GiantCrab,
+    Cloud,
+};
+
 /// What a drawing does to each tile under the brush. The last three belong to effects and creatures, not to powers.
 enum class BrushEffect {
     None,
@@ -78,6 +98,7 @@ struct GodPower : Asset {
     /// The text key of its name; with " Description" added, that of its description.
     std::string name = "DEFAULT NAME";
     PowerActionType actionType = PowerActionType::Special;
+    SpecialPower special = SpecialPower::None;
 
     // While it is selected.
     bool showToolSizes = false;

@@ -46,15 +46,15 @@ void PowerLibrary::resolveIds() {
 
 void PowerLibrary::addInterfacePowers() {
     define("citySelect", [](GodPower& p) {
-        p.name = "Select City";
+        p.name = "Select City"; p.special = SpecialPower::CitySelect;
         p.showFullKingdomInfo = true;
     });
     define("relations", [](GodPower& p) {
-        p.name = "Relations";
+        p.name = "Relations"; p.special = SpecialPower::Relations;
         p.showFullKingdomInfo = true;
     });
-    define("inspect", [](GodPower& p) { p.name = "Inspect"; });
-    define("infinityCoin", [](GodPower& p) { p.name = "Infinity Coin"; });
+    define("inspect", [](GodPower& p) { p.name = "Inspect"; p.special = SpecialPower::Inspect; });
+    define("infinityCoin", [](GodPower& p) { p.name = "Infinity Coin"; p.special = SpecialPower::InfinityCoin; });
     define("cityInfo", [](GodPower& p) {
         p.name = "Villages Info";
         p.unselectWhenWindow = true;
@@ -105,7 +105,7 @@ void PowerLibrary::addTerrainPowers() {
         p.amountPerClick = -4;
     });
     define("vortex", "_terraformTiles", [](GodPower& p) {
-        p.name = "Vortex";
+        p.name = "Vortex"; p.special = SpecialPower::Vortex;
         p.actionType = PowerActionType::Special;
     });
 }
@@ -167,7 +167,7 @@ void PowerLibrary::addDrawingTools() {
         p.brushEffect = BrushEffect::Pickaxe;
     });
     define("divineLight", "sponge", [](GodPower& p) {
-        p.name = "Divine Light";
+        p.name = "Divine Light"; p.special = SpecialPower::DivineLight;
         p.brushEffect = BrushEffect::DivineLight;
     });
 }
@@ -233,7 +233,7 @@ void PowerLibrary::addCreatures() {
     });
     // Special, because the crab only arrives at the end of its great spawn effect.
     define("giantCrab", "_spawnActor", [](GodPower& p) {
-        p.name = "Giant Crab";
+        p.name = "Giant Crab"; p.special = SpecialPower::GiantCrab;
         p.actionType = PowerActionType::Special;
         p.actorStatsId = "giantCrab";
         p.tester_enabled = false;
@@ -242,7 +242,7 @@ void PowerLibrary::addCreatures() {
 
 void PowerLibrary::addForcesOfNature() {
     define("heatray", [](GodPower& p) {
-        p.name = "Heatray";
+        p.name = "Heatray"; p.special = SpecialPower::Heatray;
         p.brushEffect = BrushEffect::Heatray;
         p.unselectWhenWindow = true;
         p.removeLife = true;
@@ -251,17 +251,17 @@ void PowerLibrary::addForcesOfNature() {
         p.flashPixel = true;
     });
     define("meteorite", [](GodPower& p) {
-        p.name = "Meteorite";
+        p.name = "Meteorite"; p.special = SpecialPower::Meteorite;
         p.unselectWhenWindow = true;
     });
     define("lightning", [](GodPower& p) {
-        p.name = "Lightning";
+        p.name = "Lightning"; p.special = SpecialPower::Lightning;
         p.unselectWhenWindow = true;
         p.removeConway = true;
     });
-    define("earthquake", "lightning", [](GodPower& p) { p.name = "Earthquake"; });
+    define("earthquake", "lightning", [](GodPower& p) { p.name = "Earthquake"; p.special = SpecialPower::Earthquake; });
     define("magnet", [](GodPower& p) {
-        p.name = "Magnet";
+        p.name = "Magnet"; p.special = SpecialPower::Magnet;
         p.showToolSizes = true;
         p.highlight = true;
         p.holdAction = true;
@@ -271,11 +271,11 @@ void PowerLibrary::addForcesOfNature() {
         p.name = "_spawnSpecial";
         p.unselectWhenWindow = true;
     });
-    define("force", "_spawnSpecial", [](GodPower& p) { p.name = "Force"; });
-    define("cloudRain", "_spawnSpecial", [](GodPower& p) { p.name = "Rain Cloud"; });
-    define("cloudAcid", "_spawnSpecial", [](GodPower& p) { p.name = "Acid Cloud"; });
-    define("cloudLava", "_spawnSpecial", [](GodPower& p) { p.name = "Lava Cloud"; });
-    define("cloudSnow", "_spawnSpecial", [](GodPower& p) { p.name = "Snow Cloud"; });
+    define("force", "_spawnSpecial", [](GodPower& p) { p.name = "Force"; p.special = SpecialPower::Force; });
+    define("cloudRain", "_spawnSpecial", [](GodPower& p) { p.name = "Rain Cloud"; p.special = SpecialPower::Cloud; });
+    define("cloudAcid", "cloudRain", [](GodPower& p) { p.name = "Acid Cloud"; });
+    define("cloudLava", "cloudRain", [](GodPower& p) { p.name = "Lava Cloud"; });
+    define("cloudSnow", "cloudRain", [](GodPower& p) { p.name = "Snow Cloud"; });
 }
 
 void PowerLibrary::addPrinters() {
@@ -307,15 +307,16 @@ void PowerLibrary::addConstructions() {
     });
 
     // Each places the building template that has its id.
-    const auto construction = [this](const char* pId, const char* pName) {
+    const auto construction = [this](const char* pId, const char* pName, const char* pSound = "") {
         GodPower& power = clone(pId, "_spawnConstruction");
         power.name = pName;
         power.constructionTemplate = pId;
+        power.spawnSound = pSound;
     };
-    construction("geyser", "Geyser");
-    construction("geyserAcid", "Acid Geyser");
-    construction("volcano", "Volcano");
-    construction("tumor", "Tumor");
+    construction("geyser", "Geyser", "geyser");
+    construction("geyserAcid", "Acid Geyser", "geyserAcid");
+    construction("volcano", "Volcano", "spawnVolcano");
+    construction("tumor", "Tumor", "spawnTumor");
     construction("goldenBrain", "Golden Brain");
     construction("corruptedBrain", "Corrupted Brain");
     construction("iceTower", "Ice Tower");
@@ -325,7 +326,7 @@ void PowerLibrary::addConstructions() {
 
 void PowerLibrary::addTemperature() {
     define("temperaturePlus", [](GodPower& p) {
-        p.name = "Temperature";
+        p.name = "Temperature"; p.special = SpecialPower::Temperature;
         p.actionType = PowerActionType::Draw;
         p.brushEffect = BrushEffect::TemperaturePlus;
         p.holdAction = true;

@@ -3,6 +3,14 @@
 #include "creatures/Actor.h"
 #include "world/MapBox.h"
 
+void MapBox::tryRemoveTornadoFromTile(WorldTile& pTile) {
+    for (size_t i = 0; i < pTile.units.size(); ++i) {
+        Actor* actor = pTile.units[i].get();
+        if (!actor || !actor->isAlive() || !actor->stats->isTornado) continue;
+        // TODO(Tornado::killTornado): end `actor` as a tornado
+    }
+}
+
 void MapBox::removeWater(WorldTile& pTile) {
     if (pTile.Type().liquid) decreaseTile(pTile);
 }

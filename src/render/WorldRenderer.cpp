@@ -12,6 +12,9 @@
 #include "render/terrain/WorldTilemap.h"
 #include "world/MapBox.h"
 #include "world/tiles/TileTypeShortcut.h"
+#include "powers/effects/WaveController.h"
+#include "powers/effects/StackEffects.h"
+#include "powers/effects/CloudController.h"
 
 namespace {
 
@@ -74,7 +77,10 @@ void WorldRenderer::addEffects() {
     if (PostProcessing::bloomEnabled) world().bloom->draw(batch);
     world().particlesSmoke->draw(batch);
     world().particlesFire->draw(batch);
-    // TODO(StackEffects::draw): the effect pools, falling pixels, waves and clouds
+    if (world().qualityChanger->showsDetail()) world().waveController->draw(batch);
+    world().stackEffects->draw(batch);
+    world().cloudController->draw(batch);
+    // TODO(FallingPixels::draw): the falling pixels
     // TODO(MapNamesManager::draw): the city labels
 }
 

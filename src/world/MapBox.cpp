@@ -33,6 +33,10 @@
 #include "world/regions/MapChunkManager.h"
 #include "world/regions/UnitZones.h"
 #include "world/tiles/ZoneCalculator.h"
+#include "powers/effects/WaveController.h"
+#include "powers/effects/StackEffects.h"
+#include "powers/effects/CloudController.h"
+#include "powers/PrintLibrary.h"
 
 namespace {
 
@@ -49,6 +53,10 @@ MapBox::MapBox() {
     unitZones = std::make_unique<UnitZones>();
     tilePathFinder = std::make_unique<AStarFinder>();
     regionPathFinder = std::make_unique<RegionPathFinder>();
+    stackEffects = std::make_unique<StackEffects>();
+    cloudController = std::make_unique<CloudController>();
+    waveController = std::make_unique<WaveController>();
+    printLibrary = std::make_unique<PrintLibrary>();
 
     worldLaws = std::make_unique<WorldLaws>();
     worldLog = std::make_unique<WorldLog>();
@@ -90,8 +98,9 @@ void MapBox::update() {
     for (int pass = 0; static_cast<float>(pass) < Config::actorFastMode; ++pass) simulate();
 
     updateControls();
-    // TODO(CloudController): cloudController->update(elapsed);
-    // TODO(WaveController): waveController->update(elapsed);
+    cloudController->update(elapsed);
+    waveController->update(elapsed);
+    stackEffects->update(elapsed);
     updateRedraw();
 }
 
@@ -175,7 +184,10 @@ void MapBox::clearWorld() {
     lavaLayer->clear();
     greyGooLayer->clear();
 
-    // TODO(StackEffects::clear): the effect pools, clouds, waves and falling pixels
+    stackEffects->clear();
+    cloudController->clear();
+    waveController->clear();
+    // TODO(FallingPixels::clear): the falling pixels
 
     clearPicture();
     tilesDirty.clear();

@@ -21,6 +21,7 @@ class Building;
 class BurnedTilesLayer;
 class City;
 class CityPlaceFinder;
+class CloudController;
 class FireLayer;
 class GlowParticles;
 class GreyGooLayer;
@@ -35,9 +36,12 @@ class MapLayer;
 class MoveCamera;
 class PixelFlashEffects;
 class QualityChanger;
+class PrintLibrary;
 class RegionPathFinder;
+class StackEffects;
 class UnitLayer;
 class UnitZones;
+class WaveController;
 class WorldBehaviours;
 class WorldLog;
 class WorldRenderer;
@@ -56,6 +60,7 @@ struct Race;
 struct TerraformOptions;
 struct WorldLaws;
 enum class AttackType;
+enum class BrushEffect;
 enum class MapObjectType : uint8_t;
 
 class MapBox {
@@ -153,8 +158,13 @@ public:
     // Using a power (powers).
     /// At the pointer. No power means the selected one.
     void Clicked(int pChange, const GodPower* pPower = nullptr);
+    /// One use at that tile, and for a power that draws lines as many as close the gap to the stroke's last.
+    void strokeTo(Vec2i pPos, int pChange, const GodPower& pPower);
     /// No brush means the selected one.
-    void Clicked(Vec2i pPos, int pChange, const GodPower* pPower = nullptr, const BrushData* pBrush = nullptr);
+    void Clicked(Vec2i pPos, int pChange, const GodPower* pPower = nullptr, BrushData* pBrush = nullptr);
+    /// `pTileType` is what `BrushEffect::Tile` paints. A power adds its flash, its clearing and its dropped pixels.
+    void drawWithBrush(Vec2i pPos, BrushData& pBrush, int pValue, BrushEffect pEffect,
+                       const TileType* pTileType = nullptr, const GodPower* pPower = nullptr);
     void checkEmptyClick();
     void highlightCursor(const GodPower& pPower);
     void specialPowerAction(const GodPower* pPower);
@@ -230,6 +240,12 @@ public:
     std::unique_ptr<CityPlaceFinder> cityPlaceFinder;
 
     // Powers and effects.
+    std::unique_ptr<StackEffects> stackEffects;
+    std::unique_ptr<CloudController> cloudController;
+    std::unique_ptr<WaveController> waveController;
+    std::unique_ptr<PrintLibrary> printLibrary;
+    /// Counts the debris of one blast or drawing.
+    int pixelLimit = 0;
 
     // The picture.
     /// In the order of their steps. Those that others paint on have a name as well.
@@ -261,7 +277,8 @@ public:
     bool alreadyUsedZoom = false;
     bool alreadyUsedPower = false;
     /// The stroke that is being drawn: where it last was, whether it has just begun, and on what.
-    Vec2i lastClick{-1, -1};
+    static constexpr Vec2i NO_CLICK{-1, -1};
+    Vec2i lastClick = NO_CLICK;
     bool firstClick = true;
     const TileType* firstPressedType = nullptr;
     float timerSpawnPixels = 0;

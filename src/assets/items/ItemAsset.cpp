@@ -38,6 +38,9 @@ std::string_view ItemLibrary::getEquipmentID(EquipmentType pType) {
 void ItemLibrary::init() {
     defineEquipment();
     defineWeapons();
+    for (ItemAsset* item : list) {
+        if (!item->slash.empty()) item->slashFrames = Resources::sheet("effects/slashes/slash_" + item->slash);
+    }
 }
 
 void ItemLibrary::defineEquipment() {

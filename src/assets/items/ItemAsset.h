@@ -3,6 +3,7 @@
 
 #include "assets/AssetLibrary.h"
 #include "assets/BaseStats.h"
+#include "platform/storage/Resources.h"
 
 // Saves hold the numbers of the slots and of the qualities.
 enum class EquipmentType { Weapon, Helmet, Armor, Boots, Ring, Amulet };
@@ -23,6 +24,7 @@ struct ItemAsset : Asset {
     WeaponType attackType = WeaponType::Melee;
     /// The animation of a strike: "effects/slashes/slash_" and this name.
     std::string slash;
+    SpriteList slashFrames;
     std::string projectile;
 
     // Materials.

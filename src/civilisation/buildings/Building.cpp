@@ -11,6 +11,7 @@
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "world/MapBox.h"
 #include "world/tiles/TileZone.h"
+#include "civilisation/buildings/components/BuildingSmokeEffect.h"
 
 #include <algorithm>
 
@@ -71,7 +72,7 @@ void Building::updateStats() {
 }
 
 void Building::addComponents() {
-    // TODO(BuildingSmokeEffect): if (stats->smoke) addComponent<BuildingSmokeEffect>();
+    if (stats->smoke) addComponent<BuildingSmokeEffect>();
     if (stats->spawnPixel) addComponent<BuildingEffectSpawnPixel>();
     // TODO(TumorBuilding): if (stats->race == RaceID::Tumor) addComponent<TumorBuilding>();
     if (stats->resourceType == ResourceType::Wheat) addComponent<Wheat>();

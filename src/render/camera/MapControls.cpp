@@ -9,6 +9,7 @@
 #include "world/Config.h"
 #include "world/DebugConfig.h"
 #include "world/MapBox.h"
+#include "powers/effects/StackEffects.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ bool isContinuous(const GodPower& pPower) {
 
 void MapBox::updateControls() {
     // TODO(Tutorial::isActive): nothing while the tutorial is shown; in the editor, T starts or hides it
-    // TODO(StackEffects::isLocked): if (stackEffects->isLocked()) return;
+    if (stackEffects->isLocked()) return;
     if (Config::controllableUnit || Config::lockGameControls) return;
 
     if (Input::wasPressed(Key::Escape)) Interface::goBack();
@@ -43,7 +44,7 @@ void MapBox::updateControls() {
     if (const GodPower* power = Interface::selectedPower()) {
         if (!alreadyUsedZoom) usePowerAtPointer(*power);
     } else {
-        // TODO(MapBox::checkEmptyClick): checkEmptyClick();
+        checkEmptyClick();
     }
 }
 
@@ -62,8 +63,8 @@ bool MapBox::touchReachesMap() {
 
 bool MapBox::inspectOnRightClick() {
     if (Input::wasReleased(MouseButton::Right) && rightClickTimer < RIGHT_CLICK_SECONDS && !isActionHappening()) {
-        // TODO(MapBox::Clicked): const GodPower* inspect = AssetManager::powers.get("inspect");
-        // TODO(MapBox::Clicked): Clicked(inspect->amountPerClick, inspect);
+        const GodPower* inspect = AssetManager::powers.get("inspect");
+        Clicked(inspect->amountPerClick, inspect);
         return true;
     }
     rightClickTimer = Input::isHeld(MouseButton::Right) ? rightClickTimer + Time::deltaTime : 0;
@@ -71,13 +72,13 @@ bool MapBox::inspectOnRightClick() {
 }
 
 void MapBox::usePowerAtPointer(const GodPower& pPower) {
-    // TODO(MapBox::highlightCursor): highlightCursor(pPower);
+    highlightCursor(pPower);
     const bool continuous = isContinuous(pPower);
     if (continuous ? Input::isHeld(MouseButton::Left) : Input::wasReleased(MouseButton::Left)) {
-        // TODO(MapBox::Clicked): Clicked(pPower.amountPerClick);
+        Clicked(pPower.amountPerClick);
         return;
     }
-    if (continuous) lastClick = {-1, -1};
+    if (continuous) lastClick = NO_CLICK;
     firstClick = true;
     firstPressedType = nullptr;
 }

@@ -36,8 +36,7 @@ LandColors relationColors(const Kingdom& pKingdom, const Kingdom& pChosen) {
 } // namespace
 
 void ZoneLayer::update(float pElapsed) {
-    // TODO(MapBox::showCityZones): also shown while world().showCityZones()
-    const bool isShown = Config::showCityZones;
+    const bool isShown = world().showCityZones();
     setRendererEnabled(isShown);
     if (isShown) followSelection();
     MapLayer::update(pElapsed);

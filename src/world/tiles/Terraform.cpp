@@ -43,7 +43,7 @@ void MapBox::terraformTile2(WorldTile& pTile, const TileType& pNewType, const Te
     pTile.setTileType(pNewType);
     makeTileChanged();
 
-    // TODO(MapBox::tryRemoveTornadoFromTile): if (pOptions.removeTornado) tryRemoveTornadoFromTile(pTile);
+    if (pOptions.removeTornado) tryRemoveTornadoFromTile(pTile);
     if (pOptions.removeBurned || !pNewType.canBeBurned) pTile.removeBurn();
     if (pOptions.removeBorders) checkCityZone(pTile);
     if (pOptions.flash) flashEffects->flashPixel(pTile, 20);

@@ -10,6 +10,7 @@
 #include "world/regions/MapChunk.h"
 #include "world/tiles/TileTypeShortcut.h"
 #include "world/tiles/TileZone.h"
+#include "powers/effects/StackEffects.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ bool WorldTile::setFire(bool pForce) {
     if (!pForce && !lightsBuilding && (!type->burnable || data.fire)) return false;
 
     if (lightsBuilding) building->setOnFire();
-    // TODO(StackEffects::spawnFireworks): if (type == TileTypeShortcut::fireworks) spawnFireworks(*this, 0.05f);
+    if (type == TileTypeShortcut::fireworks) world().stackEffects->spawnFireworks(*this, 0.05f);
     data.fire_stage = Toolbox::randomInt(0, LATEST_FIRST_FIRE_STAGE + 1);
     if (type->burnable) world().decreaseTile(*this);
     // Counted only now, since the change of type has put out any fire that burned here before.

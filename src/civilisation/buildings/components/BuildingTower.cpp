@@ -4,6 +4,7 @@
 #include "civilisation/kingdoms/Kingdom.h"
 #include "world/MapBox.h"
 #include "world/regions/MapChunkManager.h"
+#include "powers/effects/StackEffects.h"
 
 #include <limits>
 
@@ -45,8 +46,8 @@ void BuildingTower::checkEnemies() {
     const BaseSimObject* target = findTarget();
     if (!target) return;
     building.startShake(RECOIL_SECONDS);
-    // TODO(StackEffects::startProjectile): (building.currentPosition + Vec3(0, building.stats->tower_projectile_offset,
-    // 0), target->currentTile->posV3(), *building.stats->towerProjectile, 0)
+    const Vec3 top = building.currentPosition + Vec3(0, building.stats->tower_projectile_offset, 0);
+    world().stackEffects->startProjectile(top, target->currentTile->posV3(), *building.stats->towerProjectile);
 }
 
 BaseSimObject* BuildingTower::findTarget() const {
