@@ -1,0 +1,169 @@
+#include "assets/AssetManager.h"
+#include "assets/ProjectileAsset.h"
+#include "platform/core/Time.h"
+#include "platform/graphics/Image.h"
+#include "powers/PowerLibrary.h"
+#include "powers/PrintLibrary.h"
+#include "powers/effects/CloudController.h"
+#include "powers/effects/StackEffects.h"
+#include "powers/effects/WaveController.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+StackEffects& effects() {
+    return *world().stackEffects;
+}
+
+/// Steps the pools until that one is empty, and counts the steps.
+int stepsUntilEmpty(const BaseEffectController& pPool) {
+    int steps = 0;
+    for (; !pPool.active.empty() && steps < 1000; ++steps) effects().update(Time::FIXED_STEP);
+    return steps;
+}
+
+} // namespace
+
+TEST(Effects, EveryPoolHasTheFramesThatTheGameCountsOn) {
+    TestWorld test;
+    for (const EffectTemplate& row : EFFECT_TABLE) {
+        if (row.hasOwnFrames) { EXPECT_FALSE(Resources::sheet("effects/" + std::string(row.id)).empty()) << row.id; }
+    }
+    EXPECT_GE(Resources::sheet("effects/spawn_big").size(), 15u);
+    EXPECT_GE(Resources::sheet("effects/antimatterEffect").size(), 16u);
+    EXPECT_GE(Resources::sheet("effects/infinityCoin").size(), 33u);
+    for (const std::string& path : Resources::missing()) EXPECT_FALSE(path.starts_with("effects/")) << path;
+    for (const ProjectileAsset* asset : AssetManager::projectiles.list) {
+        EXPECT_TRUE(asset->endEffect.empty() || EffectId::find(asset->endEffect)) << asset->id;
+    }
+}
+
+TEST(Effects, APoolAllowsItsLimitAndOneMoreAndReusesWhatIsReturned) {
+    TestWorld test;
+    BaseEffectController& hits = effects().get("hit");
+    for (int i = 0; i < 11; ++i) ASSERT_TRUE(hits.spawnAt(test.tile(1, 1), 0, 1));
+    EXPECT_FALSE(hits.spawnAt(test.tile(1, 1), 0, 1));
+
+    BaseEffect* returned = hits.active[3];
+    returned->spriteRenderer.rotation = 45;
+    returned->kill();
+    returned->kill();
+    EXPECT_EQ(&hits.spawnNew(), returned);
+    EXPECT_EQ(returned->spriteRenderer.rotation, 0);
+    EXPECT_NE(&hits.spawnNew(), returned);
+
+    world().setMapSize(1, 1);
+    EXPECT_TRUE(hits.active.empty());
+}
+
+TEST(Effects, TheGreatGateLocksTheControlsUntilItHasClosed) {
+    TestWorld test("soil");
+    world().Clicked({40, 40}, 1, AssetManager::powers.get("giantCrab"));
+    EXPECT_TRUE(effects().isLocked());
+    stepsUntilEmpty(effects().get("spawn_big"));
+    EXPECT_FALSE(effects().isLocked());
+}
+
+TEST(Effects, AStatusParticleShrinksAwayInASecondAndAQuarter) {
+    TestWorld test;
+    effects().spawnStatusParticle({5, 5, 0}, Color::WHITE);
+    EXPECT_EQ(stepsUntilEmpty(effects().get("statusParticle")), 63);
+}
+
+TEST(Projectiles, FlyForTheirDistanceOverTheirSpeedAndThenMiss) {
+    const struct {
+        const char* story;
+        float distance;
+        float targetZ;
+        float seconds;
+        float peak;
+    } cases[] = {
+        {"on the ground", 9, 0, 0.5f, 2},
+        {"at the shooter's feet", 0, 0, 0, 0},
+        {"a low flier counts as 20 high, and is overshot", 8, 3, 2, 3},
+        {"a near flier takes the least time", 1, 6, 0.7f, 6},
+    };
+    TestWorld test;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.story);
+        effects().clear();
+        const ProjectileAsset& asset = *AssetManager::projectiles.get("arrow");
+        const Projectile& arrow = effects().startProjectile({10, 10, 0}, {10 + each.distance, 10, 0}, asset, each.targetZ);
+        float seconds = 0;
+        float peak = 0;
+        for (; !arrow.isKilled() && seconds < 10; seconds += Time::FIXED_STEP) {
+            effects().update(Time::FIXED_STEP);
+            peak = std::max(peak, arrow.position().y - 10);
+        }
+        EXPECT_NEAR(seconds, each.seconds, 0.025f);
+        EXPECT_NEAR(peak, each.peak, 0.05f);
+        EXPECT_FLOAT_EQ(arrow.position().x, 10 + each.distance * (each.targetZ > 0 ? 2.0f : 1.0f));
+        EXPECT_EQ(effects().get("miss").active.size(), 1u);
+    }
+}
+
+TEST(Projectiles, ASnowballFreezesWhereItLandsButNothingOffTheMap) {
+    TestWorld test("sand");
+    const ProjectileAsset& snowball = *AssetManager::projectiles.get("snowball");
+    effects().startProjectile({10, 10, 0}, {20.5f, 10.5f, 0}, snowball);
+    effects().startProjectile({10, 10, 0}, {-5, 10, 0}, snowball);
+    stepsUntilEmpty(effects().get("projectile"));
+    EXPECT_EQ(test.typeAt(20, 10), "sand_frozen");
+    EXPECT_EQ(test.typeAt(0, 10), "sand");
+}
+
+TEST(Clouds, ABrushDissolvesOneAndTheOtherLeavesAtTheEdge) {
+    TestWorld test;
+    CloudController& clouds = *world().cloudController;
+    const Handle<Cloud> touched = clouds.spawnCloud({60, 60}, "cloudRain");
+    const Handle<Cloud> spared = clouds.spawnCloud({60, 60}, "cloudSnow");
+    clouds.checkTile(test.tile(63, 64), 5);
+    const auto run = [&](int pSteps) {
+        for (int i = 0; i < pSteps; ++i) clouds.update(Time::FIXED_STEP);
+    };
+    run(260);
+    EXPECT_FALSE(touched);
+    ASSERT_TRUE(spared);
+    EXPECT_EQ(spared->alpha, 0.98f);
+    run(4000);
+    EXPECT_FALSE(spared);
+}
+
+TEST(Waves, RiseOnlyOnWaterAndEndByThemselves) {
+    TestWorld test("soil");
+    test.paint("deep_ocean", {0, 0, 64, 128});
+    size_t most = 0;
+    for (int i = 0; i < 2000; ++i) {
+        world().waveController->update(Time::FIXED_STEP);
+        for (const BaseEffect* wave : world().waveController->active) ASSERT_LT(wave->position().x, 64);
+        most = std::max(most, world().waveController->active.size());
+    }
+    EXPECT_GT(most, 0u);
+    EXPECT_LT(most, 12u);
+}
+
+TEST(Prints, DarkerPixelsAreWorkedMoreOftenAndTheBorderNever) {
+    Image picture(10, 10, {0xFF, 0xFF, 0xFF, 0xFF});
+    picture.at(0, 4) = picture.at(6, 6) = {0, 0, 0, 0xFF};
+    picture.at(7, 6) = {0x7F, 0x7F, 0x7F, 0xFF};
+    picture.at(8, 6) = {0xCC, 0xCC, 0xCC, 0xFF};
+    std::vector<int> columns;
+    for (const PrintStep& step : PrintTemplate("test", picture).steps) columns.push_back(step.x);
+    std::sort(columns.begin(), columns.end());
+    EXPECT_EQ(columns, (std::vector{0, 0, 0, 1, 1, 2}));
+}
+
+TEST(Prints, EveryPrinterHasItsPictureAndTurningAQuakeAddsNoCracks) {
+    TestWorld test;
+    const PrintLibrary& prints = *world().printLibrary;
+    for (const GodPower* power : AssetManager::powers.list) {
+        EXPECT_TRUE(power->printersPrint.empty() || prints.get(power->printersPrint)) << power->id;
+    }
+    ASSERT_EQ(prints.listQuakes.size(), 12u);
+    for (size_t i = 0; i < prints.listQuakes.size(); ++i) {
+        // Turning rounds a little, but a clear row that came into the picture would add 95 steps.
+        EXPECT_NEAR(countOf(prints.listQuakes[i].steps), countOf(prints.listQuakes[i / 4 * 4].steps), 60) << i;
+    }
+}
