@@ -9,6 +9,8 @@
 #include "ui/screens/LoadingScreen.h"
 #include "ui/windows/ScrollWindow.h"
 #include "world/Config.h"
+#include "world/MapBox.h"
+#include "powers/effects/StackEffects.h"
 
 namespace {
 
@@ -63,8 +65,7 @@ void GameInterface::update() {
     TextBlock::rightToLeft = language == "fa" || language == "he";
     followOrientation();
     barTip.pin(Anchor::BOTTOM, {0, canvas.frame().width >= WIDTH_FOR_LOW_TIP ? LOW_TIP_HEIGHT : HIGH_TIP_HEIGHT});
-    // TODO(StackEffects::isLocked): block the interface while the big spawn effect plays, too
-    blocker.blocksPointer = Config::lockGameControls;
+    blocker.blocksPointer = Config::lockGameControls || (MapBox::instance && world().stackEffects->isLocked());
     canvas.step(Time::deltaTime);
 }
 

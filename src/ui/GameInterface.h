@@ -30,7 +30,7 @@ public:
     Widget& windows;
     NameTip& centerTip;
     /// For tooltips, pop-ups and the tutorial.
-    // TODO(StackEffects::spawnFireworks): MapBox::spawnCongratulationFireworks, for the achievement pop-up
+    // TODO(AchievementPopup): world().stackEffects->spawnCongratulationFireworks() in each frame that it is shown
     Widget& overlay;
     Widget& blocker;
     TransitionScreen& transitionScreen;

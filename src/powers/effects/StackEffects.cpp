@@ -5,11 +5,14 @@
 #include "render/sound/Sfx.h"
 #include "render/terrain/QualityChanger.h"
 #include "world/MapBox.h"
+#include "civilisation/cities/City.h"
+#include "civilisation/buildings/Building.h"
 
 namespace {
 
 constexpr float SLASH_SCALE = 0.098f;
 constexpr float FIREWORKS_MAX_TILT = 15;
+constexpr float CONGRATULATION_SECONDS = 0.2f;
 
 } // namespace
 
@@ -70,4 +73,13 @@ void StackEffects::spawnFireworks(const WorldTile& pTile, float pTimeout) {
     for (float* channel : {&picture.color.r, &picture.color.g, &picture.color.b}) *channel = random.value();
     picture.rotation = random.range(-FIREWORKS_MAX_TILT, FIREWORKS_MAX_TILT);
     Sfx::play("fireworks");
+}
+
+void StackEffects::spawnCongratulationFireworks() {
+    const auto& cities = world().citiesList;
+    if (cities.empty()) return;
+    const auto& buildings = cities[Toolbox::cosmeticRandom.range(0, countOf(cities))]->buildings;
+    if (buildings.empty()) return;
+    const Building& building = *buildings[Toolbox::cosmeticRandom.range(0, countOf(buildings))];
+    if (!building.data.underConstruction) spawnFireworks(*building.currentTile, CONGRATULATION_SECONDS);
 }

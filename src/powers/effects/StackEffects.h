@@ -31,6 +31,8 @@ public:
     void spawnStatusParticle(Vec3 pPosition, Color pColor);
     /// No other rocket rises for `pTimeout` seconds.
     void spawnFireworks(const WorldTile& pTile, float pTimeout);
+    /// Over some finished building of some city. Ask in every frame of the celebration.
+    void spawnCongratulationFireworks();
     // TODO(NukeFlash): spawnNukeFlash, spawnNapalmFlash and spawnAntimatterEffect, through `spawnNew<T>()`
 
 private:

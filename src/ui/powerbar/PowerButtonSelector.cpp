@@ -13,6 +13,7 @@
 #include "ui/powerbar/PowerTabController.h"
 #include "ui/powerbar/UiMover.h"
 #include "world/Config.h"
+#include "world/MapBox.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void PowerButtonSelector::addSpeedTool() {
 void PowerButtonSelector::clickPowerButton(PowerButton& pButton) {
     if (selectedButton == &pButton) return unselectAll();
     selectedButton = &pButton;
-    // TODO(MapBox::specialPowerAction): world().specialPowerAction(&pButton.godPower)
+    if (MapBox::instance) world().specialPowerAction(&pButton.godPower);
     SelectedPowerNameTip::setText(pButton.godPower);
     Analytics::LogEvent("select_power", "powerID", pButton.godPower.id);
 }
