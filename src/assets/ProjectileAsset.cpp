@@ -50,6 +50,7 @@ void ProjectileLibrary::resolveIds() {
     for (ProjectileAsset* projectile : list) {
         projectile->terraform = AssetManager::terraform.find(projectile->terraformOption);
         projectile->_frames = Resources::sheet("effects/projectiles/" + projectile->texture);
-        if (!projectile->texture_shadow.empty()) projectile->shadow = Resources::sprite("shadows/" + projectile->texture_shadow);
+        if (!projectile->texture_shadow.empty())
+            projectile->shadow = Resources::sprite("shadows/" + projectile->texture_shadow);
     }
 }

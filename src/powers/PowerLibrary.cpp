@@ -46,15 +46,23 @@ void PowerLibrary::resolveIds() {
 
 void PowerLibrary::addInterfacePowers() {
     define("citySelect", [](GodPower& p) {
-        p.name = "Select City"; p.special = SpecialPower::CitySelect;
+        p.name = "Select City";
+        p.special = SpecialPower::CitySelect;
         p.showFullKingdomInfo = true;
     });
     define("relations", [](GodPower& p) {
-        p.name = "Relations"; p.special = SpecialPower::Relations;
+        p.name = "Relations";
+        p.special = SpecialPower::Relations;
         p.showFullKingdomInfo = true;
     });
-    define("inspect", [](GodPower& p) { p.name = "Inspect"; p.special = SpecialPower::Inspect; });
-    define("infinityCoin", [](GodPower& p) { p.name = "Infinity Coin"; p.special = SpecialPower::InfinityCoin; });
+    define("inspect", [](GodPower& p) {
+        p.name = "Inspect";
+        p.special = SpecialPower::Inspect;
+    });
+    define("infinityCoin", [](GodPower& p) {
+        p.name = "Infinity Coin";
+        p.special = SpecialPower::InfinityCoin;
+    });
     define("cityInfo", [](GodPower& p) {
         p.name = "Villages Info";
         p.unselectWhenWindow = true;
@@ -105,7 +113,8 @@ void PowerLibrary::addTerrainPowers() {
         p.amountPerClick = -4;
     });
     define("vortex", "_terraformTiles", [](GodPower& p) {
-        p.name = "Vortex"; p.special = SpecialPower::Vortex;
+        p.name = "Vortex";
+        p.special = SpecialPower::Vortex;
         p.actionType = PowerActionType::Special;
     });
 }
@@ -167,7 +176,8 @@ void PowerLibrary::addDrawingTools() {
         p.brushEffect = BrushEffect::Pickaxe;
     });
     define("divineLight", "sponge", [](GodPower& p) {
-        p.name = "Divine Light"; p.special = SpecialPower::DivineLight;
+        p.name = "Divine Light";
+        p.special = SpecialPower::DivineLight;
         p.brushEffect = BrushEffect::DivineLight;
     });
 }
@@ -233,7 +243,8 @@ void PowerLibrary::addCreatures() {
     });
     // Special, because the crab only arrives at the end of its great spawn effect.
     define("giantCrab", "_spawnActor", [](GodPower& p) {
-        p.name = "Giant Crab"; p.special = SpecialPower::GiantCrab;
+        p.name = "Giant Crab";
+        p.special = SpecialPower::GiantCrab;
         p.actionType = PowerActionType::Special;
         p.actorStatsId = "giantCrab";
         p.tester_enabled = false;
@@ -242,7 +253,8 @@ void PowerLibrary::addCreatures() {
 
 void PowerLibrary::addForcesOfNature() {
     define("heatray", [](GodPower& p) {
-        p.name = "Heatray"; p.special = SpecialPower::Heatray;
+        p.name = "Heatray";
+        p.special = SpecialPower::Heatray;
         p.brushEffect = BrushEffect::Heatray;
         p.unselectWhenWindow = true;
         p.removeLife = true;
@@ -251,17 +263,23 @@ void PowerLibrary::addForcesOfNature() {
         p.flashPixel = true;
     });
     define("meteorite", [](GodPower& p) {
-        p.name = "Meteorite"; p.special = SpecialPower::Meteorite;
+        p.name = "Meteorite";
+        p.special = SpecialPower::Meteorite;
         p.unselectWhenWindow = true;
     });
     define("lightning", [](GodPower& p) {
-        p.name = "Lightning"; p.special = SpecialPower::Lightning;
+        p.name = "Lightning";
+        p.special = SpecialPower::Lightning;
         p.unselectWhenWindow = true;
         p.removeConway = true;
     });
-    define("earthquake", "lightning", [](GodPower& p) { p.name = "Earthquake"; p.special = SpecialPower::Earthquake; });
+    define("earthquake", "lightning", [](GodPower& p) {
+        p.name = "Earthquake";
+        p.special = SpecialPower::Earthquake;
+    });
     define("magnet", [](GodPower& p) {
-        p.name = "Magnet"; p.special = SpecialPower::Magnet;
+        p.name = "Magnet";
+        p.special = SpecialPower::Magnet;
         p.showToolSizes = true;
         p.highlight = true;
         p.holdAction = true;
@@ -271,8 +289,14 @@ void PowerLibrary::addForcesOfNature() {
         p.name = "_spawnSpecial";
         p.unselectWhenWindow = true;
     });
-    define("force", "_spawnSpecial", [](GodPower& p) { p.name = "Force"; p.special = SpecialPower::Force; });
-    define("cloudRain", "_spawnSpecial", [](GodPower& p) { p.name = "Rain Cloud"; p.special = SpecialPower::Cloud; });
+    define("force", "_spawnSpecial", [](GodPower& p) {
+        p.name = "Force";
+        p.special = SpecialPower::Force;
+    });
+    define("cloudRain", "_spawnSpecial", [](GodPower& p) {
+        p.name = "Rain Cloud";
+        p.special = SpecialPower::Cloud;
+    });
     define("cloudAcid", "cloudRain", [](GodPower& p) { p.name = "Acid Cloud"; });
     define("cloudLava", "cloudRain", [](GodPower& p) { p.name = "Lava Cloud"; });
     define("cloudSnow", "cloudRain", [](GodPower& p) { p.name = "Snow Cloud"; });
@@ -326,7 +350,8 @@ void PowerLibrary::addConstructions() {
 
 void PowerLibrary::addTemperature() {
     define("temperaturePlus", [](GodPower& p) {
-        p.name = "Temperature"; p.special = SpecialPower::Temperature;
+        p.name = "Temperature";
+        p.special = SpecialPower::Temperature;
         p.actionType = PowerActionType::Draw;
         p.brushEffect = BrushEffect::TemperaturePlus;
         p.holdAction = true;

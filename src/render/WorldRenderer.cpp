@@ -3,6 +3,9 @@
 #include "assets/creatures/ActorStats.h"
 #include "civilisation/buildings/Building.h"
 #include "creatures/Actor.h"
+#include "powers/effects/CloudController.h"
+#include "powers/effects/StackEffects.h"
+#include "powers/effects/WaveController.h"
 #include "render/decor/Bloom.h"
 #include "render/decor/GlowParticles.h"
 #include "render/decor/MapBorder.h"
@@ -12,9 +15,6 @@
 #include "render/terrain/WorldTilemap.h"
 #include "world/MapBox.h"
 #include "world/tiles/TileTypeShortcut.h"
-#include "powers/effects/WaveController.h"
-#include "powers/effects/StackEffects.h"
-#include "powers/effects/CloudController.h"
 
 namespace {
 

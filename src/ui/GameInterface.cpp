@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/graphics/Screen.h"
+#include "powers/effects/StackEffects.h"
 #include "ui/NameTip.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "ui/pieces/Theme.h"
@@ -10,7 +11,6 @@
 #include "ui/windows/ScrollWindow.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
-#include "powers/effects/StackEffects.h"
 
 namespace {
 

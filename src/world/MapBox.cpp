@@ -12,6 +12,10 @@
 #include "creatures/Actor.h"
 #include "persistence/GameStats.h"
 #include "platform/core/Time.h"
+#include "powers/PrintLibrary.h"
+#include "powers/effects/CloudController.h"
+#include "powers/effects/StackEffects.h"
+#include "powers/effects/WaveController.h"
 #include "render/WorldRenderer.h"
 #include "render/camera/MoveCamera.h"
 #include "render/decor/Bloom.h"
@@ -33,10 +37,6 @@
 #include "world/regions/MapChunkManager.h"
 #include "world/regions/UnitZones.h"
 #include "world/tiles/ZoneCalculator.h"
-#include "powers/effects/WaveController.h"
-#include "powers/effects/StackEffects.h"
-#include "powers/effects/CloudController.h"
-#include "powers/PrintLibrary.h"
 
 namespace {
 

@@ -64,9 +64,12 @@ TEST(BrushDrawing, ToolsChangeTheLandAfterTheirNumberOfUses) {
         const char* to;
         int uses;
     } cases[] = {
-        {"tileMountains", "deep_ocean", "mountains", 1},      {"showelPlus", "hills", "mountains", 11},
-        {"showelMinus", "mountains", "hills", 11},            {"sickle", "grass", "soil", 1},
-        {"bucket", "shallow_waters", "pit_shallow_waters", 1}, {"demolish", "road", "soil", 1},
+        {"tileMountains", "deep_ocean", "mountains", 1},
+        {"showelPlus", "hills", "mountains", 11},
+        {"showelMinus", "mountains", "hills", 11},
+        {"sickle", "grass", "soil", 1},
+        {"bucket", "shallow_waters", "pit_shallow_waters", 1},
+        {"demolish", "road", "soil", 1},
     };
     for (const auto& each : cases) {
         TestWorld test(each.from);
@@ -101,9 +104,9 @@ TEST(BrushDrawing, EachToolTakesOnlyItsOwnKindOfBuilding) {
         const char* building;
         bool takes;
     } cases[] = {
-        {"axe", "tree", true},        {"axe", "stone", false},      {"pickaxe", "stone", true},
-        {"pickaxe", "tree", false},   {"demolish", "tree", false},  {"demolish", "iceTower", true},
-        {"tileSoil", "stone", true},  {"tnt", "stone", false},      {"sponge", "iceTower", false},
+        {"axe", "tree", true},       {"axe", "stone", false},     {"pickaxe", "stone", true},
+        {"pickaxe", "tree", false},  {"demolish", "tree", false}, {"demolish", "iceTower", true},
+        {"tileSoil", "stone", true}, {"tnt", "stone", false},     {"sponge", "iceTower", false},
     };
     for (const auto& each : cases) {
         TestWorld test("grass");

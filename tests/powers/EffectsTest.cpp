@@ -29,7 +29,9 @@ int stepsUntilEmpty(const BaseEffectController& pPool) {
 TEST(Effects, EveryPoolHasTheFramesThatTheGameCountsOn) {
     TestWorld test;
     for (const EffectTemplate& row : EFFECT_TABLE) {
-        if (row.hasOwnFrames) { EXPECT_FALSE(Resources::sheet("effects/" + std::string(row.id)).empty()) << row.id; }
+        if (row.hasOwnFrames) {
+            EXPECT_FALSE(Resources::sheet("effects/" + std::string(row.id)).empty()) << row.id;
+        }
     }
     EXPECT_GE(Resources::sheet("effects/spawn_big").size(), 15u);
     EXPECT_GE(Resources::sheet("effects/antimatterEffect").size(), 16u);
@@ -90,7 +92,8 @@ TEST(Projectiles, FlyForTheirDistanceOverTheirSpeedAndThenMiss) {
         SCOPED_TRACE(each.story);
         effects().clear();
         const ProjectileAsset& asset = *AssetManager::projectiles.get("arrow");
-        const Projectile& arrow = effects().startProjectile({10, 10, 0}, {10 + each.distance, 10, 0}, asset, each.targetZ);
+        const Projectile& arrow =
+            effects().startProjectile({10, 10, 0}, {10 + each.distance, 10, 0}, asset, each.targetZ);
         float seconds = 0;
         float peak = 0;
         for (; !arrow.isKilled() && seconds < 10; seconds += Time::FIXED_STEP) {

@@ -4,6 +4,7 @@
 #include "civilisation/buildings/components/Beehive.h"
 #include "civilisation/buildings/components/BuildingEffectSpawnPixel.h"
 #include "civilisation/buildings/components/BuildingFruitGrowth.h"
+#include "civilisation/buildings/components/BuildingSmokeEffect.h"
 #include "civilisation/buildings/components/BuildingTower.h"
 #include "civilisation/buildings/components/IceTower.h"
 #include "civilisation/buildings/components/Wheat.h"
@@ -11,7 +12,6 @@
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "world/MapBox.h"
 #include "world/tiles/TileZone.h"
-#include "civilisation/buildings/components/BuildingSmokeEffect.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
-// The pool of one kind of effect. An effect that has ended is kept for the next spawn, so a warm pool allocates nothing.
+// The pool of one kind of effect. An effect that has ended is kept for the next spawn, so a warm pool allocates
+// nothing.
 #pragma once
 
 #include "powers/effects/EffectTemplate.h"

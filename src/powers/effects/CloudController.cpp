@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr EffectTemplate CLOUD{
-    .id = "cloud", .make = makeEffect<Cloud>, .pixelSize = 0.5f, .layer = SortingLayer::Sky};
+constexpr EffectTemplate CLOUD{.id = "cloud", .make = makeEffect<Cloud>, .pixelSize = 0.5f, .layer = SortingLayer::Sky};
 
 struct CloudType {
     /// That of its power, and the name of its sound.

@@ -120,7 +120,8 @@ void Projectile::strikeGround(WorldTile& pTile) const {
         }
     }
     if (asset->hitShake) world().startShake(0.3f, 0.01f, 2);
-    if (asset->terraform) world().damageWorld(pTile, asset->terraformRange, *asset->terraform);
+    // TODO(MapBox::damageWorld): if (asset->terraform) world().damageWorld(pTile, asset->terraformRange,
+    // *asset->terraform);
 }
 
 void Projectile::draw(SpriteBatch& pBatch) const {

@@ -1,12 +1,12 @@
 #include "powers/effects/StackEffects.h"
 
 #include "assets/items/ItemAsset.h"
+#include "civilisation/buildings/Building.h"
+#include "civilisation/cities/City.h"
 #include "platform/core/Time.h"
 #include "render/sound/Sfx.h"
 #include "render/terrain/QualityChanger.h"
 #include "world/MapBox.h"
-#include "civilisation/cities/City.h"
-#include "civilisation/buildings/Building.h"
 
 namespace {
 

@@ -98,7 +98,8 @@ void mow(WorldTile& pTile) {
 void fell(WorldTile& pTile) {
     static const BuildingAsset* deadTree = BuildingLibrary::get("tree_dead");
     if (Building* tree = pTile.building) {
-        if ((resourceOn(pTile) == ResourceType::Tree && tree->haveResources) || tree->stats == deadTree) tree->chopTree();
+        if ((resourceOn(pTile) == ResourceType::Tree && tree->haveResources) || tree->stats == deadTree)
+            tree->chopTree();
     }
     killInChunk(*pTile.chunk, world().kingdoms->getHidden("living_plants"));
 }

@@ -75,17 +75,18 @@ void summonGiant(const GodPower& pPower, WorldTile& pTile) {
     if (SpawnEffect* gate = world().stackEffects->startBigSpawn(pTile)) gate->setEvent(pPower, pTile);
 }
 
-void useForce(WorldTile& pTile) {
+void useForce([[maybe_unused]] WorldTile& pTile) {
     Sfx::play("force");
-    world().applyForce(pTile, FORCE_RADIUS, FORCE_SPEED, true, true);
-    world().spawnFlash(pTile, FORCE_RADIUS);
+    // TODO(MapBox::applyForce): world().applyForce(pTile, FORCE_RADIUS, FORCE_SPEED, true, true);
+    // TODO(MapBox::spawnFlash): world().spawnFlash(pTile, FORCE_RADIUS);
 }
 
 void useHeatRay(const PowerUse& pUse) {
     const Vec2i position = pUse.tile.pos();
     // TODO(HeatRayEffect::play): play(position, HEAT_RAY_RADIUS), and return unless the ray has touched the ground
-    world().drawWithBrush(position, Brush::get(HEAT_RAY_RADIUS), pUse.change, BrushEffect::Heatray, nullptr, &pUse.power);
-    world().checkKillRange(position, HEAT_RAY_RADIUS, AttackType::Other);
+    world().drawWithBrush(position, Brush::get(HEAT_RAY_RADIUS), pUse.change, BrushEffect::Heatray, nullptr,
+                          &pUse.power);
+    // TODO(MapBox::checkKillRange): world().checkKillRange(position, HEAT_RAY_RADIUS, AttackType::Other);
     // TODO(ConwayLife::checkKillRange): world().conwayLayer->checkKillRange(position, HEAT_RAY_RADIUS);
 }
 
@@ -126,9 +127,13 @@ void act(const PowerUse& pUse) {
         // TODO(TileMover::moveTiles): TileMover::moveTiles(tile, pUse.brush.size);
         break;
     case SpecialPower::Force: useForce(tile); break;
-    case SpecialPower::Meteorite: world().spawnMeteorite(tile); break;
+    case SpecialPower::Meteorite:
+        // TODO(MapBox::spawnMeteorite): world().spawnMeteorite(tile);
+        break;
     case SpecialPower::Heatray: useHeatRay(pUse); break;
-    case SpecialPower::Lightning: world().spawnLightning(tile, LIGHTNING_RADIUS); break;
+    case SpecialPower::Lightning:
+        // TODO(MapBox::spawnLightning): world().spawnLightning(tile, LIGHTNING_RADIUS);
+        break;
     case SpecialPower::GiantCrab: summonGiant(pUse.power, tile); break;
     case SpecialPower::Cloud: world().cloudController->spawnCloud(tile.pos(), pUse.power.id); break;
     default: useByActionType(pUse);
@@ -138,7 +143,8 @@ void act(const PowerUse& pUse) {
 void killUnderBrush(const PowerUse& pUse) {
     // The heat ray kills only once it has reached the ground, and within a radius of its own.
     if (pUse.power.removeLife && pUse.power.special != SpecialPower::Heatray) {
-        world().checkKillRange(pUse.tile.pos(), pUse.brush.size, AttackType::Other, &pUse.power);
+        // TODO(MapBox::checkKillRange): world().checkKillRange(pUse.tile.pos(), pUse.brush.size, AttackType::Other,
+        // &pUse.power);
     }
     // TODO(ConwayLife::checkKillRange): if (pUse.power.removeConway) checkKillRange(pUse.tile.pos(), pUse.brush.size);
 }

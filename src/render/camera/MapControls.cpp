@@ -5,11 +5,11 @@
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "powers/PowerLibrary.h"
+#include "powers/effects/StackEffects.h"
 #include "ui/Interface.h"
 #include "world/Config.h"
 #include "world/DebugConfig.h"
 #include "world/MapBox.h"
-#include "powers/effects/StackEffects.h"
 
 namespace {
 

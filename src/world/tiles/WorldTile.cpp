@@ -2,6 +2,7 @@
 
 #include "assets/TerraformOptions.h"
 #include "civilisation/buildings/Building.h"
+#include "powers/effects/StackEffects.h"
 #include "render/decor/GlowParticles.h"
 #include "render/layers/BurnedTilesLayer.h"
 #include "render/layers/FireLayer.h"
@@ -10,7 +11,6 @@
 #include "world/regions/MapChunk.h"
 #include "world/tiles/TileTypeShortcut.h"
 #include "world/tiles/TileZone.h"
-#include "powers/effects/StackEffects.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "civilisation/buildings/Building.h"
 #include "civilisation/kingdoms/Kingdom.h"
+#include "powers/effects/StackEffects.h"
 #include "world/MapBox.h"
 #include "world/regions/MapChunkManager.h"
-#include "powers/effects/StackEffects.h"
 
 #include <limits>
 
