@@ -99,9 +99,12 @@ void Projectile::fly(float pElapsed) {
     }
 }
 
-bool Projectile::checkHit(Vec3 pPoint) {
+bool Projectile::checkHit([[maybe_unused]] Vec3 pPoint) {
     Actor* shooter = byUnit.get();
-    return shooter && world().newAttack(*shooter, pPoint, tileUnder(currentPosition), targetObject.get());
+    if (!shooter) return false;
+    // TODO(MapBox::newAttack): return world().newAttack(*shooter, pPoint, tileUnder(currentPosition),
+    // targetObject.get());
+    return false;
 }
 
 void Projectile::targetReached() {

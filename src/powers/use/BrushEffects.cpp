@@ -65,8 +65,9 @@ void smear(WorldTile& pTile) {
 void killInChunk(const MapChunk& pChunk, const Kingdom* pKingdom) {
     for (const KingdomObjects& group : pChunk.objectsByKingdom()) {
         if (group.kingdom != pKingdom) continue;
-        for (const Handle<BaseSimObject>& object : group.objects) {
-            if (object && object->isActor() && object->isAlive()) object->asActor()->killHimself();
+        for ([[maybe_unused]] const Handle<BaseSimObject>& object : group.objects) {
+            // TODO(Actor::killHimself): if (object && object->isActor() && object->isAlive())
+            // object->asActor()->killHimself();
         }
     }
 }
@@ -79,7 +80,7 @@ void demolish(WorldTile& pTile) {
     if (pTile.building && !pTile.building->stats->ignoreDemolish && resourceOn(pTile) == ResourceType::None) {
         pTile.building->startDestroyBuilding(true);
     }
-    if (City* city = pTile.zone->city.get()) city->removeZone(*pTile.zone);
+    // TODO(City::removeZone): if (City* city = pTile.zone->city.get()) city->removeZone(*pTile.zone);
     if (pTile.Type().road) world().decreaseTile(pTile);
     killInChunk(*pTile.chunk, world().kingdoms->getHidden("living_houses"));
 }
@@ -117,21 +118,21 @@ void quarry(WorldTile& pTile) {
 }
 
 void shineOn(Actor& pActor) {
-    pActor.removeTrait(Trait::infected);
-    pActor.removeTrait(Trait::plague);
+    // TODO(Actor::removeTrait): pActor.removeTrait(Trait::infected);
+    // TODO(Actor::removeTrait): pActor.removeTrait(Trait::plague);
     if (pActor.race->raceID == RaceID::Undead || pActor.race->raceID == RaceID::Demon) {
-        pActor.getHit(DIVINE_LIGHT_DAMAGE);
+        // TODO(Actor::getHit): pActor.getHit(DIVINE_LIGHT_DAMAGE);
     } else {
-        pActor.startColorEffect(Flash::White);
+        // TODO(Actor::startColorEffect): pActor.startColorEffect(Flash::White);
     }
-    pActor.removeTrait(Trait::crippled);
-    pActor.removeTrait(Trait::eyepatch);
+    // TODO(Actor::removeTrait): pActor.removeTrait(Trait::crippled);
+    // TODO(Actor::removeTrait): pActor.removeTrait(Trait::eyepatch);
     if (pActor.haveTrait(Trait::madness)) {
-        pActor.removeTrait(Trait::madness);
-        Kingdom* refuge = world().kingdoms->refugeFor(*pActor.stats);
-        if (refuge && pActor.isAlive()) pActor.setKingdom(refuge);
+        // TODO(Actor::removeTrait): pActor.removeTrait(Trait::madness);
+        [[maybe_unused]] Kingdom* refuge = world().kingdoms->refugeFor(*pActor.stats);
+        // TODO(Actor::setKingdom): if (refuge && pActor.isAlive()) pActor.setKingdom(refuge);
     }
-    pActor.cancelEverything();
+    // TODO(Actor::cancelEverything): pActor.cancelEverything();
 }
 
 void useDivineLight(WorldTile& pTile) {
