@@ -20,7 +20,9 @@
 class Boat;
 class MapRegion;
 struct ActorJob;
+struct AnimationDataUnit;
 struct Race;
+enum class RaceID;
 
 using BaseActionActor = std::function<void(Actor&)>;
 
@@ -30,6 +32,8 @@ public:
     ~Actor() override;
 
     // Birth, belonging and death (ActorLife.cpp).
+    /// The status of a creature that continues no saved one: its id, name, traits, weapon and health.
+    void newCreature(int pBornTime);
     /// The set-up of a creature that has its status and stands on its tile.
     virtual void create(bool pNewCreature);
     virtual void spawnOn(WorldTile& pTile, float pZHeight = 0);
@@ -41,12 +45,19 @@ public:
     /// Without `pDestroy` the body stays until it has faded.
     void killHimself(bool pDestroy = false, AttackType pType = AttackType::Other, bool pCountDeath = true,
                      bool pLaunchCallbacks = true);
+    /// For `MapBox::destroyActor`: strikes the creature off every list and count but the world's own.
+    void leaveWorld();
+    void markComponentsDestroyed();
+    bool isRace(RaceID pRace) const;
 
     // The step (ActorStep.cpp).
     virtual void update(float pElapsed);
 
     // Tasks (tasks/TaskControl.cpp and tasks/TaskInterpreter.cpp).
     void setTask(const ActorTask& pTask);
+    /// The task runs again from its first step.
+    void restartTask();
+    void setState(ActorState pState);
     void updateTasks();
     /// Ends the task, and forgets every target.
     void clearTasks();
@@ -77,6 +88,7 @@ public:
     ExecuteEvent followObject(BaseSimObject* pObject);
     ExecuteEvent calculatePathToObject(BaseSimObject& pTarget);
     void moveToCity(const City& pCity);
+    void swimToIsland();
     void setCurrentTilePosition(WorldTile& pTile);
     void findCurrentTile(bool pCheckNeighbours = true);
     bool isUsingPath() const { return !current_path.empty(); }
@@ -110,6 +122,7 @@ public:
 
     // Stats, traits and age (body/).
     void updateStats();
+    void checkMadness();
     /// A removed trait still counts until the stats are next refreshed.
     bool haveTrait(Trait pTrait) const { return s_traits.has(pTrait); }
     /// False when the creature has the trait already, or its opposite.
@@ -147,6 +160,8 @@ public:
     void setVisible(bool pVisible);
     void loadTexture();
     void updateAnimation(bool pForce = false);
+    /// The body with its head and what it holds, placed as `pBody` says.
+    void drawBody(SpriteBatch& pBatch, const SpriteRenderer& pBody) const;
     void startColorEffect(Flash pFlash = Flash::Red);
     void startShake(float pSeconds = 0.3f, float pVolume = 0.1f, bool pHorizontal = true, bool pVertical = true);
     void updateDeadBlackAnimation();
@@ -237,6 +252,9 @@ public:
     bool flip = false;
     /// In degrees: y is the turn from left to right, z the tilt.
     Vec3 targetAngle{};
+    Vec3 curAngle{};
+    /// Seconds before a tilt begins to right itself.
+    float rotationCooldown = 0;
     /// Seconds of flash left.
     float colorEffect = 0;
     bool _positionDirty = true;
@@ -249,6 +267,72 @@ public:
 
 private:
     using ComponentList = std::vector<std::unique_ptr<BaseActorComponent>>;
+
+    // Birth and death.
+    void generatePersonality();
+    void addChildren();
+    void die(AttackType pType, bool pCountDeath, bool pLaunchCallbacks);
+    void lieDown();
+    void leaveCounts();
+    void leaveCity(bool pKilled);
+    void destroyAction();
+
+    // The step.
+    void updateBody(float pElapsed);
+    void updatePose(float pElapsed);
+    bool endureGround();
+    bool endureTile();
+    void updateTimers(float pElapsed);
+    bool isWaiting(float pElapsed);
+    void updateBehaviour(float pElapsed);
+    bool keepFighting();
+    void updateCommands();
+
+    // Moving.
+    bool searchPath(WorldTile& pTarget);
+    bool isWithinStep(const WorldTile& pTile) const;
+    void updatePathMovement();
+    void SmoothMovement(float pElapsed);
+    void updateWalkJump();
+    void updateForce(float pElapsed);
+    void updateFall(float pElapsed);
+
+    // Stats and traits.
+    void sumUpTraits();
+    void generateTraits();
+    void applyMadness();
+
+    // Looks.
+    void updateBodyParts();
+    const Sprite* chooseHead();
+    void updatePos();
+    void updateColorEffect(float pElapsed);
+    void updateShake();
+    void updateFlipRotation(float pElapsed);
+    void updateRotationBack(float pElapsed);
+    void updateDeadAnimation();
+
+    bool _isInWater = false;
+    bool _currentTileDirty = true;
+    bool _animDirty = true;
+    bool shakeHorizontal = true;
+    bool shakeVertical = true;
+    float shakeVolume = 0.1f;
+    Vec2 shakeOffset{};
+    float flipAngle = 0;
+    /// The phase of the walking hop: up until 1, down until 2.
+    float jumpTime = 0;
+    /// Where it stood when its tile was last looked up.
+    Vec2 lastLookUp{-10};
+
+    WorldTimer growTimer{0.05f};
+    WorldTimer hungerTimer;
+    WorldTimer specialTimer{1};
+    WorldTimer timerSound{2};
+
+    const AnimationDataUnit* actorAnimationData = nullptr;
+    const Sprite* head = nullptr;
+    const Sprite* hands = nullptr;
 
     /// Stepped always, even when dead or paused.
     ComponentList children_special;

@@ -1,0 +1,24 @@
+// What an item is worth: the sum of its material, its kind, its prefix and its suffix.
+#pragma once
+
+#include "creatures/items/ItemData.h"
+
+struct ItemValues {
+    BaseStats stats;
+    int value = 0;
+    ItemQuality quality = ItemQuality::Normal;
+};
+
+namespace ItemTools {
+
+/// An unknown part adds nothing.
+ItemValues calcItemValues(const ItemData& pItem);
+/// Of strictly higher value.
+bool isBetter(const ItemData& pItem, const ItemData& pThan);
+
+/// The material of that id for items of that slot, if there is one.
+const ItemAsset* getItemMaterialLibrary(EquipmentType pType, std::string_view pMaterial);
+/// The text key of "weapon", "armour" or "accessory".
+std::string_view getItemClass(EquipmentType pType);
+
+} // namespace ItemTools
