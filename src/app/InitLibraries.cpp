@@ -5,6 +5,7 @@
 #include "assets/civilisation/KingdomColors.h"
 #include "assets/civilisation/NameGenerator.h"
 #include "civilisation/buildings/BuildingAnimationLoader.h"
+#include "creatures/tasks/ActorTask.h"
 #include "devtools/LogHandler.h"
 #include "devtools/LogText.h"
 #include "persistence/Achievements.h"
@@ -34,7 +35,7 @@ void InitLibraries::initLibs() {
     GodActions::init();
     GeneratorTool::Init();
     TileType::Init();
-    // TODO(ActorTask::Init): fill the task table
+    ActorTask::Init();
     Brush::init();
     Achievements::init();
     BuildingLibrary::init();

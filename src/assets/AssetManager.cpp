@@ -9,6 +9,7 @@
 #include "assets/creatures/ActorStats.h"
 #include "assets/creatures/ActorTrait.h"
 #include "assets/items/ItemAsset.h"
+#include "creatures/items/ItemGenerator.h"
 #include "powers/PowerLibrary.h"
 
 namespace AssetManager {
@@ -57,7 +58,8 @@ void init() {
 
     unitStats.resolveIds();
     projectiles.resolveIds();
-    // TODO(ItemGenerator::init): build the prefix and suffix pools
+    for (ItemAsset* item : items.list) item->projectileAsset = projectiles.find(item->projectile);
+    ItemGenerator::init();
     BannerGenerator::loadBannersFromResources();
 }
 

@@ -69,6 +69,12 @@ public:
     bool isAvailableForTask() const { return data.alive && zPosition.y == 0 && forceVector == Vec3(0); }
 
     // Work and home (tasks/Jobs.cpp).
+    /// What the job command, the civic command and the settler command do.
+    ExecuteEvent doJob();
+    ExecuteEvent civUnitAction();
+    ExecuteEvent checkSettlerAction();
+    void setJob(const ActorJob& pJob);
+    /// An empty id changes nothing; an unknown one leaves the creature without a job.
     void setJob(std::string_view pJobID);
     void setProfession(UnitProfession pProfession);
     bool isProfession(UnitProfession pProfession) const { return data.profession == pProfession; }
@@ -114,6 +120,8 @@ public:
     bool checkEnemyTargets();
     bool canAttackTarget(BaseSimObject& pTarget) const;
     bool isInAttackRange(const BaseSimObject& pObject) const;
+    /// It may attack the target, and is near enough or can follow it in its own element.
+    bool canChase(BaseSimObject& pTarget) const;
     bool tryToAttack(BaseSimObject& pTarget);
     void punchTargetAnimation(Vec3 pDirection, bool pFlip = true, bool pReverse = false);
     void increaseKillCount();
@@ -136,15 +144,24 @@ public:
     void takeItems(Actor& pFrom, bool pTakeWeapons);
 
     // Food and young (body/).
+    void updateHunger();
     void eat(int pAmount);
     void restoreHealth(int pAmount);
+    /// Bends down for a mouthful.
+    void nibble();
+    /// The prey that it is after already, or else the nearest.
     Actor* findMeatSource(int pMinAge = 0);
     void eatActor(Actor& pPrey);
     bool checkSexyTime();
     bool isAvailableForSex() const { return data.alive && !timerReproduction.isActive; }
     void makeBaby(Actor& pPartner);
+    void restAfterSex();
+    /// Tiny, hungry and counted as born.
+    void beginAsNewborn();
     /// Starts the creature tiny, to grow.
     void justBorn();
+    void updateGrowthScale();
+    void tickPlagueInfection();
 
     // What traits do (body/).
     void specialEffectTimer();

@@ -191,9 +191,9 @@ void Actor::leaveCounts() {
     removeFirst(race->units, this);
 }
 
-void Actor::leaveCity([[maybe_unused]] bool pKilled) {
+void Actor::leaveCity(bool pKilled) {
     if (!city) return;
-    // TODO(City::removeCitizen): city->removeCitizen(*this, pKilled);
+    city->removeCitizen(*this, pKilled);
     setCity(nullptr);
 }
 

@@ -15,7 +15,6 @@ namespace {
 /// Falls and throws play slower than the world's clock.
 constexpr float FLIGHT_TIME_SCALE = 0.6f;
 constexpr float DROWNING_DAMAGE = 5;
-constexpr float NIBBLE_TILT = 40;
 constexpr int FLINCH_FRAME = 2;
 
 void updateChildren(const std::vector<std::unique_ptr<BaseActorComponent>>& pComponents, float pElapsed) {
@@ -37,12 +36,6 @@ void wearOut(WorldTile& pTile) {
     } else if (const TileType* worn = pTile.Type().decreaseTo) {
         world().terraformTile2(pTile, *worn, *TerraformPreset::flash);
     }
-}
-
-void nibble(Actor& pActor) {
-    if (pActor.attackTimer > 0 || !pActor.tileTarget) return;
-    pActor.attackTimer = pActor.s_attackSpeed_seconds;
-    if (pActor.stats->flipAnimation) pActor.targetAngle.z = NIBBLE_TILT;
 }
 
 void gather(Actor& pActor) {
@@ -164,7 +157,8 @@ void Actor::updateTimers(float pElapsed) {
 bool Actor::isWaiting(float pElapsed) {
     if (timer_action < 0) return false;
     timer_action -= pElapsed;
-    if (currentState == ActorState::EatingFlowers || currentState == ActorState::EatingGrass) nibble(*this);
+    const bool grazing = currentState == ActorState::EatingFlowers || currentState == ActorState::EatingGrass;
+    if (grazing && tileTarget && attackTimer <= 0) nibble();
     if (currentState == ActorState::Eating || currentState == ActorState::CollectResources) gather(*this);
     return timer_action >= 0;
 }

@@ -5,6 +5,8 @@
 #include "assets/BaseStats.h"
 #include "platform/storage/Resources.h"
 
+struct ProjectileAsset;
+
 // Saves hold the numbers of the slots and of the qualities.
 enum class EquipmentType { Weapon, Helmet, Armor, Boots, Ring, Amulet };
 enum class ItemQuality { Junk, Normal, Rare, Epic, Legendary };
@@ -26,6 +28,8 @@ struct ItemAsset : Asset {
     std::string slash;
     SpriteList slashFrames;
     std::string projectile;
+    /// Nothing for a weapon that shoots nothing.
+    const ProjectileAsset* projectileAsset = nullptr;
 
     // Materials.
     /// The level that a city needs to work it.

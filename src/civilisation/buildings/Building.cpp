@@ -7,6 +7,7 @@
 #include "civilisation/buildings/components/BuildingSmokeEffect.h"
 #include "civilisation/buildings/components/BuildingTower.h"
 #include "civilisation/buildings/components/IceTower.h"
+#include "civilisation/buildings/components/UnitSpawner.h"
 #include "civilisation/buildings/components/Wheat.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
@@ -78,7 +79,7 @@ void Building::addComponents() {
     if (stats->resourceType == ResourceType::Wheat) addComponent<Wheat>();
     if (stats->resourceType == ResourceType::Fruits) addComponent<BuildingFruitGrowth>();
     if (stats->iceTower) addComponent<IceTower>();
-    // TODO(UnitSpawner): if (stats->spawnUnits) addComponent<UnitSpawner>();
+    if (stats->spawnUnits) addComponent<UnitSpawner>();
     if (stats->beehive) addComponent<Beehive>();
     // TODO(Docks): if (stats->docks) addComponent<Docks>();
     if (stats->tower) addComponent<BuildingTower>();

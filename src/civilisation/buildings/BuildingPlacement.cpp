@@ -96,9 +96,3 @@ void MapBox::removeBuilding(Building& pBuilding) {
     destroyLater(std::move(*place));
     buildingsList.erase(place);
 }
-
-void MapBox::checkCityZone(WorldTile& pTile) {
-    City* owner = pTile.zone->city.get();
-    if (!owner || pTile.zone->haveBuildingOf(*owner)) return;
-    // TODO(City::removeZone): owner->removeZone(*pTile.zone);
-}

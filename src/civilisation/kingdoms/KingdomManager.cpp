@@ -35,6 +35,7 @@ KingdomManager::KingdomManager() {
     for (const char* id : NOMADS) newHiddenKingdom({.id = id, .nomads = true});
     newHiddenKingdom({.id = "nature", .nature = true, .monsters = true});
     for (const char* id : MONSTERS) newHiddenKingdom({.id = id, .monsters = true});
+    goldenBrain = getHidden("goldenBrain");
     makeDefaultAlliances();
 }
 

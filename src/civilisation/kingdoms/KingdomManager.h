@@ -49,6 +49,8 @@ public:
     std::vector<Kingdom*> list;
     /// Every diplomacy tick sorts these by power, the strongest first.
     std::vector<Kingdom*> list_civs;
+    /// The hidden kingdom of the golden brains, which monsters are drawn to.
+    Kingdom* goldenBrain = nullptr;
     DiplomacyManager diplomacyManager{*this};
 
 private:

@@ -3,6 +3,8 @@
 #include "world/Config.h"
 #include "world/MapBox.h"
 
+#include <utility>
+
 namespace {
 
 constexpr float FLASH_SECONDS = 0.3f;

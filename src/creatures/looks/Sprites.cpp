@@ -9,6 +9,8 @@
 #include "world/DebugConfig.h"
 #include "world/Toolbox.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int AIRBORNE_FRAME = 2;
@@ -54,7 +56,7 @@ void drawPart(SpriteBatch& pBatch, const SpriteRenderer& pBody, const Sprite* pP
 }
 
 void drawFavoriteMarker(SpriteBatch& pBatch, const SpriteRenderer& pBody) {
-    static const Sprite* const star = Resources::sprite("effects/favorite");
+    static const Sprite* const star = Resources::sprite("markers/favorite");
     const float height = pBody.sprite ? pBody.sprite->size().y * pBody.scale.y : 0;
     pBatch.add({.sprite = star,
                 .position = {pBody.position.x, pBody.position.y + height + FAVORITE_MARKER_GAP, 0},

@@ -139,6 +139,6 @@ bool Actor::isNearbyTile(const WorldTile& pTile) const {
 }
 
 bool Actor::inMapBorder() const {
-    return currentPosition.x >= 0 && currentPosition.x <= static_cast<float>(MapBox::width) &&
-           currentPosition.y >= 0 && currentPosition.y <= static_cast<float>(MapBox::height);
+    return currentPosition.x >= 0 && currentPosition.x <= static_cast<float>(MapBox::width) && currentPosition.y >= 0 &&
+           currentPosition.y <= static_cast<float>(MapBox::height);
 }

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+enum class BuildingType;
 
 /// What a step does when it begins.
 enum class ActorState : uint8_t {
@@ -111,7 +114,10 @@ struct ActorSubTask {
     /// The creature shakes during the step, and with `shakeTarget` its partner too.
     bool shake = false;
     bool shakeTarget = false;
+    /// Of the tiles that would do, any one; or else the first.
     bool shuffleTiles = true;
+    /// What the target `BuildingType` looks for.
+    BuildingType buildingType{};
 };
 
 struct ActorTask {
@@ -119,4 +125,12 @@ struct ActorTask {
     /// The walk animation plays even while the creature stands.
     bool animation = false;
     std::vector<ActorSubTask> sub_tasks;
+
+    /// Every task. Their addresses hold for the whole run.
+    static std::vector<ActorTask> list;
+
+    /// Builds the table, once, and points the jobs at it.
+    static void Init();
+    /// An absent name is logged and gives nothing.
+    static const ActorTask* get(std::string_view pName);
 };

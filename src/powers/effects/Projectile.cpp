@@ -99,12 +99,9 @@ void Projectile::fly(float pElapsed) {
     }
 }
 
-bool Projectile::checkHit([[maybe_unused]] Vec3 pPoint) {
+bool Projectile::checkHit(Vec3 pPoint) {
     Actor* shooter = byUnit.get();
-    if (!shooter) return false;
-    // TODO(MapBox::newAttack): return world().newAttack(*shooter, pPoint, tileUnder(currentPosition),
-    // targetObject.get());
-    return false;
+    return shooter && world().newAttack(*shooter, pPoint, tileUnder(currentPosition), targetObject.get());
 }
 
 void Projectile::targetReached() {

@@ -47,3 +47,10 @@ public:
 protected:
     BaseSimObject(MapObjectType pType, BaseObjectData& pData) : base_data(pData), objectType(pType) {}
 };
+
+/// Nothing when the object is dead, as well as when it is gone.
+template <class T>
+T* living(const Handle<T>& pHandle) {
+    T* object = pHandle.get();
+    return object && object->isAlive() ? object : nullptr;
+}

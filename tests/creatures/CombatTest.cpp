@@ -1,0 +1,136 @@
+#include "civilisation/kingdoms/Kingdom.h"
+#include "support/WildsTest.h"
+
+namespace {
+
+using Combat = WildsTest;
+
+TEST_F(Combat, ArmourSoftensOnlyOrdinaryHits) {
+    struct Case {
+        int armor;
+        AttackType type;
+        int lost;
+    };
+    for (const auto [armor, type, lost] : {Case{0, AttackType::Other, 15},
+                                           {50, AttackType::Other, 7},
+                                           {100, AttackType::Other, 0},
+                                           {120, AttackType::Other, 1},
+                                           {50, AttackType::Hunger, 15}}) {
+        Actor& sheep = spawn("sheep", 20, 20);
+        const int health = sheep.data.health;
+        sheep.curStats.armor = armor;
+        sheep.getHit(15, true, type);
+        EXPECT_EQ(health - sheep.data.health, lost) << "armour " << armor;
+        EXPECT_EQ(sheep.data.experience, type == AttackType::Other ? 1 : 0);
+    }
+}
+
+TEST_F(Combat, AShakingCreatureIsSparedAndANewLevelSavesFromDeath) {
+    Actor& sheep = spawn("sheep", 20, 20);
+    sheep.getHit(10, true, AttackType::Fire);
+    map.frames(1);
+    const int health = sheep.data.health;
+    sheep.getHit(10, true, AttackType::Fire);
+    EXPECT_EQ(sheep.data.health, health);
+
+    sheep.data.experience = sheep.getExpToLevelup() - 1;
+    sheep.getHit(1000, true, AttackType::Other, nullptr, false);
+    EXPECT_TRUE(sheep.isAlive());
+    sheep.getHit(1000, true, AttackType::Other, nullptr, false);
+    EXPECT_FALSE(sheep.isAlive());
+}
+
+TEST_F(Combat, ABlowStrikesAsManyAsItMayAndEachOnce) {
+    Actor& orc = spawn("unit_orc", 20, 20);
+    orc.s_crit_chance = -1;
+    orc.curStats.damage = 10;
+    orc.curStats.areaOfEffect = 3;
+    const std::array near{&spawn("sheep", 21, 20), &spawn("sheep", 22, 20), &spawn("sheep", 21, 21)};
+    const Actor& far = spawn("sheep", 28, 20);
+    for (Actor* sheep : near) sheep->setKingdom(spawn("wolf", 60, 60).kingdom);
+    world().unitZones->recalc();
+
+    const auto damageOfBlow = [&](int pTargets) {
+        for (Actor* sheep : near) sheep->data.health = 50;
+        orc.curStats.targets = pTargets;
+        EXPECT_TRUE(world().newAttack(orc, near[0]->currentPosition, near[0]->currentTile, near[0]));
+        return 150 - near[0]->data.health - near[1]->data.health - near[2]->data.health;
+    };
+    EXPECT_EQ(damageOfBlow(1), 10);
+    EXPECT_EQ(damageOfBlow(2), 20);
+    EXPECT_EQ(damageOfBlow(9), 30);
+    EXPECT_EQ(far.data.health, far.curStats.health);
+
+    world().worldLaws->world_law_peaceful_monsters.boolVal = true;
+    EXPECT_EQ(damageOfBlow(9), 10) << "only the one aimed at";
+}
+
+TEST_F(Combat, AKillFeedsAndPromotesTheKiller) {
+    Actor& wolf = spawn("wolf", 20, 20);
+    Actor& sheep = spawn("sheep", 21, 20);
+    wolf.data.hunger = 10;
+    wolf.data.kills = 10;
+    sheep.data.health = 1;
+    world().newAttack(wolf, wolf.currentPosition + Vec3(0.5f, 0, 0), sheep.currentTile, &sheep);
+    wolf.updateStats();
+
+    EXPECT_FALSE(sheep.isAlive());
+    EXPECT_GT(sheep.forceVector.x, 0) << "thrown away from the blow";
+    EXPECT_EQ(wolf.data.hunger, 80);
+    EXPECT_TRUE(wolf.haveTrait(Trait::veteran));
+}
+
+TEST_F(Combat, TheSearchTakesTheNearestEnemyThatItCanGetAt) {
+    map.paint("deep_ocean", {21, 20, 1, 1});
+    map.settle();
+    Actor& human = spawn("unit_human", 20, 20);
+    spawn("unit_human", 20, 21);
+    spawn("unit_orc", 21, 20);
+    spawn("unit_orc", 20, 22).flying = true;
+    spawn("unit_orc", 20, 23).active = false;
+    human.targetsToIgnore.emplace_back(spawn("unit_orc", 20, 24));
+    spawn("unit_orc", 20, 28);
+    const Actor& nearest = spawn("unit_orc", 20, 26);
+    spawn("unit_orc", 19, 20).killHimself(true);
+
+    ASSERT_TRUE(human.checkEnemyTargets());
+    EXPECT_EQ(human.attackTarget.get(), &nearest);
+}
+
+TEST_F(Combat, AnEnemyThatVanishesIsForgotten) {
+    Actor& human = spawn("unit_human", 20, 20);
+    Actor& orc = spawn("unit_orc", 28, 20);
+    ASSERT_TRUE(runUntil(2, [&] { return human.attackTarget && human.is_moving; }));
+    orc.killHimself(true);
+    EXPECT_TRUE(runUntil(10, [&] { return human.currentTask && !human.attackTarget; }));
+}
+
+TEST_F(Combat, ArchersWoundFromAfar) {
+    const Actor& snowman = spawn("snowman", 20, 20);
+    ASSERT_EQ(snowman.s_attackType, WeaponType::Range);
+    Actor& wolf = spawn("wolf", 30, 20);
+    EXPECT_TRUE(runUntil(60, [&] {
+        wolf.makeWait(1);
+        return wolf.data.health < wolf.curStats.health;
+    }));
+}
+
+TEST_F(Combat, ObjectsAreFoundInTheChunksBesideButNotAcrossACorner) {
+    const Actor& here = spawn("sheep", 30, 30);
+    const Actor& beside = spawn("sheep", 35, 30);
+    spawn("sheep", 32, 32);
+    const Building& tree = place("tree", 20, 20);
+
+    using Found = std::vector<const BaseSimObject*>;
+    const auto find = [&](int pRadius, MapObjectType pType) {
+        std::vector<BaseSimObject*> found;
+        world().getObjects(map.tile(30, 30), pRadius, pType, found);
+        return Found(found.begin(), found.end());
+    };
+    EXPECT_EQ(find(0, MapObjectType::All), (Found{&here, &tree, &beside}));
+    EXPECT_EQ(find(0, MapObjectType::Building), Found{&tree});
+    EXPECT_EQ(find(5, MapObjectType::Actor), (Found{&here, &beside}));
+    EXPECT_EQ(find(4, MapObjectType::Actor), Found{&here});
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "civilisation/buildings/components/Beehive.h"
+#include "civilisation/buildings/components/UnitSpawner.h"
+#include "creatures/components/Baby.h"
+#include "persistence/GameStats.h"
+#include "support/WildsTest.h"
+
+namespace {
+
+using LifeCycle = WildsTest;
+
+TEST_F(LifeCycle, AHunterChoosesTheNearestPreyThatSuitsIt) {
+    Actor& bear = spawn("bear", 20, 20);
+    spawn("bear", 21, 20);
+    spawn("beetle", 20, 21);
+    const Actor& lamb = spawn("sheep", 23, 20);
+    Actor& ewe = spawn("sheep", 26, 20);
+    ewe.data.age = 3;
+
+    EXPECT_EQ(bear.findMeatSource(), &lamb);
+    EXPECT_EQ(bear.findMeatSource(3), &ewe);
+    EXPECT_EQ(bear.findMeatSource(4), nullptr);
+}
+
+TEST_F(LifeCycle, AnIslandHoldsOnlySoManyOfAKind) {
+    map.paint("deep_ocean", {0, 0, 128, 128});
+    map.paint("grass", {16, 16, 48, 16});
+    map.settle();
+    Actor& ewe = spawn("sheep", 20, 20);
+    EXPECT_FALSE(ewe.checkSexyTime()) << "no partner";
+
+    for (int i = 0; i < 3; ++i) spawn("sheep", 22, 20);
+    ewe.data.hunger = 59;
+    EXPECT_FALSE(ewe.checkSexyTime());
+    ewe.data.hunger = 60;
+    EXPECT_TRUE(ewe.checkSexyTime());
+
+    spawn("sheep", 22, 20);
+    EXPECT_FALSE(ewe.checkSexyTime()) << "three regions hold five";
+}
+
+TEST_F(LifeCycle, ALambIsBornTinyAndGrows) {
+    Actor& ewe = spawn("sheep", 20, 20);
+    const Actor& ram = spawn("sheep", 26, 20);
+    ASSERT_TRUE(ewe.checkSexyTime());
+    ASSERT_TRUE(runUntil(15, [] { return all("sheep").size() == 3; }));
+
+    const Actor& lamb = *all("sheep").back();
+    EXPECT_LT(lamb.actorScale, lamb.targetScale / 2);
+    EXPECT_EQ(lamb.data.hunger, 50);
+    EXPECT_EQ(ewe.data.children + ram.data.children, 2);
+    runFor(10);
+    EXPECT_EQ(lamb.actorScale, lamb.targetScale);
+}
+
+TEST_F(LifeCycle, AnEggHatchesWithItsNameAndMark) {
+    ASSERT_TRUE(spawn("chicken", 20, 20).checkSexyTime());
+    all("chicken")[0]->killHimself(true, AttackType::None, false);
+    Actor& egg = *all("egg_chicken").at(0);
+    egg.data.firstName = "Pip";
+    egg.data.favorite = true;
+    const int born = GameStats::data.creaturesBorn;
+
+    runFor(99);
+    EXPECT_TRUE(all("chick").empty());
+    runFor(2);
+    ASSERT_EQ(world().creaturesList.size(), 1);
+    const Actor& chick = *all("chick").at(0);
+    EXPECT_EQ(chick.data.firstName, "Pip");
+    EXPECT_TRUE(chick.data.favorite);
+    EXPECT_EQ(GameStats::data.creaturesBorn, born + 1);
+    EXPECT_EQ(world().mapStats.deaths, 0);
+}
+
+TEST_F(LifeCycle, AChildGrowsUpAsItselfButNoLongerPeaceful) {
+    Actor& child = spawn("baby_orc", 20, 20);
+    child.data.firstName = "Pip";
+    child.addTrait(Trait::wise);
+    EXPECT_EQ(child.getComponent<Baby>()->timerGrow, 120);
+    child.getComponent<Baby>()->timerGrow = 1;
+    const int born = GameStats::data.creaturesBorn;
+
+    runFor(2);
+    ASSERT_EQ(world().creaturesList.size(), 1);
+    const Actor& adult = *all("unit_orc").at(0);
+    EXPECT_EQ(adult.data.firstName, "Pip");
+    EXPECT_TRUE(adult.haveTrait(Trait::wise));
+    EXPECT_FALSE(adult.haveTrait(Trait::peaceful));
+    EXPECT_EQ(GameStats::data.creaturesBorn, born);
+}
+
+TEST_F(LifeCycle, AHiveKeepsFiveBeesThatBringHoneyAndOutliveIt) {
+    map.paint("grass_flowers", {16, 16, 16, 16});
+    map.settle();
+    const Handle<Building> hive = place("beehive", 20, 20);
+    runFor(65);
+    ASSERT_EQ(all("bee").size(), 5);
+    all("bee")[0]->killHimself();
+    EXPECT_TRUE(runUntil(11, [] { return all("bee").size() == 5; }));
+    EXPECT_TRUE(runUntil(100, [&] { return hive->getComponent<Beehive>()->honey > 0; }));
+
+    hive->completeRemoveBuilding();
+    map.frames(1);
+    ASSERT_FALSE(hive);
+    all("bee").at(0)->killHimself();
+}
+
+TEST_F(LifeCycle, ABeeWithoutAHiveEndsAsAFlower) {
+    spawn("bee", 20, 20);
+    runFor(1);
+    EXPECT_TRUE(world().creaturesList.empty());
+    EXPECT_EQ(map.typeAt(20, 20), "grass_flowers");
+}
+
+TEST_F(LifeCycle, ThePlagueSpreadsOnlyToThoseNearBy) {
+    Actor& sick = spawn("sheep", 17, 20);
+    Actor& near = spawn("sheep", 23, 20);
+    Actor& far = spawn("sheep", 24, 20);
+    for (int i = 0; i < 500; ++i) sick.tickPlagueInfection();
+    map.frames(1);
+    EXPECT_TRUE(near.haveTrait(Trait::plague));
+    EXPECT_FALSE(far.haveTrait(Trait::plague));
+}
+
+} // namespace

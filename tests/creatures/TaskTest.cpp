@@ -1,0 +1,169 @@
+#include "assets/AssetManager.h"
+#include "assets/creatures/ActorJob.h"
+#include "civilisation/cities/City.h"
+#include "civilisation/kingdoms/Kingdom.h"
+#include "creatures/tasks/ActorTool.h"
+#include "support/WildsTest.h"
+#include "world/tiles/TileZone.h"
+
+namespace {
+
+class Tasks : public WildsTest {
+protected:
+    /// Alone in a city of nine zones, around (60, 60).
+    Actor& founder() {
+        Actor& human = spawn("unit_human", 60, 60);
+        human.currentTile->zone->goodForNewCity = true;
+        EXPECT_EQ(human.checkSettlerAction(), ExecuteEvent::True);
+        return human;
+    }
+
+    /// Takes the creature through the whole task while the world stands still, sparing it the walks and waits.
+    static void work(Actor& pActor, std::string_view pTask) {
+        const ActorTask* task = ActorTask::get(pTask);
+        pActor.setTask(*task);
+        while (pActor.currentTask == task) {
+            pActor.updateTasks();
+            if (pActor.tileTarget) pActor.setCurrentTilePosition(*pActor.tileTarget);
+        }
+    }
+};
+
+TEST_F(Tasks, EveryEntryOfEveryJobIsATaskOrADecision) {
+    EXPECT_EQ(ActorTask::list.size(), 37);
+    EXPECT_EQ(ActorTask::get("juggle"), nullptr);
+    for (const ActorJob* job : AssetManager::jobs.list) {
+        ASSERT_EQ(job->entries.size(), job->tasks.size());
+        for (const JobEntry& entry : job->entries)
+            EXPECT_TRUE(entry.task || entry.decision != JobDecision::None) << job->id;
+    }
+}
+
+TEST_F(Tasks, EveryStepCopesWithNoCityNoTargetAndNoIsland) {
+    map.paint("sand", {96, 96, 16, 16});
+    Actor& settler = founder();
+    for (Actor* actor : {&spawn("unit_human", 100, 100), &spawn("sheep", 20, 20), &settler}) {
+        for (const ActorTask& task : ActorTask::list) {
+            for (int first = 0; first < countOf(task.sub_tasks); ++first) {
+                actor->setTask(task);
+                actor->currentTaskIndex = first - 1;
+                if (first > 0) actor->subTask = &task.sub_tasks[first - 1];
+                for (size_t i = 0; i <= task.sub_tasks.size(); ++i) actor->updateTasks();
+                EXPECT_NE(actor->currentTask, &task) << task.name;
+            }
+        }
+    }
+}
+
+TEST_F(Tasks, AHungryAnimalTriesItsFoodsInTurn) {
+    Actor& sheep = spawn("sheep", 20, 20);
+    sheep.data.hunger = 50;
+    work(sheep, "check_hunger");
+    EXPECT_EQ(sheep.currentTask, nullptr);
+
+    sheep.data.hunger = 49;
+    for (const char* meal : {"eat_fruits", "eat_flowers", "eat_crops", "eat_grass", "hunting_attack", "eat_fruits"}) {
+        work(sheep, "check_hunger");
+        EXPECT_EQ(sheep.currentTask, ActorTask::get(meal));
+    }
+}
+
+TEST_F(Tasks, EachFoodIsFoundAndEaten) {
+    map.paint("grass_flowers", {25, 25, 1, 1});
+    map.settle();
+    Building& bush = place("fruit_bush", 35, 20);
+    bush.setHaveResources(true);
+    place("4wheat", 20, 35);
+
+    Actor& sheep = spawn("sheep", 20, 20);
+    for (const auto& [task, hunger] :
+         {std::pair{"eat_flowers", 100}, {"eat_fruits", 100}, {"eat_crops", 100}, {"eat_grass", 30}}) {
+        sheep.data.hunger = 10;
+        work(sheep, task);
+        EXPECT_EQ(sheep.data.hunger, hunger) << task;
+    }
+    EXPECT_FALSE(bush.haveResources);
+    EXPECT_FALSE(sheep.currentTile->Type().grass);
+}
+
+TEST_F(Tasks, ANomadFoundsACityThatOnlyItsOwnRaceJoins) {
+    const Actor& first = founder();
+    ASSERT_TRUE(first.city);
+    EXPECT_TRUE(first.kingdom->isCiv());
+
+    Actor& second = spawn("unit_human", 61, 60);
+    second.civUnitAction();
+    EXPECT_EQ(second.city, first.city);
+    EXPECT_EQ(second.kingdom, first.kingdom);
+
+    Actor& orc = spawn("unit_orc", 61, 60);
+    orc.civUnitAction();
+    EXPECT_NE(orc.city, first.city);
+    EXPECT_EQ(spawn("wolf", 61, 60).civUnitAction(), ExecuteEvent::False);
+}
+
+TEST_F(Tasks, GatherersBringTheirFindsToTheCity) {
+    Actor& worker = founder();
+    City& city = *worker.city;
+    place("tree", 52, 52).setHaveResources(true);
+    place("fruit_bush", 66, 52).setHaveResources(true);
+    place("stone", 52, 66);
+    city.tasks.stone = 1;
+    city.data.storage.set("ore", 1);
+
+    for (const auto& [task, resource] : {std::pair{"chop_trees", "wood"},
+                                         {"collect_fruits", "food"},
+                                         {"mine_deposit", "stone"},
+                                         {"collect_herbs", "food"},
+                                         {"convert_ore", "metals"}}) {
+        const int before = city.data.storage.get(resource);
+        work(worker, task);
+        EXPECT_GT(city.data.storage.get(resource), before) << task;
+        EXPECT_EQ(worker.inventory.amount, 0) << task;
+    }
+}
+
+TEST_F(Tasks, TwoWoodcuttersDoNotGoToOneTree) {
+    Actor& worker = founder();
+    Building& tree = place("tree", 52, 52);
+    tree.setHaveResources(true);
+    EXPECT_EQ(ActorTool::findNewBuildingTarget(worker, ActorTarget::Trees), &tree);
+    spawn("unit_human", 60, 60).goToBuilding(tree);
+    EXPECT_EQ(ActorTool::findNewBuildingTarget(worker, ActorTarget::Trees), nullptr);
+}
+
+TEST_F(Tasks, FarmersPloughBesideAFieldSowAndReapWhatIsRipe) {
+    Actor& farmer = founder();
+    City& city = *farmer.city;
+    map.paint("field", {52, 52, 1, 1});
+    map.settle();
+    city.tasks.canBeFarms = city.tasks.farmFields = 1;
+
+    work(farmer, "farming_make_field");
+    EXPECT_EQ(farmer.currentTile->Type().name, "field");
+    EXPECT_EQ(Toolbox::DistTile(*farmer.currentTile, map.tile(52, 52)), 1);
+
+    work(farmer, "plant_crops");
+    Building* crop = farmer.currentTile->building;
+    ASSERT_TRUE(crop);
+    city.tasks.wheats = 1;
+    const int food = city.data.storage.get("food");
+    work(farmer, "harvest");
+    EXPECT_EQ(city.data.storage.get("food"), food);
+
+    while (crop->canBeUpgraded()) crop->upgradeBulding();
+    work(farmer, "harvest");
+    EXPECT_EQ(city.data.storage.get("food"), food + 2);
+}
+
+TEST_F(Tasks, MonstersHeadForTheNearestGoldenBrain) {
+    place("goldenBrain", 100, 100);
+    const Building& nearest = place("goldenBrain", 70, 20);
+    Actor& zombie = spawn("zombie", 20, 20);
+    zombie.setJob("move_mob");
+    zombie.currentJobIndex = 0;
+    zombie.doJob();
+    EXPECT_EQ(zombie.pathTarget, nearest.currentTile);
+}
+
+} // namespace
