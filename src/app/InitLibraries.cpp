@@ -31,7 +31,6 @@ void InitLibraries::initLibs() {
     LocalizedTextManager::init();
     AssetManager::init();
     KingdomColors::init();
-    // TODO(ActorAnimationLoader::init): load the creatures' animations
     GodActions::init();
     GeneratorTool::Init();
     TileType::Init();

@@ -5,6 +5,7 @@
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
 #include "persistence/GameStats.h"
+#include "powers/effects/StackEffects.h"
 #include "world/MapBox.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ void MapBox::turnIntoZombie(Actor& pActor) {
     if (!zombie) return;
     pActor.spriteRenderer.enabled = false;
     takeOverFrom(*zombie, pActor);
-    // TODO(StackEffects::startSpawnEffect): stackEffects->startSpawnEffect(*zombie->currentTile, "spawn");
+    stackEffects->startSpawnEffect(*zombie->currentTile);
 }
 
 Actor* MapBox::findPartner(const Actor& pActor) {

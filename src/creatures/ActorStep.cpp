@@ -88,7 +88,7 @@ void Actor::update(float pElapsed) {
 void Actor::updateBody(float pElapsed) {
     // Only special creatures act on their frames, so the others' may rest out of sight.
     if (_is_visible || stats->specialAnimation || !children_special.empty()) {
-        if (Config::spriteAnimationsOn) spriteAnimation.update(pElapsed, world().isPaused());
+        spriteAnimation.update(pElapsed, world().isPaused());
     }
     if (statsDirty) updateStats();
     if (_currentTileDirty || (nextStepTile && nextStepTile != currentTile && !isWithinStep(*nextStepTile))) {

@@ -32,8 +32,6 @@ void MapBox::removeLifeFromTile(WorldTile& pTile) {
     // By index: a death can set off something that changes the list.
     for (size_t i = 0; i < pTile.units.size(); ++i) {
         Actor* actor = pTile.units[i].get();
-        if (actor && actor->isAlive() && !actor->stats->ofNature) {
-            // TODO(Actor::killHimself): actor->killHimself();
-        }
+        if (actor && actor->isAlive() && !actor->stats->ofNature) actor->killHimself();
     }
 }

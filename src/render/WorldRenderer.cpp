@@ -93,8 +93,7 @@ void WorldRenderer::updateVisibility() {
     updateBuildingVisibility(buildingRoom(view));
     for (const auto& actor : world().creaturesList) {
         const bool visible = isInView(*actor, view);
-        // TODO(Actor::setVisible): if (visible != actor->_is_visible) actor->setVisible(visible);
-        actor->_is_visible = visible;
+        if (visible != actor->_is_visible) actor->setVisible(visible);
     }
 }
 

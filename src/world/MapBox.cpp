@@ -111,7 +111,7 @@ void MapBox::updateClock() {
 }
 
 void MapBox::updateObjectAge() {
-    // TODO(Actor::updateAge): for every creature, by index
+    for (size_t i = 0; i < creaturesList.size(); ++i) creaturesList[i]->updateAge();
     // TODO(City::updateAge): for every city
     kingdoms->updateAge();
 }
@@ -201,6 +201,7 @@ void MapBox::destroyObjects() {
         pObjects.clear();
     };
     destroyAll(citiesList);
+    for (const auto& actor : creaturesList) actor->markComponentsDestroyed();
     destroyAll(creaturesList);
     for (const auto& building : buildingsList) building->markComponentsDestroyed();
     destroyAll(buildingsList);

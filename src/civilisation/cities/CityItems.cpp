@@ -3,6 +3,8 @@
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
+#include "creatures/items/ItemGenerator.h"
+#include "creatures/items/ItemTools.h"
 #include "platform/core/InlineList.h"
 #include "world/ListExtensions.h"
 #include "world/MapBox.h"
@@ -26,8 +28,7 @@ bool giveItem(Actor* pActor, ActorEquipmentSlot& pStocked) {
     if (!pActor || !pActor->equipment) return false;
 
     ActorEquipmentSlot& worn = pActor->equipment->getSlot(pStocked.type);
-    // TODO(ItemTools::calcItemValues): also when the stocked item's value is higher than the worn one's
-    if (worn.isEmpty()) {
+    if (worn.isEmpty() || ItemTools::isBetter(*pStocked.data, *worn.data)) {
         worn.data.swap(pStocked.data);
         pActor->statsDirty = true;
     }
@@ -54,11 +55,7 @@ void payFor(const ItemAsset& pMaterial, CityStorage& pStock) {
 
 /// The best that the city can work and pay for.
 const ItemAsset* getMaterialForItem(const ItemAsset& pKind, EquipmentType pType, const CityData& pCity) {
-    // TODO(ItemTools::getItemMaterialLibrary): the library of `pType`, accessories included
-    const std::vector<ItemAsset*>& materials =
-        (pType == EquipmentType::Weapon ? static_cast<ItemAssetLibrary&>(AssetManager::items_material_weapon)
-                                        : AssetManager::items_material_armor)
-            .list;
+    const std::vector<ItemAsset*>& materials = ItemTools::getItemMaterialLibrary(pType).list;
     const auto best = std::find_if(materials.rbegin(), materials.rend(), [&](const ItemAsset* pMaterial) {
         return listContains(pKind.materials, pMaterial->id) && pMaterial->level <= pCity.level &&
                canPayFor(*pMaterial, pCity.storage);
@@ -90,8 +87,6 @@ void City::produceItem(const Actor& pSmith, ActorEquipmentSlot& pSlot) {
     const ItemAsset* material = getMaterialForItem(kind, pSlot.type, data);
     if (!material) return;
 
-    // TODO(ItemGenerator::generateItem): (kind, material->id, pSlot, world().mapStats.year, kingdom->name, smith's
-    // name)
-    (void)pSmith;
+    ItemGenerator::generateItem(kind, material->id, pSlot, world().mapStats.year, kingdom->name, pSmith.data.firstName);
     payFor(*material, data.storage);
 }

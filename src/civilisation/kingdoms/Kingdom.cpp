@@ -93,7 +93,7 @@ void Kingdom::removeBuilding(Building& pBuilding) {
 }
 
 void Kingdom::removeKing() {
-    // TODO(Actor::setProfession): if (king) king->setProfession(UnitProfession::Unit);
+    if (king) king->setProfession(UnitProfession::Unit);
     king = nullptr;
     kingID.clear();
 }
@@ -197,7 +197,7 @@ void Kingdom::findKing() {
     }
     if (!best) return;
 
-    // TODO(Actor::setProfession): best->setProfession(UnitProfession::King);
+    best->setProfession(UnitProfession::King);
     king = best;
     kingID = best->data.actorID;
     WorldLog::log("king_new", name, best->data.firstName).unit = best;
@@ -208,11 +208,11 @@ void Kingdom::makeSurvivorsToNomads() {
     for (Actor* survivor : std::vector(units)) {
         if (!survivor->isAlive()) continue;
         if (survivor->stats->race == "boat") {
-            // TODO(Actor::killHimself): survivor->killHimself(true);
+            survivor->killHimself(true);
             continue;
         }
-        // TODO(Actor::cancelEverything): survivor->finishTask(); survivor->cancelEverything();
-        // TODO(Actor::setKingdom): survivor->setKingdom(world().kingdoms->refugeFor(*survivor->stats));
+        survivor->cancelEverything();
+        survivor->setKingdom(world().kingdoms->refugeFor(*survivor->stats));
     }
     units.clear();
 }
@@ -249,7 +249,7 @@ void Kingdom::load() {
     for (Actor* unit : units) {
         if (unit->data.actorID == kingID) king = unit;
     }
-    // TODO(Actor::setProfession): if (king) king->setProfession(UnitProfession::King);
+    if (king) king->setProfession(UnitProfession::King);
     if (!race) race = AssetManager::raceLibrary.find(raceID);
     createColors(colorID);
 

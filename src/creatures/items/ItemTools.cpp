@@ -22,7 +22,7 @@ void addPart(ItemValues& pSum, const ItemAsset* pPart) {
 
 ItemValues ItemTools::calcItemValues(const ItemData& pItem) {
     ItemValues sum;
-    addPart(sum, getItemMaterialLibrary(pItem.type, pItem.material));
+    addPart(sum, getItemMaterialLibrary(pItem.type).get(pItem.material));
     addPart(sum, AssetManager::items.get(pItem.id));
     addPart(sum, AssetManager::items_prefix.get(pItem.prefix));
     addPart(sum, AssetManager::items_suffix.get(pItem.suffix));
@@ -33,10 +33,10 @@ bool ItemTools::isBetter(const ItemData& pItem, const ItemData& pThan) {
     return calcItemValues(pItem).value > calcItemValues(pThan).value;
 }
 
-const ItemAsset* ItemTools::getItemMaterialLibrary(EquipmentType pType, std::string_view pMaterial) {
-    if (pType == EquipmentType::Weapon) return AssetManager::items_material_weapon.get(pMaterial);
-    if (isAccessory(pType)) return AssetManager::items_material_accessory.get(pMaterial);
-    return AssetManager::items_material_armor.get(pMaterial);
+const ItemAssetLibrary& ItemTools::getItemMaterialLibrary(EquipmentType pType) {
+    if (pType == EquipmentType::Weapon) return AssetManager::items_material_weapon;
+    if (isAccessory(pType)) return AssetManager::items_material_accessory;
+    return AssetManager::items_material_armor;
 }
 
 std::string_view ItemTools::getItemClass(EquipmentType pType) {

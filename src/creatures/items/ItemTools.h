@@ -16,8 +16,8 @@ ItemValues calcItemValues(const ItemData& pItem);
 /// Of strictly higher value.
 bool isBetter(const ItemData& pItem, const ItemData& pThan);
 
-/// The material of that id for items of that slot, if there is one.
-const ItemAsset* getItemMaterialLibrary(EquipmentType pType, std::string_view pMaterial);
+/// What items of that slot are made of.
+const ItemAssetLibrary& getItemMaterialLibrary(EquipmentType pType);
 /// The text key of "weapon", "armour" or "accessory".
 std::string_view getItemClass(EquipmentType pType);
 

@@ -56,7 +56,7 @@ void drawPart(SpriteBatch& pBatch, const SpriteRenderer& pBody, const Sprite* pP
 }
 
 void drawFavoriteMarker(SpriteBatch& pBatch, const SpriteRenderer& pBody) {
-    static const Sprite* const star = Resources::sprite("markers/favorite");
+    static const Sprite* const star = Resources::sprite("effects/favorite");
     const float height = pBody.sprite ? pBody.sprite->size().y * pBody.scale.y : 0;
     pBatch.add({.sprite = star,
                 .position = {pBody.position.x, pBody.position.y + height + FAVORITE_MARKER_GAP, 0},

@@ -47,6 +47,6 @@ void SpawnEffect::setEvent(const GodPower& pPower, WorldTile& pTile) {
 void SpawnEffect::update(float pElapsed) {
     BaseEffect::update(pElapsed);
     if (!power || spriteAnimation.currentFrameIndex != ARRIVAL_FRAME) return;
-    // TODO(MapBox::createNewUnit): world().createNewUnit(power->actorStatsId, tile, power->actorSpawnHeight);
+    world().createNewUnit(power->actorStatsId, tile, power->actorSpawnHeight);
     power = nullptr;
 }

@@ -65,9 +65,8 @@ void smear(WorldTile& pTile) {
 void killInChunk(const MapChunk& pChunk, const Kingdom* pKingdom) {
     for (const KingdomObjects& group : pChunk.objectsByKingdom()) {
         if (group.kingdom != pKingdom) continue;
-        for ([[maybe_unused]] const Handle<BaseSimObject>& object : group.objects) {
-            // TODO(Actor::killHimself): if (object && object->isActor() && object->isAlive())
-            // object->asActor()->killHimself();
+        for (const Handle<BaseSimObject>& object : group.objects) {
+            if (object && object->isActor() && object->isAlive()) object->asActor()->killHimself();
         }
     }
 }
@@ -118,21 +117,21 @@ void quarry(WorldTile& pTile) {
 }
 
 void shineOn(Actor& pActor) {
-    // TODO(Actor::removeTrait): pActor.removeTrait(Trait::infected);
-    // TODO(Actor::removeTrait): pActor.removeTrait(Trait::plague);
+    pActor.removeTrait(Trait::infected);
+    pActor.removeTrait(Trait::plague);
     if (pActor.race->raceID == RaceID::Undead || pActor.race->raceID == RaceID::Demon) {
-        // TODO(Actor::getHit): pActor.getHit(DIVINE_LIGHT_DAMAGE);
+        pActor.getHit(DIVINE_LIGHT_DAMAGE);
     } else {
-        // TODO(Actor::startColorEffect): pActor.startColorEffect(Flash::White);
+        pActor.startColorEffect(Flash::White);
     }
-    // TODO(Actor::removeTrait): pActor.removeTrait(Trait::crippled);
-    // TODO(Actor::removeTrait): pActor.removeTrait(Trait::eyepatch);
+    pActor.removeTrait(Trait::crippled);
+    pActor.removeTrait(Trait::eyepatch);
     if (pActor.haveTrait(Trait::madness)) {
-        // TODO(Actor::removeTrait): pActor.removeTrait(Trait::madness);
-        [[maybe_unused]] Kingdom* refuge = world().kingdoms->refugeFor(*pActor.stats);
-        // TODO(Actor::setKingdom): if (refuge && pActor.isAlive()) pActor.setKingdom(refuge);
+        pActor.removeTrait(Trait::madness);
+        Kingdom* refuge = world().kingdoms->refugeFor(*pActor.stats);
+        if (refuge && pActor.isAlive()) pActor.setKingdom(refuge);
     }
-    // TODO(Actor::cancelEverything): pActor.cancelEverything();
+    pActor.cancelEverything();
 }
 
 void useDivineLight(WorldTile& pTile) {

@@ -48,13 +48,12 @@ void spawnCreature(const GodPower& pPower, WorldTile& pTile) {
 
     const auto& choices = pPower.speciesIds;
     const std::string species = choices.size() > 1 ? Toolbox::getRandom(choices) : pPower.actorStatsId;
-    Actor* actor = nullptr;
-    // TODO(MapBox::createNewUnit): world().createNewUnit(species, &pTile, pPower.actorSpawnHeight)
+    Actor* actor = world().createNewUnit(species, &pTile, pPower.actorSpawnHeight);
     if (!actor) return;
-    // TODO(CommandMan::newCommandCivUnitAction): CommandMan::newCommandCivUnitAction(*actor, false);
+    CommandMan::newCommandCivUnitAction(*actor, /*pNow=*/false);
     if (actor->stats->unit) {
         actor->data.age = SPAWNED_CITIZEN_AGE;
-        // TODO(Actor::setKingdom): actor->setKingdom(world().kingdoms->refugeFor(*actor->stats));
+        actor->setKingdom(world().kingdoms->refugeFor(*actor->stats));
     }
 }
 
@@ -65,8 +64,7 @@ void construct(const GodPower& pPower, WorldTile& pTile) {
 
 void startPrinter(const GodPower& pPower, WorldTile& pTile) {
     world().stackEffects->startSpawnEffect(pTile);
-    Actor* printer = nullptr;
-    // TODO(MapBox::createNewUnit): world().createNewUnit("printer", &pTile)
+    Actor* printer = world().createNewUnit("printer", &pTile);
     if (!printer) return;
     // TODO(Printer): the printer's component takes world().printLibrary->get(pPower.printersPrint)
     if (pPower.printersPrint == "heart") Achievements::unlock("achievementPrintHeart");

@@ -1,5 +1,6 @@
 #include "ui/powerbar/PowerButtonSelector.h"
 
+#include "creatures/Actor.h"
 #include "persistence/Analytics.h"
 #include "powers/GodPower.h"
 #include "ui/GameInterface.h"
@@ -105,8 +106,7 @@ void PowerButtonSelector::clickPowerButton(PowerButton& pButton) {
 void PowerButtonSelector::unselectAll() {
     if (selectedButton) SelectedPowerNameTip::hideNow();
     selectedButton = nullptr;
-    // TODO(Actor::killHimself): Config::controllableUnit, if any, dies: killHimself(true, AttackType::Other, true,
-    // true)
+    if (Actor* steered = Config::controllableUnit.get()) steered->killHimself(/*pDestroy=*/true);
 }
 
 void PowerButtonSelector::unselectTabs() {

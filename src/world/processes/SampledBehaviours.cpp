@@ -94,7 +94,7 @@ void WorldBehaviours::updateAnimalSpawn() {
     const ActorStats* species = randomSpeciesFor(*tile);
     if (!species || species->currentAmount > species->maxRandomAmount) return;
 
-    // TODO(MapBox::getObjects): world().getObjects(*tile, 0, MapObjectType::Actor, nearbyCreatures);
-    // TODO(MapBox::createNewUnit): if (countOf(nearbyCreatures) <= MOST_CREATURES_AROUND_NEWCOMER)
-    // world().createNewUnit(species->id, tile);
+    std::vector<BaseSimObject*> nearbyCreatures;
+    world().getObjects(*tile, 0, MapObjectType::Actor, nearbyCreatures);
+    if (countOf(nearbyCreatures) <= MOST_CREATURES_AROUND_NEWCOMER) world().createNewUnit(species->id, tile);
 }

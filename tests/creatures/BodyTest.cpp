@@ -1,0 +1,196 @@
+#include "assets/AssetManager.h"
+#include "assets/civilisation/Race.h"
+#include "civilisation/kingdoms/Kingdom.h"
+#include "creatures/Actor.h"
+#include "creatures/items/ItemGenerator.h"
+#include "devtools/ConsistencyCheck.h"
+#include "devtools/WorldChecksum.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Body : public testing::Test {
+protected:
+    Actor& spawn(std::string_view pSpecies, int pX = 64, int pY = 64) {
+        return *world().createNewUnit(pSpecies, &land.tile(pX, pY));
+    }
+
+    static void equip(Actor& pActor, EquipmentType pType, std::string_view pKind, std::string_view pMaterial) {
+        pActor.equipment->getSlot(pType).data = {
+            .id = std::string(pKind), .material = std::string(pMaterial), .prefix = "0", .suffix = "0", .type = pType};
+        pActor.updateStats();
+    }
+
+    TestWorld land{"soil"};
+};
+
+TEST_F(Body, NoCreatureComesOfATemplateAnUnknownSpeciesOrNoTile) {
+    EXPECT_FALSE(world().createNewUnit("_animal", &land.tile(5, 5)));
+    EXPECT_FALSE(world().createNewUnit("unicorn", &land.tile(5, 5)));
+    EXPECT_FALSE(world().createNewUnit("sheep", nullptr));
+    EXPECT_TRUE(world().creaturesList.empty());
+}
+
+TEST_F(Body, ADeathIsCountedOnceAndTheBodyFadesAway) {
+    const Handle<Actor> sheep = spawn("sheep");
+    const ActorStats& species = *sheep->stats;
+    const Kingdom& kingdom = *sheep->kingdom;
+    sheep->killHimself(false, AttackType::Hunger);
+    sheep->killHimself(false, AttackType::Age);
+    EXPECT_EQ(world().mapStats.deaths, 1);
+    EXPECT_EQ(world().mapStats.deaths_hunger, 1);
+
+    land.frames(100);
+    ASSERT_TRUE(sheep);
+    land.frames(100);
+    EXPECT_FALSE(sheep);
+    EXPECT_EQ(species.currentAmount, 0);
+    EXPECT_TRUE(kingdom.units.empty());
+}
+
+TEST_F(Body, DestroyingTwiceTakesOutOneCreature) {
+    Actor& first = spawn("sheep");
+    const Actor& second = spawn("sheep");
+    world().destroyActor(first);
+    world().destroyActor(first);
+    first.killHimself(true);
+    EXPECT_EQ(world().creaturesList.size(), 1u);
+    EXPECT_EQ(second.stats->currentAmount, 1);
+    EXPECT_EQ(second.race->units.size(), 1u);
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
+}
+
+TEST_F(Body, AnInfectedBodyRisesWithItsNameAndArmourButNotItsWeapon) {
+    for (const auto& [name, undead] : {std::pair{"Ada", "Unada"}, {"", "Un"}, {"Ève", "UnÈve"}}) {
+        Actor& human = spawn("unit_human");
+        human.data.firstName = name;
+        equip(human, EquipmentType::Weapon, "sword", "iron");
+        equip(human, EquipmentType::Helmet, "helmet", "iron");
+        human.data.traits = {"infected"};
+        human.updateStats();
+        human.killHimself();
+        land.frames(30);
+
+        ASSERT_EQ(world().creaturesList.size(), 1u);
+        Actor& zombie = *world().creaturesList.front();
+        EXPECT_EQ(zombie.data.firstName, undead);
+        EXPECT_TRUE(zombie.equipment->helmet.data);
+        EXPECT_FALSE(zombie.equipment->weapon.data);
+        EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
+        world().destroyActor(zombie);
+    }
+}
+
+TEST_F(Body, ASavedCreatureIsMendedAndCountsOnlyIfAlive) {
+    ActorData saved{.items = {{.id = "sword", .material = "iron", .prefix = "0", .suffix = "0"},
+                              {.id = "halo", .type = EquipmentType::Helmet}}};
+    saved.status.alive = false;
+    saved.status.head = 99;
+    saved.status.traits = {"forgotten", "strong"};
+    Actor& human = *world().createNewUnit("unit_human", &land.tile(5, 5), 0, &saved);
+    human.loadFromSave();
+
+    EXPECT_EQ(human.data.traits, std::vector<std::string>{"strong"});
+    EXPECT_LT(human.data.head, human.stats->heads);
+    EXPECT_EQ(human.equipment->getDataForSave().size(), 1u);
+    EXPECT_EQ(human.stats->currentAmount, 0);
+    EXPECT_TRUE(human.race->units.empty());
+}
+
+TEST_F(Body, SpeedFortyCoversFourTilesASecond) {
+    Actor& sheep = spawn("sheep");
+    sheep.curStats.speed = 40 / sheep.currentTile->Type().walkMod;
+    sheep.statsDirty = false;
+    sheep.moveTo(land.tile(100, 64));
+    land.frames(50);
+    EXPECT_NEAR(sheep.currentPosition.x, 68.5f, 0.01f);
+}
+
+TEST_F(Body, APathLeadsRoundALake) {
+    land.paint("deep_ocean", {68, 56, 4, 16});
+    land.settle();
+    Actor& sheep = spawn("sheep");
+    sheep.goTo(land.tile(76, 64));
+    for (int frame = 0; frame < 2000 && sheep.isUsingPath(); ++frame) {
+        land.frames(1);
+        ASSERT_FALSE(sheep.isInWater());
+    }
+    EXPECT_EQ(sheep.currentTile, &land.tile(76, 64));
+}
+
+TEST_F(Body, ThrownOffTheMapItDies) {
+    const Handle<Actor> inland = spawn("sheep", 64, 64);
+    const Handle<Actor> atEdge = spawn("sheep", 0, 64);
+    for (const Handle<Actor>& sheep : {inland, atEdge}) sheep->addForce(-1, 0, 0.5f);
+    land.frames(50);
+    EXPECT_TRUE(inland->isAlive());
+    EXPECT_LT(inland->currentTile->x, 62);
+    EXPECT_FALSE(atEdge->isAlive());
+}
+
+TEST_F(Body, LevelsComeOneAtATimeAndEndAtTen) {
+    Actor& wolf = spawn("wolf");
+    const BaseStats atFirst = wolf.curStats;
+    wolf.addExperience(5000);
+    EXPECT_EQ(wolf.data.level, 2);
+    for (int gain = 0; gain < 20; ++gain) wolf.addExperience(5000);
+    EXPECT_EQ(wolf.data.level, 10);
+    EXPECT_EQ(wolf.data.experience, 260);
+    EXPECT_EQ(wolf.data.health, atFirst.health + 180);
+    EXPECT_EQ(wolf.curStats.damage, atFirst.damage + 4);
+}
+
+TEST_F(Body, MadnessChangesSidesUnlessTheMindIsStrong) {
+    Actor& weak = spawn("sheep");
+    Actor& strong = spawn("sheep");
+    strong.addTrait(Trait::strong_minded);
+    EXPECT_TRUE(weak.addTrait(Trait::madness));
+    EXPECT_FALSE(strong.addTrait(Trait::madness));
+    land.frames(1);
+    EXPECT_TRUE(weak.kingdom->mad);
+    EXPECT_FALSE(weak.haveTrait(Trait::peaceful));
+    EXPECT_FALSE(strong.kingdom->mad);
+}
+
+TEST_F(Body, OnlyABetterItemIsTaken) {
+    Actor& taker = spawn("unit_human");
+    Actor& victim = spawn("unit_orc");
+    equip(taker, EquipmentType::Weapon, "sword", "wood");
+    equip(victim, EquipmentType::Weapon, "sword", "iron");
+    equip(taker, EquipmentType::Helmet, "helmet", "iron");
+    equip(victim, EquipmentType::Helmet, "helmet", "iron");
+    taker.takeItems(victim, true);
+    EXPECT_EQ(taker.equipment->weapon.data->material, "iron");
+    EXPECT_FALSE(victim.equipment->weapon.data);
+    EXPECT_TRUE(victim.equipment->helmet.data);
+}
+
+TEST_F(Body, OnlyARarePrefixBringsASuffix) {
+    ActorEquipmentSlot slot{EquipmentType::Weapon};
+    int suffixes = 0;
+    for (int item = 0; item < 500; ++item) {
+        ItemGenerator::generateItem(*AssetManager::items.get("sword"), "iron", slot, 0);
+        if (slot.data->suffix == "0") continue;
+        ++suffixes;
+        EXPECT_GE(AssetManager::items_prefix.get(slot.data->prefix)->quality, ItemQuality::Rare);
+    }
+    EXPECT_GT(suffixes, 0);
+}
+
+TEST(Creatures, LiveTheSameSeenOrUnseen) {
+    const auto live = [](bool pSeen) {
+        TestWorld land("grass");
+        for (int i = 0; i < 40; ++i) world().createNewUnit(i % 4 ? "sheep" : "wolf", &land.tile(50 + i / 2, 64));
+        for (int frame = 0; frame < 1000; ++frame) {
+            for (const auto& actor : world().creaturesList) actor->setVisible(pSeen);
+            land.frames(1);
+        }
+        return worldChecksum();
+    };
+    const uint32_t seen = live(true);
+    EXPECT_EQ(seen, live(false));
+}
+
+} // namespace
