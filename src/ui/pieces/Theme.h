@@ -62,7 +62,7 @@ constexpr TextStyle OUTLINED{
 
 /// One of the theme's own pictures: "window", "panel", "well", "tile", "tip" and so on.
 const Sprite* sprite(std::string_view pName);
-/// A picture of "ui/Icons".
+/// A picture of "ui/Icons". An absent one gives nothing, and is noted as missing.
 const Sprite* icon(std::string_view pName);
 
 } // namespace Theme
