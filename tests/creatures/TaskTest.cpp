@@ -156,6 +156,59 @@ TEST_F(Tasks, FarmersPloughBesideAFieldSowAndReapWhatIsRipe) {
     EXPECT_EQ(city.data.storage.get("food"), food + 2);
 }
 
+TEST_F(Tasks, ABuilderFinishesTheMineAndAMinerComesOutWithAFind) {
+    Actor& worker = founder();
+    City& city = *worker.city;
+    Building& mine = place("mine", 54, 54);
+    city.addBuilding(mine);
+    city.buildTick();
+    work(worker, "mine");
+    EXPECT_EQ(worker.buildingTarget, nullptr) << "nobody works in a building site";
+
+    for (int i = 0; i < 11; ++i) work(worker, "build_new_building");
+    ASSERT_FALSE(mine.data.underConstruction);
+
+    worker.setTask(*ActorTask::get("mine"));
+    worker.updateTasks();
+    worker.updateTasks();
+    EXPECT_FALSE(worker.active);
+    worker.updateTasks();
+    EXPECT_TRUE(worker.active);
+    EXPECT_EQ(worker.inventory.amount, 1);
+}
+
+TEST_F(Tasks, AHuntersKillFeedsTheCity) {
+    Actor& hunter = founder();
+    Actor& sheep = spawn("sheep", 61, 60);
+    sheep.data.age = 3;
+    sheep.data.health = 1;
+    const int food = hunter.city->data.storage.get("food");
+    work(hunter, "look_for_animals");
+    EXPECT_FALSE(sheep.isAlive());
+    EXPECT_EQ(hunter.city->data.storage.get("food"), food + 1);
+}
+
+TEST_F(Tasks, AWorkerKeepsItsJobWhileTheCityListsItAndThenFreesThePlace) {
+    Actor& worker = founder();
+    worker.city->update(0);
+    worker.finishTask();
+    CityJobs& jobs = worker.city->jobs;
+    const ActorJob& woodcutter = *AssetManager::jobs.get("woodcutter");
+    jobs.addJob(woodcutter, 1);
+    jobs.takeJob(woodcutter);
+    worker.setJob(woodcutter);
+
+    worker.currentJobIndex = 0;
+    worker.doJob();
+    EXPECT_EQ(worker.job, &woodcutter);
+
+    jobs.clearTasks();
+    worker.currentJobIndex = 0;
+    worker.doJob();
+    EXPECT_EQ(worker.job->id, "citizen");
+    EXPECT_EQ(jobs.countOccupied(woodcutter), 0);
+}
+
 TEST_F(Tasks, MonstersHeadForTheNearestGoldenBrain) {
     place("goldenBrain", 100, 100);
     const Building& nearest = place("goldenBrain", 70, 20);
