@@ -21,7 +21,7 @@ struct CloudType {
 constexpr CloudType PLAIN{"normal", Color::WHITE, 0.3f, ""};
 constexpr CloudType TYPES[] = {
     {"cloudRain", Color32{0x84, 0x96, 0xB8, 0xFF}, 0.95f, "rain"},
-    {"cloudAcid", Color32{0xA4, 0xDB, 0x4B, 0xFF}, 0.95f, "acid"},
+    {"cloudAcid", Color32{0xD2, 0xF5, 0x3D, 0xFF}, 0.95f, "acid"},
     {"cloudLava", Color32{0xD4, 0x5A, 0x3A, 0xFF}, 0.95f, "lava"},
     {"cloudSnow", Color32{0xE8, 0xF6, 0xFF, 0xFF}, 0.98f, "snow"},
 };
