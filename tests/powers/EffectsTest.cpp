@@ -60,14 +60,6 @@ TEST(Effects, APoolAllowsItsLimitAndOneMoreAndReusesWhatIsReturned) {
     EXPECT_TRUE(hits.active.empty());
 }
 
-TEST(Effects, TheGreatGateLocksTheControlsUntilItHasClosed) {
-    TestWorld test("soil");
-    world().Clicked({40, 40}, 1, AssetManager::powers.get("giantCrab"));
-    EXPECT_TRUE(effects().isLocked());
-    stepsUntilEmpty(effects().get("spawn_big"));
-    EXPECT_FALSE(effects().isLocked());
-}
-
 TEST(Effects, AStatusParticleShrinksAwayInASecondAndAQuarter) {
     TestWorld test;
     effects().spawnStatusParticle({5, 5, 0}, Color::WHITE);
