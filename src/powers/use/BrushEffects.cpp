@@ -79,7 +79,7 @@ void demolish(WorldTile& pTile) {
     if (pTile.building && !pTile.building->stats->ignoreDemolish && resourceOn(pTile) == ResourceType::None) {
         pTile.building->startDestroyBuilding(true);
     }
-    // TODO(City::removeZone): if (City* city = pTile.zone->city.get()) city->removeZone(*pTile.zone);
+    if (City* city = pTile.zone->city.get()) city->removeZone(*pTile.zone);
     if (pTile.Type().road) world().decreaseTile(pTile);
     killInChunk(*pTile.chunk, world().kingdoms->getHidden("living_houses"));
 }
