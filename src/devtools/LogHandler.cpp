@@ -21,6 +21,8 @@ int errorNum = 0;
 /// The sizes of the traces that `text` ends with, and their sum.
 std::deque<size_t> traceSizes;
 size_t traceBytes = 0;
+/// While a message is handled, whatever the handling itself logs would only lead back here.
+bool handling = false;
 
 std::string header() {
     const Device::Description device = Device::describe();
@@ -65,7 +67,11 @@ void addError(std::string_view pMessage) {
 }
 
 void HandleLog(LogType pType, std::string_view pMessage) {
-    if (errorNum > LAST_ERROR_NUMBER) return;
+    if (handling || errorNum > LAST_ERROR_NUMBER) return;
+    handling = true;
+    const struct Done {
+        ~Done() { handling = false; }
+    } done;
     const std::string_view message = pMessage.substr(0, MAX_MESSAGE_BYTES);
     pType == LogType::Error ? addError(message) : addTrace(message);
 }

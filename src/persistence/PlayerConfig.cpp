@@ -49,13 +49,17 @@ PlayerOptionData* PlayerConfigData::get(std::string_view pKey) {
 namespace PlayerConfig {
 namespace {
 
-/// From the system's ISO code to the game's own, which is not always the same.
+/// From the system's ISO code to the game's own, which is not always the same. Some systems still use the withdrawn
+/// codes of Hebrew ("iw"), Indonesian ("in") and Serbo-Croatian ("sh").
 constexpr std::pair<std::string_view, std::string_view> LANGUAGE_CODES[] = {
     {"bs", "hr"}, {"cs", "cs"}, {"da", "da"}, {"de", "de"}, {"el", "gr"}, {"es", "es"}, {"fi", "fn"}, {"he", "he"},
-    {"hr", "hr"}, {"hu", "hu"}, {"id", "id"}, {"it", "it"}, {"ja", "ja"}, {"ko", "ko"}, {"nb", "no"}, {"nl", "nl"},
-    {"nn", "no"}, {"no", "no"}, {"pl", "pl"}, {"pt", "pt"}, {"ro", "ro"}, {"ru", "ru"}, {"sk", "sk"}, {"sr", "hr"},
-    {"sv", "sv"}, {"th", "th"}, {"tr", "tr"}, {"uk", "ua"}, {"vi", "vn"},
+    {"hr", "hr"}, {"hu", "hu"}, {"id", "id"}, {"in", "id"}, {"it", "it"}, {"iw", "he"}, {"ja", "ja"}, {"ko", "ko"},
+    {"nb", "no"}, {"nl", "nl"}, {"nn", "no"}, {"no", "no"}, {"pl", "pl"}, {"pt", "pt"}, {"ro", "ro"}, {"ru", "ru"},
+    {"sh", "hr"}, {"sk", "sk"}, {"sr", "hr"}, {"sv", "sv"}, {"th", "th"}, {"tr", "tr"}, {"uk", "ua"}, {"vi", "vn"},
 };
+
+/// Much of the game counts frames, so a computer never runs at another rate, with vertical sync or without.
+constexpr int FRAMES_PER_SECOND = 60;
 
 bool created = false;
 
@@ -157,7 +161,10 @@ void checkSettings() {
     Config::shadowsActive = optionEnabled("shadows");
     Config::tooltipsActive = optionEnabled("tooltips");
     Config::setPortrait(optionEnabled("portrait"));
-    if (Config::isComputer) Screen::vsync = optionEnabled("vsync");
+    if (Config::isComputer) {
+        Screen::vsync = optionEnabled("vsync");
+        Screen::targetFrameRate = FRAMES_PER_SECOND;
+    }
     PostProcessing::vignetteEnabled = optionEnabled("vignette");
     PostProcessing::bloomEnabled = optionEnabled("bloom");
 }
@@ -179,7 +186,7 @@ bool unlockAchievement(std::string_view pName) {
 }
 
 bool isAchievementUnlocked(std::string_view pName) {
-    return std::ranges::find(data.achievements, pName) != data.achievements.end();
+    return created && std::ranges::find(data.achievements, pName) != data.achievements.end();
 }
 
 void setUserProperty([[maybe_unused]] std::string_view pName, [[maybe_unused]] std::string_view pValue) {

@@ -29,7 +29,9 @@ TEST(LogHandler, HoldsBoundedTracesAndErrors) {
     EXPECT_THAT(LogHandler::log(), testing::AllOf(HasSubstr("first"), HasSubstr("line 9999")));
 
     for (int i = 0; i < 101; ++i) Log::error("again");
-    EXPECT_THAT(LogHandler::log(), testing::AllOf(HasSubstr("error #100"), Not(HasSubstr("error #101"))));
+    Log::info("after the last");
+    EXPECT_THAT(LogHandler::log(), testing::AllOf(HasSubstr("error #100"), Not(HasSubstr("error #101")),
+                                                  Not(HasSubstr("after the last"))));
 }
 
 TEST(LogHandler, AFailedWriteIsNotLogged) {

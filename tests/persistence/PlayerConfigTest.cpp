@@ -1,6 +1,8 @@
 #include "persistence/PlayerConfig.h"
 
 #include "BuildSettings.h"
+#include "platform/core/Log.h"
+#include "platform/graphics/Screen.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Encryption.h"
 #include "platform/storage/Files.h"
@@ -8,9 +10,11 @@
 #include "platform/system/Device.h"
 #include "world/Config.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -42,6 +46,10 @@ TEST(PlayerConfig, FirstStartOnAGermanPhone) {
 
 TEST(PlayerConfig, SwitchesActAtOnceAndOutlastARestart) {
     PlayerConfig::create();
+    Screen::targetFrameRate = 30;
+    PlayerConfig::switchOption("vsync");
+    EXPECT_FALSE(Screen::vsync);
+    EXPECT_EQ(Screen::targetFrameRate, 60);
     PlayerConfig::switchOption("tooltips");
     PlayerConfig::switchOption("smoke");
     PlayerConfig::switchOption("sound", OptionType::String);
@@ -53,6 +61,27 @@ TEST(PlayerConfig, SwitchesActAtOnceAndOutlastARestart) {
     PlayerConfig::data = {};
     PlayerConfig::create();
     EXPECT_FALSE(PlayerConfig::optionEnabled("tooltips"));
+    EXPECT_TRUE(PlayerConfig::optionEnabled("sound"));
+}
+
+TEST(PlayerConfig, AFailedSaveKeepsTheEarlierFile) {
+    PlayerConfig::create();
+    const std::string earlier = storedText();
+    const int errors = Log::errorCount();
+
+    PlayerConfig::switchOption("sound");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{.rlim_cur = 100, .rlim_max = usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    PlayerConfig::saveData();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(Log::errorCount(), errors + 1);
+    EXPECT_EQ(storedText(), earlier);
+    EXPECT_FALSE(PlayerConfig::optionEnabled("sound"));
+    PlayerConfig::create();
     EXPECT_TRUE(PlayerConfig::optionEnabled("sound"));
 }
 
@@ -107,7 +136,8 @@ TEST(PlayerConfig, CipherTextThatSpellsListIsStillDeciphered) {
 
 TEST(PlayerConfig, DetectsTheSystemLanguage) {
     const std::pair<const char*, const char*> cases[] = {{"uk_UA.UTF-8", "ua"}, {"zh_CN.UTF-8", "cz"}, {"zh_TW", "ch"},
-                                                         {"zh", "en"},          {"fr_FR", "en"},       {"C", "en"}};
+                                                         {"zh", "en"},          {"fr_FR", "en"},       {"C", "en"},
+                                                         {"fi_FI", "fn"},       {"iw_IL", "he"},       {"sh", "hr"}};
     for (const auto& [locale, code] : cases) {
         setenv("LANG", locale, 1);
         EXPECT_EQ(PlayerConfig::detectLanguage(), code) << locale;

@@ -17,7 +17,15 @@ constexpr size_t BLOCK_SIZE = 16;
 constexpr size_t KEY_SIZE = 32;
 constexpr int KEY_ITERATIONS = 100;
 
+constexpr size_t PASS_PHRASE_TEXT_LENGTH = 17;
+constexpr size_t PASS_PHRASE_DIGIT_COUNT = 3;
+
 static_assert(BuildSettings::CIPHER_VECTOR.size() == BLOCK_SIZE, "VELLMORA_CIPHER_VECTOR must be 16 bytes long");
+static_assert(BuildSettings::PASS_PHRASE_TEXT.size() == PASS_PHRASE_TEXT_LENGTH,
+              "VELLMORA_PASS_PHRASE_TEXT must be 17 characters long");
+static_assert(BuildSettings::PASS_PHRASE_DIGITS.size() == PASS_PHRASE_DIGIT_COUNT &&
+                  BuildSettings::PASS_PHRASE_DIGITS.find_first_not_of("0123456789") == std::string_view::npos,
+              "VELLMORA_PASS_PHRASE_DIGITS must be 3 decimal digits");
 
 enum class Direction { Decrypt, Encrypt };
 
