@@ -25,6 +25,9 @@ std::string localDate();
 
 std::string_view applicationVersion();
 
+/// Any build but a release.
+bool isDevelopmentBuild();
+
 /// The store or package that this build is made for; empty for none.
 std::string_view installerName();
 
