@@ -44,8 +44,7 @@ struct Description {
 };
 Description describe();
 
-// TODO(RenderDevice): fill in `graphics` when the display opens
-/// 0 for what the display cannot tell.
+/// Filled in when the window opens; 0 for what the display cannot tell.
 struct Graphics {
     int deviceId = 0;
     int memoryMegabytes = 0;
