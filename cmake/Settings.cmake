@@ -11,4 +11,11 @@ set(VELLMORA_PASS_PHRASE_DIGITS "582" CACHE STRING "The pass phrase's second par
 set(VELLMORA_HELP_ADDRESS "" CACHE STRING "The site of the help article")
 set(VELLMORA_ANDROID_HELP_ADDRESS "" CACHE STRING "The help article on Android")
 
+# Every build but a release is one for the game's own developers.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(VELLMORA_DEVELOPMENT_BUILD false)
+else()
+    set(VELLMORA_DEVELOPMENT_BUILD true)
+endif()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in generated/BuildSettings.h @ONLY)

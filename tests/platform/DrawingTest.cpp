@@ -140,6 +140,40 @@ TEST_F(Drawing, ClipsNestAndDoNotReachIntoTargets) {
     EXPECT_EQ(screenAsText(), ".... BWWW RG..");
 }
 
+TEST_F(Drawing, ACameraWithATargetDrawsIntoItAndABlitCoversTheScreen) {
+    RenderTarget half(2 * CELL, 2 * CELL);
+    Renderer::beginFrame(Color::BLACK);
+    batch.begin({.orthographicSize = 2, .target = &half});
+    batch.add({.sprite = &corner});
+    batch.draw();
+    EXPECT_EQ(screenAsText(CELL), ".... .... .... ....");
+
+    // A second frame into the same target starts afresh.
+    batch.begin({.orthographicSize = 2, .target = &half});
+    batch.add({.sprite = &corner, .flipX = true});
+    batch.draw();
+    Renderer::blit(half);
+    EXPECT_EQ(screenAsText(CELL), ".B.. GR.. .... ....");
+}
+
+TEST(Camera, ARayThroughTheViewMeetsPlanesInFrontOfIt) {
+    Screen::setSize(Screen::DEFAULT_SIZE.x, Screen::DEFAULT_SIZE.y);
+    const Camera camera{.position = {100, 50}, .orthographicSize = 36};
+    const Ray middle = camera.viewportPointToRay({0.5f, 0.5f});
+    EXPECT_EQ(middle.origin, Vec3(100, 50, -10));
+    EXPECT_EQ(Plane::through({0, 0, 5}, {0, 0, -1}).raycast(middle), 15.0f);
+    EXPECT_EQ(Plane::through({0, 0, -20}, {0, 0, -1}).raycast(middle), std::nullopt) << "behind the camera";
+    EXPECT_EQ(Plane::through({100, 50, 0}, {1, 0, 0}).raycast(middle), std::nullopt) << "along the ray";
+
+    // A slope on which y - z stays 50: the top edge of the view, y = 86, meets it at z = 36.
+    const Ray top = camera.viewportPointToRay({0.5f, 1});
+    const std::optional<float> along = Plane::through({100, 50, 0}, {0, 1, -1}).raycast(top);
+    ASSERT_TRUE(along);
+    const Vec3 hit = top.pointAt(*along);
+    EXPECT_NEAR(hit.y, 86, 1e-4f);
+    EXPECT_NEAR(hit.z, 36, 1e-4f);
+}
+
 TEST(Camera, ConvertsBetweenWorldAndScreen) {
     const Camera camera{.position = {100, 50}, .orthographicSize = 36};
     EXPECT_EQ(camera.visibleRect(), (Rect{36, 14, 128, 72}));

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/SoftwareQuads.h"
+#include "platform/system/Device.h"
 
 #include <algorithm>
 #include <vector>
@@ -171,6 +172,8 @@ bool open(SDL_Window& pWindow) {
     SDL_GetRendererInfo(device.renderer, &info);
     device.hasWindow = true;
     device.isSoftware = info.flags & SDL_RENDERER_SOFTWARE;
+    // The system names neither the card nor its memory.
+    Device::graphics.maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
     Log::info("Drawing with {}", info.name);
     return true;
 }

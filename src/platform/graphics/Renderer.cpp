@@ -123,6 +123,13 @@ void draw(const RenderTarget& pSource, const Rect& pRect, Color pTint) {
     drawQuad(pSource, makeQuad(pRect, toRect({0, 0, pSource.width(), pSource.height()}), pTint));
 }
 
+void blit(const RenderTarget& pSource, BlendMode pMode) {
+    const BlendMode before = blendMode;
+    blendMode = pMode;
+    draw(pSource, {0, 0, static_cast<float>(targetSize().x), static_cast<float>(targetSize().y)});
+    blendMode = before;
+}
+
 void setBlendMode(BlendMode pMode) {
     blendMode = pMode;
 }

@@ -75,6 +75,8 @@ void drawLine(Vec2 pFrom, Vec2 pTo, float pThickness, Color pColor);
 void draw(const Texture& pTexture, const Rect& pRect, Color pTint = Color::WHITE);
 void draw(const Sprite& pSprite, const Rect& pRect, Color pTint = Color::WHITE);
 void draw(const RenderTarget& pSource, const Rect& pRect, Color pTint = Color::WHITE);
+/// Stretches the whole of `pSource` over the whole of what is being drawn into, as one pass.
+void blit(const RenderTarget& pSource, BlendMode pMode = BlendMode::Alpha);
 
 void setBlendMode(BlendMode pMode);
 

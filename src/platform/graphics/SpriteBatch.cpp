@@ -94,6 +94,10 @@ void SpriteBatch::draw() {
     std::sort(entries.begin(), entries.end(), [](const Entry& pLeft, const Entry& pRight) {
         return std::tie(pLeft.sortKey, pLeft.index) < std::tie(pRight.sortKey, pRight.index);
     });
+    if (view.target) {
+        Renderer::pushTarget(*view.target);
+        Renderer::clear(Color::CLEAR);
+    }
     for (const Entry& entry : entries) {
         if (entry.custom) {
             customDraws[entry.index](view);
@@ -104,4 +108,5 @@ void SpriteBatch::draw() {
             Renderer::drawQuad(item.texture, item.quad);
         }
     }
+    if (view.target) Renderer::popTarget();
 }

@@ -33,7 +33,7 @@ public:
     /// Has `pDraw` use the `Renderer` itself, behind the sprites of that layer and order.
     void addCustom(int16_t pSortingLayer, int16_t pSortingOrder, CustomDraw pDraw);
 
-    /// Draws everything added since `begin`.
+    /// Draws everything added since `begin`: onto the screen, or afresh into the camera's target if it has one.
     void draw();
 
 private:

@@ -92,6 +92,10 @@ std::string_view applicationVersion() {
     return BuildSettings::VERSION;
 }
 
+bool isDevelopmentBuild() {
+    return BuildSettings::DEVELOPMENT_BUILD;
+}
+
 std::string_view installerName() {
     return BuildSettings::INSTALLER_NAME;
 }

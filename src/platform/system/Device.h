@@ -25,6 +25,9 @@ std::string localDate();
 
 std::string_view applicationVersion();
 
+/// Any build but a release.
+bool isDevelopmentBuild();
+
 /// The store or package that this build is made for; empty for none.
 std::string_view installerName();
 
@@ -41,8 +44,7 @@ struct Description {
 };
 Description describe();
 
-// TODO(RenderDevice): fill in `graphics` when the display opens
-/// 0 for what the display cannot tell.
+/// Filled in when the window opens; 0 for what the display cannot tell.
 struct Graphics {
     int deviceId = 0;
     int memoryMegabytes = 0;

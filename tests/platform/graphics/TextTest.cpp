@@ -45,6 +45,18 @@ TEST(Text, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(linesOf("创造世界。毁灭", 4), ElementsAre("创造世", "界。毁灭"));
 }
 
+TEST(Text, ABlockTellsItsSizeAndWhereItsShownLinesBegin) {
+    TextBlock word;
+    word.setText("aaa");
+    const float wordWidth = word.measure().x;
+    TextBlock block;
+    block.setText("<color=#FF0000>aaa</color> aaa\naaa");
+    EXPECT_THAT(block.lineStarts(), ElementsAre(0, 8));
+    EXPECT_THAT(block.lineStarts(wordWidth * 1.5f), ElementsAre(0, 4, 8));
+    EXPECT_EQ(block.measure(wordWidth * 1.5f).y, 3 * block.measure().y / 2);
+    EXPECT_GT(block.measure().x, 2 * wordWidth);
+}
+
 TEST(Text, RightToLeftLinesStartAtTheRightAndKeepTheirOrder) {
     EXPECT_THAT(linesOf("שלום 12 עולם", 99, true), ElementsAre("עולם| |12|שלום "));
     EXPECT_THAT(linesOf("שלום עולם", 3, true), ElementsAre("שלום", "עולם"));

@@ -76,6 +76,13 @@ Vec2 TextBlock::measure(float pMaxWidth) {
     return wrappedSize;
 }
 
+std::vector<int> TextBlock::lineStarts(float pMaxWidth) {
+    refreshLayout();
+    std::vector<int> starts;
+    for (const TextLayout::Line& line : linesAt(style.size, pMaxWidth)) starts.push_back(line.begin);
+    return starts;
+}
+
 float TextBlock::alignment() const {
     if (style.align == TextAlign::Center) return 0.5f;
     return (style.align == TextAlign::End) != rightToLeft ? 1 : 0;

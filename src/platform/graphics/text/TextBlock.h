@@ -50,6 +50,9 @@ public:
         int margin = 0;
     };
 
+    /// Where each line begins, counted in the characters that show, tags left out; wrapped as by `measure`.
+    std::vector<int> lineStarts(float pMaxWidth = UNBOUNDED);
+
     /// The lines as they fit the box, in a picture no larger than they need.
     const Picture& picture(Vec2 pBox, float pPixelsPerUnit);
     /// Where in its box the picture belongs: 0 at the left, 1 at the right.
