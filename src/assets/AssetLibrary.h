@@ -32,6 +32,9 @@ public:
     /// The records in the order in which they were added. Their addresses hold for the whole run.
     std::vector<T*> list;
 
+    /// The row last added or cloned, which the filling code goes on to edit. Means nothing once the table is full.
+    T* t = nullptr;
+
     /// An absent id is logged and gives nothing.
     T* get(std::string_view pId) const {
         T* record = find(pId);
@@ -54,10 +57,13 @@ public:
         T& record = records.emplace_back(std::move(pRecord));
         list.push_back(&record);
         dict[record.id] = &record;
+        t = &record;
         return record;
     }
 
-    /// Adds a copy of a record as it stands now.
+    /// Adds a copy of a record as it stands now, through `add`, so that a library's own rules apply to it too.
+    /// A copy has its own stats, lists and colours. Links to other rows and tables, sprites, live lists and counters
+    /// are filled in only once all of a table's rows are made, so a copy made while filling carries none of them.
     T& clone(std::string_view pNew, std::string_view pFrom) {
         const T* source = find(pFrom);
         assert(source && "a row is cloned from one above it");

@@ -29,15 +29,11 @@ ResourceLibrary resources;
 TerraformList terraform;
 ProjectileLibrary projectiles;
 
-namespace {
-
 void add(BaseAssetLibrary& pLibrary, std::string_view pId) {
     pLibrary.init();
-    pLibrary.id = pId;
     list.push_back(&pLibrary);
+    pLibrary.id = pId;
 }
-
-} // namespace
 
 void init() {
     if (!list.empty()) return;

@@ -1,6 +1,7 @@
 // The registry of the definition tables. To read one, include this and the header of its record.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 class ActorJobLibrary;
@@ -41,5 +42,8 @@ inline std::vector<BaseAssetLibrary*> list;
 
 /// Fills every library, once for the whole run.
 void init();
+
+/// Fills a library and only then gives it its registry id, so whatever it logs while filling names "ASSET_LIBRARY".
+void add(BaseAssetLibrary& pLibrary, std::string_view pId);
 
 } // namespace AssetManager

@@ -1,4 +1,5 @@
 // The numbers that species, traits, items and buildings carry, and that living things sum into their current stats.
+// Its JSON form keeps the fields in the order below.
 #pragma once
 
 struct BaseStats {
@@ -37,4 +38,32 @@ struct BaseStats {
 
     void addStats(const BaseStats& pOther);
     void clear() { *this = {.scale = scale}; }
+
+    template <class Fields>
+    void describe(Fields& pFields) {
+        pFields("damage", damage);
+        pFields("speed", speed);
+        pFields("health", health);
+        pFields("armor", armor);
+        pFields("diplomacy", diplomacy);
+        pFields("dodge", dodge);
+        pFields("accuracy", accuracy);
+        pFields("targets", targets);
+        pFields("crit", crit);
+        pFields("damageCritMod", damageCritMod);
+        pFields("range", range);
+        pFields("size", size);
+        pFields("areaOfEffect", areaOfEffect);
+        pFields("attackSpeed", attackSpeed);
+        pFields("knockback", knockback);
+        pFields("knockbackReduction", knockbackReduction);
+        pFields("mod_health", mod_health);
+        pFields("mod_damage", mod_damage);
+        pFields("mod_armor", mod_armor);
+        pFields("mod_crit", mod_crit);
+        pFields("mod_diplomacy", mod_diplomacy);
+        pFields("mod_speed", mod_speed);
+        pFields("mod_attackSpeed", mod_attackSpeed);
+        pFields("scale", scale);
+    }
 };

@@ -13,6 +13,7 @@
 #include "support/LibrariesTest.h"
 #include "world/tiles/TileType.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 
 using namespace AssetManager;
@@ -47,15 +48,139 @@ TEST_F(Libraries, AnAbsentIdIsLoggedWithItsLibrary) {
     EXPECT_EQ(heard, "NO ASSET WITH ID otter IN [units");
 }
 
+TEST_F(Libraries, AreRegisteredInTheirFixedOrderUnderTheirIds) {
+    const std::pair<const BaseAssetLibrary*, const char*> expected[] = {
+        {&raceLibrary, "race"},
+        {&unitStats, "units"},
+        {&traits, "traits"},
+        {&jobs, "jobs"},
+        {&powers, "powers"},
+        {&items, "items"},
+        {&items_prefix, "items_prefix"},
+        {&items_suffix, "items_suffix"},
+        {&items_material_weapon, "items_material_weapon"},
+        {&items_material_armor, "items_material_armor"},
+        {&items_material_accessory, "items_material_jewelry"},
+        {&resources, "resources"},
+        {&terraform, "terraform"},
+        {&projectiles, "projectiles"},
+    };
+    ASSERT_EQ(list.size(), std::size(expected));
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i], expected[i].first) << expected[i].second;
+        EXPECT_EQ(list[i]->id, expected[i].second);
+    }
+}
+
+namespace {
+
+/// Hears the log for as long as it lives.
+struct LogLines {
+    std::vector<std::string> lines;
+    Log::Listener listener{[this](LogType, std::string_view pLine) { lines.emplace_back(pLine); }};
+};
+
+/// Fills itself with a row whose id is then taken again, and notes the name it has meanwhile.
+class RefilledJobs : public ActorJobLibrary {
+public:
+    std::string idWhileFilling;
+
+    void init() override {
+        idWhileFilling = id;
+        add({{"digger"}, false, {"dig"}});
+        add({{"digger"}, true, {"dig", "rest"}});
+    }
+};
+
+/// Tags every row that it takes in, to show which rows came through it.
+class TaggingJobs : public ActorJobLibrary {
+public:
+    void init() override {}
+    ActorJob& add(ActorJob pJob) override {
+        pJob.tasks.push_back("tagged");
+        return ActorJobLibrary::add(std::move(pJob));
+    }
+};
+
+class Species : public AssetLibrary<ActorStats> {
+public:
+    void init() override {}
+};
+
+} // namespace
+
+TEST(AssetManager, NamesALibraryOnlyOnceItIsFilled) {
+    LogLines log;
+    RefilledJobs library;
+    AssetManager::add(library, "digging");
+    EXPECT_EQ(library.idWhileFilling, "ASSET_LIBRARY");
+    EXPECT_THAT(log.lines, testing::Contains("[ASSET_LIBRARY] found new asset to replace... digger"));
+    EXPECT_EQ(library.id, "digging");
+    EXPECT_EQ(list.back(), &library);
+    log.lines.clear();
+    EXPECT_EQ(library.get("miner"), nullptr);
+    EXPECT_THAT(log.lines, ElementsAre("NO ASSET WITH ID miner IN [digging"));
+    list.pop_back();
+}
+
 TEST(AssetLibrary, ARowWithATakenIdReplacesTheOldOneAtTheEnd) {
     ActorJobLibrary library;
     library.init();
     const size_t rows = library.list.size();
+    LogLines log;
     library.define("unit", "bee", [](ActorJob& pJob) { pJob.tasks.push_back("wait"); });
+    EXPECT_THAT(log.lines, ElementsAre("[ASSET_LIBRARY] found new asset to replace... unit"));
     EXPECT_EQ(library.list.size(), rows);
     EXPECT_EQ(library.list.back(), library.get("unit"));
+    EXPECT_EQ(std::count(library.list.begin(), library.list.end(), library.get("unit")), 1);
     EXPECT_THAT(library.get("unit")->tasks, ElementsAre("pollinate", "wait"));
     EXPECT_THAT(library.get("bee")->tasks, ElementsAre("pollinate"));
+}
+
+TEST(AssetLibrary, ACloneIsASeparateCopyOfItsSourceAsItStoodThen) {
+    Species library;
+    library.define("_walker", [](ActorStats& pSpecies) {
+        pSpecies.traits = {"slow"};
+        pSpecies.flags = {"ant"};
+        pSpecies.baseStats.health = 5;
+        pSpecies.color = Color(0.5f, 0.25f, 1);
+    });
+    library.define("stone", [](ActorStats&) {});
+    ActorStats& copy = library.clone("crawler", "_walker");
+    EXPECT_EQ(library.t, &copy);
+    EXPECT_EQ(copy.id, "crawler");
+    EXPECT_EQ(copy.color, Color(0.5f, 0.25f, 1));
+
+    copy.traits.push_back("fast");
+    copy.flags.clear();
+    copy.baseStats.health = 9;
+    copy.color.a = 0;
+    ActorStats& source = *library.get("_walker");
+    EXPECT_THAT(source.traits, ElementsAre("slow"));
+    EXPECT_THAT(source.flags, ElementsAre("ant"));
+    EXPECT_EQ(source.baseStats.health, 5);
+    EXPECT_EQ(source.color.a, 1);
+
+    // Later edits of the source do not reach rows cloned earlier.
+    source.traits.push_back("sly");
+    EXPECT_THAT(copy.traits, ElementsAre("slow", "fast"));
+
+    // A clone under its source's own id takes the source's place at the end.
+    ActorStats& again = library.clone("_walker", "_walker");
+    EXPECT_EQ(library.t, &again);
+    EXPECT_THAT(again.traits, ElementsAre("slow", "sly"));
+    std::vector<std::string> order;
+    for (const ActorStats* row : library.list) order.push_back(row->id);
+    EXPECT_THAT(order, ElementsAre("stone", "crawler", "_walker"));
+}
+
+TEST(AssetLibrary, AClonePassesThroughTheLibrarysOwnAdd) {
+    TaggingJobs library;
+    library.add({{"farmer"}, true, {"sow"}});
+    library.clone("reaper", "farmer");
+    EXPECT_THAT(library.get("farmer")->tasks, ElementsAre("sow", "tagged"));
+    EXPECT_THAT(library.get("reaper")->tasks, ElementsAre("sow", "tagged", "tagged"));
+    EXPECT_EQ(library.t, library.get("reaper"));
 }
 
 TEST_F(Libraries, EveryIdThatASpeciesOrRaceNamesResolves) {

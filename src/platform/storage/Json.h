@@ -6,6 +6,7 @@
 //         pFields("amount", amount);
 //     }
 //
+// A record built on another names its base's fields first, by calling the base's `describe`.
 // A field is a bool, a number, a std::string, an enumeration, a record, or a std::vector or std::optional of these.
 // Enumerations are stored as integers. One that runs from zero states its range with a function beside it:
 //
