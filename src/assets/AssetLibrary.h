@@ -32,9 +32,6 @@ public:
     /// The records in the order in which they were added. Their addresses hold for the whole run.
     std::vector<T*> list;
 
-    /// The row last added or cloned, which the filling code goes on to edit. Means nothing once the table is full.
-    T* t = nullptr;
-
     /// An absent id is logged and gives nothing.
     T* get(std::string_view pId) const {
         T* record = find(pId);
@@ -57,7 +54,6 @@ public:
         T& record = records.emplace_back(std::move(pRecord));
         list.push_back(&record);
         dict[record.id] = &record;
-        t = &record;
         return record;
     }
 

@@ -147,7 +147,6 @@ TEST(AssetLibrary, ACloneIsASeparateCopyOfItsSourceAsItStoodThen) {
     });
     library.define("stone", [](ActorStats&) {});
     ActorStats& copy = library.clone("crawler", "_walker");
-    EXPECT_EQ(library.t, &copy);
     EXPECT_EQ(copy.id, "crawler");
     EXPECT_EQ(copy.color, Color(0.5f, 0.25f, 1));
 
@@ -167,7 +166,6 @@ TEST(AssetLibrary, ACloneIsASeparateCopyOfItsSourceAsItStoodThen) {
 
     // A clone under its source's own id takes the source's place at the end.
     ActorStats& again = library.clone("_walker", "_walker");
-    EXPECT_EQ(library.t, &again);
     EXPECT_THAT(again.traits, ElementsAre("slow", "sly"));
     std::vector<std::string> order;
     for (const ActorStats* row : library.list) order.push_back(row->id);
@@ -180,7 +178,6 @@ TEST(AssetLibrary, AClonePassesThroughTheLibrarysOwnAdd) {
     library.clone("reaper", "farmer");
     EXPECT_THAT(library.get("farmer")->tasks, ElementsAre("sow", "tagged"));
     EXPECT_THAT(library.get("reaper")->tasks, ElementsAre("sow", "tagged", "tagged"));
-    EXPECT_EQ(library.t, library.get("reaper"));
 }
 
 TEST_F(Libraries, EveryIdThatASpeciesOrRaceNamesResolves) {
