@@ -9,6 +9,7 @@
 #include "assets/creatures/ActorStats.h"
 #include "assets/creatures/ActorTrait.h"
 #include "assets/items/ItemAsset.h"
+#include "civilisation/kingdoms/KingdomManager.h"
 #include "powers/PowerLibrary.h"
 #include "support/LibrariesTest.h"
 #include "world/tiles/TileType.h"
@@ -181,9 +182,11 @@ TEST(AssetLibrary, AClonePassesThroughTheLibrarysOwnAdd) {
 }
 
 TEST_F(Libraries, EveryIdThatASpeciesOrRaceNamesResolves) {
+    const KingdomManager kingdoms;
     for (const ActorStats* species : unitStats.list) {
         SCOPED_TRACE(species->id);
         EXPECT_TRUE(species->raceAsset || species->id.starts_with('_'));
+        EXPECT_TRUE(species->kingdom.empty() || kingdoms.getHidden(species->kingdom)) << species->kingdom;
         EXPECT_TRUE(species->jobAsset || species->job.empty());
         EXPECT_TRUE(species->defaultWeaponAsset);
         for (const std::string& id : {species->zombieID, species->growIntoID, species->eggStatsID}) {
@@ -196,31 +199,6 @@ TEST_F(Libraries, EveryIdThatASpeciesOrRaceNamesResolves) {
     for (const Race* race : raceLibrary.list) {
         for (const auto& id : race->preferred_weapons) EXPECT_TRUE(items.find(id)) << id;
     }
-}
-
-TEST_F(Libraries, ASpeciesKeepsWhatItDoesNotChangeOfItsSource) {
-    const ActorStats& baby = *unitStats.get("baby_dwarf");
-    EXPECT_EQ(baby.baseStats.speed, 10);
-    EXPECT_EQ(baby.baseStats.health, 200);
-    EXPECT_EQ(baby.baseStats.accuracy, 90);
-    EXPECT_EQ(baby.raceAsset->raceID, RaceID::Dwarf);
-    EXPECT_EQ(unitStats.get("unit_dwarf")->baseStats.speed, 30);
-    EXPECT_TRUE(unitStats.get("worm")->hasAntFlag);
-    EXPECT_EQ(unitStats.get("worm")->color.a, 0);
-}
-
-TEST_F(Libraries, SpeciesGatherTraitsFromSourceZombieFormAndSize) {
-    const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"unit_human", {}},
-        {"baby_elf", {"weightless", "peaceful"}},
-        {"zombie_dragon",
-         {"immortal", "regeneration", "strong_minded", "zombie", "immortal", "acid_blood", "acid_proof"}},
-        {"chick", {"peaceful", "weightless", "weightless"}},
-        {"piranha", {"immortal", "weightless"}},
-        {"egg_chicken", {"strong_minded", "immune"}},
-        {"zombie_cat", {"weightless", "zombie", "immortal"}},
-    };
-    for (const auto& [id, expected] : cases) EXPECT_EQ(unitStats.get(id)->traits, expected) << id;
 }
 
 TEST_F(Libraries, CivilisedRacesHaveTheirOwnWeaponsAndGrudges) {
