@@ -4,6 +4,7 @@
 #include "assets/AssetLibrary.h"
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
+#include "platform/core/StringMap.h"
 
 #include <string>
 #include <vector>
@@ -155,12 +156,15 @@ struct GodPower : Asset {
 
     std::string constructionTemplate;
     const BuildingAsset* construction = nullptr;
+    /// Played as the building is placed; most are placed in silence.
+    std::string constructionSound;
     std::string printersPrint;
 
-    /// The powers on the power bar and their buttons, in the order in which they were put there.
-    static inline std::vector<const GodPower*> godPowersOnCanvas;
+    /// The powers on the power bar, by id.
+    static inline StringMap<const GodPower*> godPowersOnCanvas;
+    /// Their buttons, in the order in which they were put there.
     static inline std::vector<PowerButton*> powersRank0;
 
-    /// A power has one button: a second is logged as an error and left out.
+    /// An id has one button: a second is logged as an error and left out.
     static void addPower(const GodPower& pPower, PowerButton& pButton);
 };

@@ -67,10 +67,22 @@ void PowerLibrary::addInterfacePowers() {
         p.name = "Villages Info";
         p.unselectWhenWindow = true;
     });
-    define("kingdomNames", "cityInfo", [](GodPower& p) { p.name = "Kingdom Names"; });
-    define("cityZones", "cityInfo", [](GodPower& p) { p.name = "City Zones Info"; });
-    define("pause", "cityInfo", [](GodPower& p) { p.name = "Pause"; });
-    define("clock", "cityInfo", [](GodPower& p) { p.name = "Clock"; });
+    define("kingdomNames", [](GodPower& p) {
+        p.name = "Kingdom Names";
+        p.unselectWhenWindow = true;
+    });
+    define("cityZones", [](GodPower& p) {
+        p.name = "City Zones Info";
+        p.unselectWhenWindow = true;
+    });
+    define("pause", [](GodPower& p) {
+        p.name = "Pause";
+        p.unselectWhenWindow = true;
+    });
+    define("clock", [](GodPower& p) {
+        p.name = "Clock";
+        p.unselectWhenWindow = true;
+    });
 }
 
 void PowerLibrary::addTerrainPowers() {
@@ -273,9 +285,11 @@ void PowerLibrary::addForcesOfNature() {
         p.unselectWhenWindow = true;
         p.removeConway = true;
     });
-    define("earthquake", "lightning", [](GodPower& p) {
+    define("earthquake", [](GodPower& p) {
         p.name = "Earthquake";
         p.special = SpecialPower::Earthquake;
+        p.unselectWhenWindow = true;
+        p.removeConway = true;
     });
     define("magnet", [](GodPower& p) {
         p.name = "Magnet";
@@ -289,17 +303,16 @@ void PowerLibrary::addForcesOfNature() {
         p.name = "_spawnSpecial";
         p.unselectWhenWindow = true;
     });
-    define("force", "_spawnSpecial", [](GodPower& p) {
-        p.name = "Force";
-        p.special = SpecialPower::Force;
-    });
-    define("cloudRain", "_spawnSpecial", [](GodPower& p) {
-        p.name = "Rain Cloud";
-        p.special = SpecialPower::Cloud;
-    });
-    define("cloudAcid", "cloudRain", [](GodPower& p) { p.name = "Acid Cloud"; });
-    define("cloudLava", "cloudRain", [](GodPower& p) { p.name = "Lava Cloud"; });
-    define("cloudSnow", "cloudRain", [](GodPower& p) { p.name = "Snow Cloud"; });
+    const auto special = [this](const char* pId, const char* pName, SpecialPower pSpecial) {
+        GodPower& power = clone(pId, "_spawnSpecial");
+        power.name = pName;
+        power.special = pSpecial;
+    };
+    special("force", "Force", SpecialPower::Force);
+    special("cloudRain", "Rain Cloud", SpecialPower::Cloud);
+    special("cloudAcid", "Acid Cloud", SpecialPower::Cloud);
+    special("cloudLava", "Lava Cloud", SpecialPower::Cloud);
+    special("cloudSnow", "Snow Cloud", SpecialPower::Cloud);
 }
 
 void PowerLibrary::addPrinters() {
@@ -335,7 +348,7 @@ void PowerLibrary::addConstructions() {
         GodPower& power = clone(pId, "_spawnConstruction");
         power.name = pName;
         power.constructionTemplate = pId;
-        power.spawnSound = pSound;
+        power.constructionSound = pSound;
     };
     construction("geyser", "Geyser", "geyser");
     construction("geyserAcid", "Acid Geyser", "geyserAcid");

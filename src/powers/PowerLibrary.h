@@ -23,4 +23,8 @@ private:
     void addWeatherAndSeeds();
     void addConstructions();
     void addTemperature();
+
+    /// A clone of the dropped-pixel template with the pixel's own looks and fall.
+    GodPower& drop(const char* pId, const char* pName, LandingEffect pLanding, const char* pColour, float pSpeed,
+                   float pChance, Vec2 pHeight);
 };

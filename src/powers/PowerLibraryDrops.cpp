@@ -3,6 +3,26 @@
 
 #include "world/Toolbox.h"
 
+namespace {
+
+constexpr Vec2 LOW{15, 20};
+constexpr Vec2 MIDDLE{30, 45};
+constexpr Vec2 HIGH{60, 70};
+
+} // namespace
+
+GodPower& PowerLibrary::drop(const char* pId, const char* pName, LandingEffect pLanding, const char* pColour,
+                             float pSpeed, float pChance, Vec2 pHeight) {
+    GodPower& power = clone(pId, "_falling_pixels");
+    power.name = pName;
+    power.landingEffect = pLanding;
+    power.fallingPixelColor = Toolbox::makeColor(pColour);
+    power.fallingSpeed = pSpeed;
+    power.fallingChance = pChance;
+    power.fallingHeight = pHeight;
+    return power;
+}
+
 void PowerLibrary::addExplosiveTiles() {
     define("_falling_pixels", [](GodPower& p) {
         p.actionType = PowerActionType::Draw;
@@ -13,102 +33,31 @@ void PowerLibrary::addExplosiveTiles() {
         p.fallingPixel = true;
         p.fallingSpeed = 1;
         p.fallingChance = 0.05f;
+        p.fallingHeight = LOW;
     });
-    define("tnt", "_falling_pixels", [](GodPower& p) {
-        p.name = "TNT";
-        p.landingEffect = LandingEffect::Tnt;
-        p.fallingPixelColor = Toolbox::makeColor("#A30000");
-        p.fallingSpeed = 3;
-        p.tileType = "tnt";
-    });
-    define("tnt_timed", "tnt", [](GodPower& p) {
-        p.name = "Timed TNT";
-        p.tileType = "tnt_timed";
-    });
-    define("water_bomb", "tnt", [](GodPower& p) {
-        p.name = "Water Bomb";
-        p.landingEffect = LandingEffect::WaterBomb;
-        p.fallingPixelColor = Toolbox::makeColor("#7A00DE");
-        p.tileType = "water_bomb";
-    });
-    define("landmine", "tnt", [](GodPower& p) {
-        p.name = "Landmine";
-        p.landingEffect = LandingEffect::Landmine;
-        p.fallingPixelColor = Toolbox::makeColor("#656565");
-        p.tileType = "landmine";
-    });
-    define("fireworks", "tnt", [](GodPower& p) {
-        p.name = "Fireworks";
-        p.landingEffect = LandingEffect::Fireworks;
-        p.fallingPixelColor = Toolbox::makeColor("#B43DCC");
-        p.tileType = "fireworks";
-    });
+    // Each leaves the tile type of its own id where it lands.
+    drop("tnt", "TNT", LandingEffect::Tnt, "#A30000", 3, 0.05f, LOW).tileType = "tnt";
+    drop("tnt_timed", "Timed TNT", LandingEffect::Tnt, "#A30000", 3, 0.05f, LOW).tileType = "tnt_timed";
+    drop("water_bomb", "Water Bomb", LandingEffect::WaterBomb, "#7A00DE", 3, 0.05f, LOW).tileType = "water_bomb";
+    drop("landmine", "Landmine", LandingEffect::Landmine, "#656565", 3, 0.05f, LOW).tileType = "landmine";
+    drop("fireworks", "Fireworks", LandingEffect::Fireworks, "#B43DCC", 3, 0.05f, LOW).tileType = "fireworks";
 }
 
 void PowerLibrary::addSpells() {
-    define("inspiration", "_falling_pixels", [](GodPower& p) {
-        p.name = "Inspiration";
-        p.landingEffect = LandingEffect::Inspiration;
-        p.fallingPixelColor = Toolbox::makeColor("#EC6911");
-        p.fallingSpeed = 3;
-        p.fallingChance = 0.01f;
-    });
-    define("friendship", "inspiration", [](GodPower& p) {
-        p.name = "Friendship";
-        p.landingEffect = LandingEffect::Friendship;
-        p.fallingPixelColor = Toolbox::makeColor("#EA75E4");
-    });
-    define("spite", "inspiration", [](GodPower& p) {
-        p.name = "Spite";
-        p.landingEffect = LandingEffect::Spite;
-        p.fallingPixelColor = Toolbox::makeColor("#E83C42");
-    });
-    define("madness", "inspiration", [](GodPower& p) {
-        p.name = "Madness";
-        p.landingEffect = LandingEffect::Madness;
-        p.fallingPixelColor = Toolbox::makeColor("#EC6911");
-    });
-    define("blessing", "inspiration", [](GodPower& p) {
-        p.name = "Blessing";
-        p.landingEffect = LandingEffect::Blessing;
-        p.fallingPixelColor = Toolbox::makeColor("#FFFFFF");
-    });
-    define("curse", "inspiration", [](GodPower& p) {
-        p.name = "Curse";
-        p.landingEffect = LandingEffect::Curse;
-        p.fallingPixelColor = Toolbox::makeColor("#000000");
-    });
-    define("zombieInfection", "inspiration", [](GodPower& p) {
-        p.name = "Zombie Infection";
-        p.landingEffect = LandingEffect::ZombieInfection;
-        p.fallingPixelColor = Toolbox::makeColor("#00FF00");
-    });
-    define("plague", "inspiration", [](GodPower& p) {
-        p.name = "Plague";
-        p.landingEffect = LandingEffect::Plague;
-        p.fallingPixelColor = Toolbox::makeColor("#48B040");
-    });
-    define("livingPlants", "inspiration", [](GodPower& p) {
-        p.name = "Living Plants";
-        p.landingEffect = LandingEffect::LivingPlants;
-        p.fallingPixelColor = Toolbox::makeColor("#48B040");
-    });
-    define("livingHouse", "inspiration", [](GodPower& p) {
-        p.name = "Living Houses";
-        p.landingEffect = LandingEffect::LivingHouse;
-        p.fallingPixelColor = Toolbox::makeColor("#48B040");
-    });
+    drop("inspiration", "Inspiration", LandingEffect::Inspiration, "#EC6911", 3, 0.01f, LOW);
+    drop("friendship", "Friendship", LandingEffect::Friendship, "#EA75E4", 3, 0.01f, LOW);
+    drop("spite", "Spite", LandingEffect::Spite, "#E83C42", 3, 0.01f, LOW);
+    drop("madness", "Madness", LandingEffect::Madness, "#EC6911", 3, 0.01f, LOW);
+    drop("blessing", "Blessing", LandingEffect::Blessing, "#ffffff", 3, 0.01f, LOW);
+    drop("curse", "Curse", LandingEffect::Curse, "#000000", 3, 0.01f, LOW);
+    drop("zombieInfection", "Zombie Infection", LandingEffect::ZombieInfection, "#00ff00", 3, 0.01f, LOW);
+    drop("plague", "Plague", LandingEffect::Plague, "#48B040", 3, 0.01f, LOW);
+    drop("livingPlants", "Living Plants", LandingEffect::LivingPlants, "#48B040", 3, 0.01f, LOW);
+    drop("livingHouse", "Living Houses", LandingEffect::LivingHouse, "#48B040", 3, 0.01f, LOW);
 }
 
 void PowerLibrary::addBombs() {
-    define("bomb", "_falling_pixels", [](GodPower& p) {
-        p.name = "Bomb";
-        p.landingEffect = LandingEffect::Bomb;
-        p.fallingPixelColor = Toolbox::makeColor("#000000");
-        p.fallingSpeed = 2.5f;
-        p.fallingChance = 0.01f;
-        p.fallingHeight = {60, 70};
-    });
+    drop("bomb", "Bomb", LandingEffect::Bomb, "#000000", 2.5f, 0.01f, HIGH);
     define("grenade", "bomb", [](GodPower& p) {
         p.name = "Grenade";
         p.landingEffect = LandingEffect::Grenade;
@@ -119,73 +68,19 @@ void PowerLibrary::addBombs() {
         p.name = "Napalm Bomb";
         p.landingEffect = LandingEffect::NapalmBomb;
     });
-    define("atomicBomb", "bomb", [](GodPower& p) {
-        p.name = "Atomic Bomb";
-        p.landingEffect = LandingEffect::AtomicBomb;
-        p.fallingPixelColor = Toolbox::makeColor("#FFEF00");
-        p.fallingSpeed = 3;
-    });
-    define("antimatterBomb", "bomb", [](GodPower& p) {
-        p.name = "Antimatter Bomb";
-        p.landingEffect = LandingEffect::AntimatterBomb;
-        p.fallingPixelColor = Toolbox::makeColor("#00EAFF");
-    });
-    define("czarBomba", "atomicBomb", [](GodPower& p) {
-        p.name = "Tsar Bomba";
-        p.landingEffect = LandingEffect::CzarBomba;
-    });
+    drop("atomicBomb", "Atomic Bomb", LandingEffect::AtomicBomb, "#FFEF00", 3, 0.01f, HIGH);
+    drop("antimatterBomb", "Antimatter Bomb", LandingEffect::AntimatterBomb, "#00EAFF", 2.5f, 0.01f, HIGH);
+    drop("czarBomba", "Tsar Bomba", LandingEffect::CzarBomba, "#FFEF00", 3, 0.01f, HIGH);
 }
 
 void PowerLibrary::addWeatherAndSeeds() {
-    define("rain", "_falling_pixels", [](GodPower& p) {
-        p.name = "Rain";
-        p.landingEffect = LandingEffect::Rain;
-        p.fallingPixelColor = Toolbox::makeColor("#0198FF");
-        p.fallingSpeed = 4;
-        p.fallingChance = 0.02f;
-        p.fallingHeight = {30, 45};
-    });
-    define("bloodRain", "rain", [](GodPower& p) {
-        p.name = "Blood Rain";
-        p.landingEffect = LandingEffect::BloodRain;
-        p.fallingPixelColor = Toolbox::makeColor("#D62F2F");
-    });
-    define("fire", "_falling_pixels", [](GodPower& p) {
-        p.name = "Fire";
-        p.landingEffect = LandingEffect::Fire;
-        p.fallingPixelColor = Toolbox::makeColor("#EC6911");
-        p.fallingSpeed = 1.6f;
-        p.fallingChance = 0.01f;
-        p.fallingHeight = {30, 45};
-        p.fallingRandomXMove = true;
-    });
-    define("snow", "fire", [](GodPower& p) {
-        p.name = "Snow";
-        p.landingEffect = LandingEffect::Snow;
-        p.fallingPixelColor = Toolbox::makeColor("#FFFFFF");
-        p.fallingChance = 0.03f;
-    });
-    define("acid", "rain", [](GodPower& p) {
-        p.name = "Acid";
-        p.landingEffect = LandingEffect::Acid;
-        p.fallingPixelColor = Toolbox::makeColor("#00FF1E");
-    });
-    define("lava", "_falling_pixels", [](GodPower& p) {
-        p.name = "Lava";
-        p.landingEffect = LandingEffect::Lava;
-        p.fallingPixelColor = Toolbox::makeColor("#FFA300");
-        p.fallingSpeed = 3;
-        p.fallingChance = 0.03f;
-        p.fallingHeight = {30, 45};
-    });
-    define("seeds", "_falling_pixels", [](GodPower& p) {
-        p.name = "Seeds";
-        p.landingEffect = LandingEffect::Seeds;
-        p.fallingPixelColor = Toolbox::makeColor("#48B040");
-        p.fallingSpeed = 3;
-        p.fallingChance = 0.03f;
-        p.fallingHeight = {30, 45};
-    });
+    drop("rain", "Rain", LandingEffect::Rain, "#0198FF", 4, 0.02f, MIDDLE);
+    drop("bloodRain", "Blood Rain", LandingEffect::BloodRain, "#D62F2F", 4, 0.02f, MIDDLE);
+    drop("fire", "Fire", LandingEffect::Fire, "#EC6911", 1.6f, 0.01f, MIDDLE).fallingRandomXMove = true;
+    drop("snow", "Snow", LandingEffect::Snow, "#FFFFFF", 1.6f, 0.03f, MIDDLE).fallingRandomXMove = true;
+    drop("acid", "Acid", LandingEffect::Acid, "#00FF1E", 4, 0.02f, MIDDLE);
+    drop("lava", "Lava", LandingEffect::Lava, "#FFA300", 3, 0.03f, MIDDLE);
+    drop("seeds", "Seeds", LandingEffect::Seeds, "#48B040", 3, 0.03f, MIDDLE);
     define("fruitBush", "seeds", [](GodPower& p) {
         p.name = "Fruit Bush";
         p.landingEffect = LandingEffect::FruitBush;

@@ -76,7 +76,8 @@ TEST(Dispatch, TheGreatGateLocksTheControlsAndReleasesOneCrab) {
     EXPECT_TRUE(world().creaturesList.empty());
     runEffects(200);
     EXPECT_FALSE(world().stackEffects->isLocked());
-    EXPECT_EQ(world().creaturesList.size(), 1u);
+    ASSERT_EQ(world().creaturesList.size(), 1u);
+    EXPECT_EQ(world().creaturesList[0]->stats->id, "giantCrab");
 }
 
 TEST(Dispatch, DivineLightCuresTheLivingAndBurnsTheDead) {

@@ -60,7 +60,10 @@ TEST_F(InterfaceTest, EveryUsablePowerHasAButtonANameAndADescription) {
         EXPECT_TRUE(gameInterface().canvas.find(power->id)) << power->id;
         EXPECT_TRUE(LocalizedTextManager::stringExists(power->name)) << power->id;
         EXPECT_TRUE(LocalizedTextManager::stringExists(power->name + " Description")) << power->id;
+        const bool isSwitch = power->id == "pause" || power->id == "cityInfo" || power->id == "cityZones";
+        EXPECT_NE(GodPower::godPowersOnCanvas.contains(power->id), isSwitch) << power->id;
     }
+    EXPECT_EQ(GodPower::powersRank0.size(), GodPower::godPowersOnCanvas.size());
 }
 
 TEST_F(InterfaceTest, APowerSurvivesTheBrushPickerButNoOtherWindow) {

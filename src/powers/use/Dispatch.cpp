@@ -58,7 +58,7 @@ void spawnCreature(const GodPower& pPower, WorldTile& pTile) {
 }
 
 void construct(const GodPower& pPower, WorldTile& pTile) {
-    if (!pPower.spawnSound.empty()) Sfx::play(pPower.spawnSound);
+    if (!pPower.constructionSound.empty()) Sfx::play(pPower.constructionSound);
     world().addBuilding(*pPower.construction, pTile, nullptr, true);
 }
 
