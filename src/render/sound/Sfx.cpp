@@ -62,3 +62,8 @@ int Sfx::countPlaying(SoundId pName) {
     const SoundController* sound = find(pName);
     return sound ? sound->countPlaying() : 0;
 }
+
+float Sfx::volumeOf(SoundId pName, int pCopy) {
+    const SoundController* sound = find(pName);
+    return sound ? sound->volumeOf(pCopy) : 0;
+}
