@@ -95,6 +95,10 @@ TEST(Sfx, AmbientCopiesTakeTheirBaseVolumeTimesTheZoom) {
     Sfx::setView({.orthographicSize = 10, .orthographicSizeMax = 80});
     Sfx::update(0);
     for (int copy = 0; copy < 3; ++copy) EXPECT_FLOAT_EQ(Sfx::volumeOf("punch", copy), 1 - 0.7f / 8);
+    // A camera with no world under it yet.
+    Sfx::setView({.orthographicSize = 10, .orthographicSizeMax = 0});
+    Sfx::update(0);
+    EXPECT_FLOAT_EQ(Sfx::volumeOf("punch", 0), 1);
     Sfx::setView({});
 }
 
