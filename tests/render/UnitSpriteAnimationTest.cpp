@@ -64,4 +64,12 @@ TEST_F(CreatureFrames, AFrameOfAnotherSheetIsReportedOnceAndKeepsTheLastPlaces) 
     EXPECT_EQ(animation.posHead, before);
 }
 
+TEST_F(CreatureFrames, ANewCreatureCountsDownItsFirstFrameBeforeItSteps) {
+    SpriteAnimation& lamb = spawn("sheep").spriteAnimation;
+    lamb.isOn = true;
+    const int first = lamb.currentFrameIndex;
+    lamb.update(0.02f, false);
+    EXPECT_EQ(lamb.currentFrameIndex, first);
+}
+
 } // namespace
