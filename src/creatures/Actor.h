@@ -9,6 +9,7 @@
 #include "creatures/items/ActorEquipment.h"
 #include "creatures/tasks/ActorTask.h"
 #include "creatures/tasks/AiCommand.h"
+#include "render/UnitSpriteAnimation.h"
 #include "world/Globals.h"
 #include "world/WorldTimer.h"
 #include "world/objects/BaseSimObject.h"
@@ -263,6 +264,7 @@ public:
     WorldTimer shakeTimer = WorldTimer::stopWatch(0.3f);
 
     // How it looks.
+    UnitSpriteAnimation spriteAnimation{spriteRenderer, *this};
     float actorScale = 1;
     float targetScale = 1;
     /// Facing right; its pictures face left.
@@ -283,6 +285,8 @@ public:
     std::vector<BaseActionActor> callbacks_get_hit;
 
 private:
+    friend class UnitSpriteAnimation;
+
     using ComponentList = std::vector<std::unique_ptr<BaseActorComponent>>;
 
     // Birth and death.

@@ -94,6 +94,7 @@ void Actor::spawnOn(WorldTile& pTile, float pZHeight) {
 }
 
 void Actor::create(bool pNewCreature) {
+    spriteAnimation.create();
     if (data.alive) {
         ++livingOf(*stats);
         race->units.push_back(this);

@@ -58,11 +58,14 @@ void SpriteAnimation::resetAnim() {
 }
 
 void SpriteAnimation::updateFrame() {
-    if (hasFrame(currentFrameIndex) && frames[currentFrameIndex] != currentSpriteGraphic) forceUpdateFrame();
+    if (hasFrame(currentFrameIndex) && frames[currentFrameIndex] != currentSpriteGraphic) showFrame();
 }
 
 void SpriteAnimation::forceUpdateFrame() {
-    if (!hasFrame(currentFrameIndex)) return;
+    if (hasFrame(currentFrameIndex)) showFrame();
+}
+
+void SpriteAnimation::showFrame() {
     currentSpriteGraphic = frames[currentFrameIndex];
     spriteRenderer->sprite = currentSpriteGraphic;
 }

@@ -9,8 +9,11 @@ enum class AnimPlayType { Forward, Backward };
 class SpriteAnimation {
 public:
     explicit SpriteAnimation(SpriteRenderer& pRenderer) : spriteRenderer(&pRenderer) {}
+    virtual ~SpriteAnimation() = default;
+    SpriteAnimation(const SpriteAnimation&) = default;
+    SpriteAnimation& operator=(const SpriteAnimation&) = default;
 
-    /// Gives the first frame its full time. The owner calls it once, after setting `timeBetweenFrames`.
+    /// Gives the first frame its full time. The owner calls it once, when it is made.
     void create() { nextFrameTime = timeBetweenFrames; }
 
     /// True when the pass of a `returnToPool` animation has ended: the owner then kills its effect.
@@ -28,9 +31,9 @@ public:
     const Sprite* getCurrentGraphics() const { return currentSpriteGraphic; }
 
     /// Shows the current frame, unless it was the last one shown.
-    void updateFrame();
+    virtual void updateFrame();
     /// Shows the current frame, even if something else has changed the renderer's sprite since.
-    void forceUpdateFrame();
+    virtual void forceUpdateFrame();
 
     SpriteList frames;
     SpriteRenderer* spriteRenderer;
@@ -47,8 +50,12 @@ public:
     /// The next update shows the current frame anew, and counts no time.
     bool dirty = false;
 
-private:
+protected:
     bool hasFrame(int pIndex) const { return pIndex >= 0 && pIndex < countOf(frames); }
+    /// Hands the current frame to the renderer.
+    void showFrame();
+
+private:
     bool stepFrame();
 
     bool stopFrameTrigger = false;

@@ -17,7 +17,7 @@ Random idRandom;
 
 void seedAll(uint64_t pSeed) {
     Random seeds(pSeed);
-    for (Random* generator : {&sharedRandom, &rand, &ListExtensions::rnd, &cosmeticRandom, &idRandom}) {
+    for (Random* generator : {&sharedRandom, &rand, &ListExtensions::rnd, &cosmeticRandom, &idRandom, &soundRandom}) {
         generator->seed(seeds.bits());
     }
 }

@@ -17,6 +17,8 @@ inline Random sharedRandom;
 inline Random rand;
 /// Chance that is only seen or heard, and so must not disturb the world's.
 inline Random cosmeticRandom;
+/// The sounds' own: how many of them start depends on the sound device, and that must not change what is seen.
+inline Random soundRandom;
 
 /// Seeds every generator of the game, that of the ids included.
 void seedAll(uint64_t pSeed);

@@ -35,6 +35,7 @@ Building::~Building() = default;
 void Building::setBuilding(WorldTile& pTile, const BuildingAsset& pTemplate, const BuildingData* pData) {
     currentTile = &pTile;
     currentPosition = pTile.posV3();
+    spriteAnimation.create();
     doorTile = pTile.tile_down ? pTile.tile_down : &pTile;
 
     if (pData) data = *pData;

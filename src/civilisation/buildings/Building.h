@@ -6,6 +6,7 @@
 #include "civilisation/buildings/BaseBuildingComponent.h"
 #include "civilisation/buildings/BuildingData.h"
 #include "platform/scene/Tween.h"
+#include "render/SpriteAnimation.h"
 #include "world/Globals.h"
 #include "world/WorldTimer.h"
 #include "world/objects/BaseSimObject.h"
@@ -92,6 +93,7 @@ public:
     BuildingData data;
     /// The template; upgrades, ruin and mining replace it.
     const BuildingAsset* stats = nullptr;
+    SpriteAnimation spriteAnimation{spriteRenderer};
     std::vector<WorldTile*> tiles;
     std::vector<TileZone*> zones;
     WorldTile* doorTile = nullptr;

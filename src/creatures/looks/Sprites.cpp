@@ -41,9 +41,9 @@ std::string_view specialHeadOf(const Actor& pActor) {
     return pActor.data.gender == ActorGender::Male ? "head_old_male" : "head_old_female";
 }
 
-void drawPart(SpriteBatch& pBatch, const SpriteRenderer& pBody, const Sprite* pPart, std::optional<Vec2> pPlace) {
-    if (!pPart || !pPlace) return;
-    Vec2 offset = *pPlace * pBody.scale;
+void drawPart(SpriteBatch& pBatch, const SpriteRenderer& pBody, const Sprite* pPart, Vec2 pPlace) {
+    if (!pPart) return;
+    Vec2 offset = pPlace * pBody.scale;
     if (pBody.rotation != 0) {
         const float sine = std::sin(glm::radians(pBody.rotation));
         const float cosine = std::cos(glm::radians(pBody.rotation));
@@ -141,9 +141,6 @@ void Actor::draw(SpriteBatch& pBatch) const {
 
 void Actor::drawBody(SpriteBatch& pBatch, const SpriteRenderer& pBody) const {
     pBatch.add(pBody);
-    if (!head && !hands) return;
-    if (const AnimationFrameData* places = actorAnimationData->dataOf(pBody.sprite)) {
-        drawPart(pBatch, pBody, head, places->posHead);
-        drawPart(pBatch, pBody, hands, places->posItem);
-    }
+    if (spriteAnimation.visible_head) drawPart(pBatch, pBody, head, spriteAnimation.posHead);
+    if (spriteAnimation.visible_item) drawPart(pBatch, pBody, hands, spriteAnimation.posItem);
 }

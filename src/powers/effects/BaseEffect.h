@@ -1,6 +1,7 @@
 // A short-lived picture in the world. Effects belong to a pool, which steps and draws them and takes them back.
 #pragma once
 
+#include "render/SpriteAnimation.h"
 #include "world/objects/BaseMapObject.h"
 
 class BaseEffectController;
@@ -30,6 +31,7 @@ public:
     void kill();
     bool isKilled() const { return state == State::Killed; }
 
+    SpriteAnimation spriteAnimation{spriteRenderer};
     float scale = 1;
     float alpha = 1;
     WorldTile* tile = nullptr;

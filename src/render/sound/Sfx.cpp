@@ -41,7 +41,9 @@ void Sfx::update(float pElapsed) {
 }
 
 void Sfx::setView(const View& pView) {
-    zoomVolume = clamp01(1 - ZOOM_FADE * pView.orthographicSize / pView.orthographicSizeMax);
+    // Before there is a world to measure, the camera has no zoom limit.
+    const float zoomed = pView.orthographicSizeMax > 0 ? pView.orthographicSize / pView.orthographicSizeMax : 0;
+    zoomVolume = clamp01(1 - ZOOM_FADE * zoomed);
     Audio::setListener(Vec3(pView.position, SoundController::LISTENER_HEIGHT));
 }
 
@@ -61,4 +63,9 @@ void Sfx::timeout(SoundId pName) {
 int Sfx::countPlaying(SoundId pName) {
     const SoundController* sound = find(pName);
     return sound ? sound->countPlaying() : 0;
+}
+
+float Sfx::volumeOf(SoundId pName, int pCopy) {
+    const SoundController* sound = find(pName);
+    return sound ? sound->volumeOf(pCopy) : 0;
 }

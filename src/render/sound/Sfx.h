@@ -61,4 +61,7 @@ void timeout(SoundId pName);
 /// How many of this sound are being heard.
 int countPlaying(SoundId pName);
 
+/// The volume of one of the sound's voices, 0 the first; 0 for one that is silent or a sound that is unknown.
+float volumeOf(SoundId pName, int pCopy);
+
 } // namespace Sfx

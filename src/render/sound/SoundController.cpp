@@ -12,17 +12,19 @@ void SoundController::play(std::optional<Vec2> pPlace, float pZoomVolume) {
     if (!clipsLoaded) loadClips();
     if (clips.empty()) return;
 
-    const AudioClip& clip = *clips[Toolbox::cosmeticRandom.range(0, countOf(clips))];
+    const AudioClip& clip = *clips[Toolbox::soundRandom.range(0, countOf(clips))];
     idle->play(clip, drawPlayback(pPlace, pZoomVolume));
     awake = true;
 }
 
 Playback SoundController::drawPlayback(std::optional<Vec2> pPlace, float pZoomVolume) const {
-    Playback playback;
-    playback.pitch += Toolbox::cosmeticRandom.range(-rule.randomizePitch, rule.randomizePitch);
+    Playback playback{.volume = rule.originVolume};
+    playback.pitch += Toolbox::soundRandom.range(-rule.randomizePitch, rule.randomizePitch);
     if (!isAmbient()) return playback;
 
-    playback.volume = pZoomVolume;
+    // One on the map's edge starts at its full volume; the zoom catches up with it in the next frame.
+    const bool onAnEdgeLine = pPlace && (pPlace->x == 0 || pPlace->y == 0);
+    if (!onAnEdgeLine) playback.volume *= pZoomVolume;
     if (pPlace) {
         playback.spatialBlend = 1;
         playback.position = Vec3(*pPlace, 0);
@@ -42,8 +44,14 @@ void SoundController::update(float pElapsed, float pZoomVolume) {
             continue;
         }
         awake = true;
-        if (isAmbient()) voice.setVolume(pZoomVolume);
+        if (isAmbient()) voice.setVolume(pZoomVolume * rule.originVolume);
     }
+}
+
+float SoundController::volumeOf(int pCopy) const {
+    if (pCopy < 0 || pCopy >= countOf(voices)) return 0;
+    const Voice& voice = voices[pCopy];
+    return voice.isPlaying() ? voice.volume() : 0;
 }
 
 int SoundController::countPlaying() const {

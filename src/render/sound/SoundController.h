@@ -25,6 +25,8 @@ public:
     void update(float pElapsed, float pZoomVolume);
 
     int countPlaying() const;
+    /// Of the first voice with 0, the template, and of those that join it; 0 for one that is silent.
+    float volumeOf(int pCopy) const;
 
 private:
     void loadClips();

@@ -14,6 +14,8 @@ struct SoundRule {
     float randomizePitch = 0;
     /// Life in the world: heard from its place, quieter as the camera draws back, and with an option of its own.
     bool ambientSound = false;
+    /// The loudness of every copy, before the zoom takes its share.
+    float originVolume = 1;
 };
 
 std::span<const SoundRule> soundRules();

@@ -1,6 +1,7 @@
 #include "world/objects/BaseMapObject.h"
 
 #include "platform/graphics/SpriteBatch.h"
+#include "platform/storage/Resources.h"
 #include "render/SortingLayer.h"
 #include "render/terrain/QualityChanger.h"
 #include "world/Config.h"

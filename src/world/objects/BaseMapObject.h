@@ -3,7 +3,6 @@
 
 #include "platform/core/Handle.h"
 #include "platform/graphics/SpriteRenderer.h"
-#include "render/SpriteAnimation.h"
 
 class SpriteBatch;
 class WorldTile;
@@ -17,7 +16,7 @@ public:
     Vec3 zPosition{};
 };
 
-/// A map object with a picture, and perhaps a flat shadow under it.
+/// A map object with a picture, and perhaps a flat shadow under it. Each kind holds the animation that suits it.
 class BaseAnimatedObject : public BaseMapObject {
 public:
     /// Hands the object's sprites to the batch. Drawing never changes the world.
@@ -28,7 +27,6 @@ public:
 
     /// Its position, scale and rotation are those at which the object is seen.
     SpriteRenderer spriteRenderer;
-    SpriteAnimation spriteAnimation{spriteRenderer};
     const Sprite* shadow = nullptr;
 
 protected:

@@ -75,4 +75,31 @@ TEST(Sfx, TheOptionsRefuseSoundsWithoutBlockingThem) {
     EXPECT_EQ(Sfx::countPlaying("sheep"), 1);
 }
 
+TEST(Sfx, AmbientCopiesTakeTheirBaseVolumeTimesTheZoom) {
+    Sfx::start();
+    Sfx::setView({.orthographicSize = 80, .orthographicSizeMax = 80});
+    Sfx::play("click");
+    Sfx::play("punch", 5, 5);
+    // The repeat block runs out while both voices go on.
+    Sfx::update(1);
+    Sfx::play("punch", 6, 6);
+    Sfx::update(1);
+    Sfx::play("punch", 0, 7);
+    EXPECT_FLOAT_EQ(Sfx::volumeOf("click", 0), 1);
+    EXPECT_FLOAT_EQ(Sfx::volumeOf("punch", 0), 0.3f);
+    EXPECT_FLOAT_EQ(Sfx::volumeOf("punch", 1), 0.3f);
+    EXPECT_FLOAT_EQ(Sfx::volumeOf("punch", 2), 1);
+
+    Sfx::update(0);
+    EXPECT_FLOAT_EQ(Sfx::volumeOf("punch", 2), 0.3f);
+    Sfx::setView({.orthographicSize = 10, .orthographicSizeMax = 80});
+    Sfx::update(0);
+    for (int copy = 0; copy < 3; ++copy) EXPECT_FLOAT_EQ(Sfx::volumeOf("punch", copy), 1 - 0.7f / 8);
+    // A camera with no world under it yet.
+    Sfx::setView({.orthographicSize = 10, .orthographicSizeMax = 0});
+    Sfx::update(0);
+    EXPECT_FLOAT_EQ(Sfx::volumeOf("punch", 0), 1);
+    Sfx::setView({});
+}
+
 } // namespace
