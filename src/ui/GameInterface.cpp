@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/graphics/Screen.h"
+#include "platform/widgets/Joystick.h"
 #include "powers/effects/StackEffects.h"
 #include "ui/NameTip.h"
 #include "ui/localisation/LocalizedTextManager.h"
@@ -19,11 +20,25 @@ constexpr float BACKDROP_FADE_RATE = 5;
 constexpr float WIDTH_FOR_LOW_TIP = 600;
 constexpr float LOW_TIP_HEIGHT = 100;
 constexpr float HIGH_TIP_HEIGHT = 138;
+/// From the sides of the screen, at half its height: clear of the bar below.
+constexpr float JOYSTICK_MARGIN = 16;
 
 Widget& addLayer(Canvas& pCanvas) {
     Widget& layer = pCanvas.add();
     layer.fill();
     return layer;
+}
+
+Widget& addJoysticks(Widget& pLayer) {
+    Widget& joys = pLayer.add();
+    joys.name = "joys";
+    joys.fill();
+    auto& left = joys.add<Joystick>("JoyLeft");
+    left.pin(Anchor::LEFT, {JOYSTICK_MARGIN, 0});
+    auto& right = joys.add<Joystick>("JoyRight");
+    right.pin(Anchor::RIGHT, {-JOYSTICK_MARGIN, 0});
+    joys.setActive(false);
+    return joys;
 }
 
 void addBackdrop(Widget& pLayer) {
@@ -44,6 +59,7 @@ GameInterface::GameInterface()
       transitionScreen(canvas.add<TransitionScreen>()) {
     instance = this;
     powerBar.setActive(false);
+    joys = addJoysticks(hud);
     addBackdrop(windows);
     wasPortrait = Screen::orientation() == ScreenOrientation::Portrait;
 }

@@ -34,6 +34,9 @@ public:
     Widget& overlay;
     Widget& blocker;
     TransitionScreen& transitionScreen;
+    /// The two sticks that steer a creature on a phone. Hidden until a creature is taken over; gone for good once a
+    /// computer has turned them down.
+    Handle<Widget> joys;
 
 protected:
     void update() override;

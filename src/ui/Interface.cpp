@@ -1,6 +1,7 @@
 #include "ui/Interface.h"
 
 #include "platform/input/Input.h"
+#include "platform/scene/Routine.h"
 #include "platform/widgets/InputField.h"
 #include "ui/GameInterface.h"
 #include "ui/powerbar/PowerButton.h"
@@ -75,6 +76,20 @@ const GodPower* selectedPower() {
 
 void unselectAllPowers() {
     if (powerBar()) powerBar()->unselectAll();
+}
+
+void showJoysticks(bool pShown) {
+    if (!GameInterface::instance) return;
+    if (Widget* joys = gameInterface().joys.get()) joys->setActive(pShown);
+}
+
+void removeJoysticks() {
+    constexpr float REMOVAL_DELAY_SECONDS = 0.5f;
+    if (!GameInterface::instance) return;
+    Widget* joys = gameInterface().joys.get();
+    if (!joys) return;
+    Routine::after(*joys, REMOVAL_DELAY_SECONDS, [joys] { joys->destroy(); });
+    gameInterface().joys = nullptr;
 }
 
 void showGameplay() {

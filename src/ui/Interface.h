@@ -31,6 +31,11 @@ const GodPower* selectedPower();
 /// Also kills a creature under direct control.
 void unselectAllPowers();
 
+/// Shows or hides the on-screen sticks that steer a creature.
+void showJoysticks(bool pShown);
+/// Takes the on-screen sticks away for good, after a moment, if they are still there.
+void removeJoysticks();
+
 /// The first world is there: shows the bar and, after the loading screen, "Welcome" or the tutorial.
 void showGameplay();
 /// Covers the screen, closes every window, runs the action and uncovers. With no interface it runs at once.

@@ -1,14 +1,21 @@
 #include "world/Config.h"
 
 #include "platform/graphics/Screen.h"
+#include "ui/Interface.h"
 
 namespace Config {
 
 void setControllableCreature(Handle<Actor> pActor) {
     controllableUnit = pActor;
-    if (!pActor) return;
-    timeScale = 1;
-    paused = false;
+    if (controllableUnit) {
+        timeScale = 1;
+        paused = false;
+    }
+    if (isJoyControls()) {
+        Interface::showJoysticks(controllableUnit != nullptr);
+    } else {
+        Interface::removeJoysticks();
+    }
 }
 
 void setPortrait(bool pValue) {

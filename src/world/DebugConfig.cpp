@@ -10,10 +10,10 @@ using enum DebugOption;
 constexpr float SONIC_TIME_SCALE = 40;
 
 constexpr DebugOption ON_BY_DEFAULT[] = {
-    SystemUnitPathfinding, SystemZoneGrowth,         SystemBuildTick,         SystemCityPlaceFinder,
-    SystemWorldBehaviours, SystemProduceNewCitizens, SystemCheckUnitAction,   SystemUpdateUnits,
-    SystemUpdateBuildings, SystemRedrawMap,          SystemUpdateCities,      SystemUseCitizensDict,
-    SystemCityTasks,       SystemCalculateIslands,   SystemUpdateDirtyChunks, UseGlobalPathLock};
+    UseGlobalPathLock,      SystemBuildTick,         SystemCityPlaceFinder, SystemProduceNewCitizens,
+    SystemUnitPathfinding,  SystemWorldBehaviours,   SystemZoneGrowth,      SystemCheckUnitAction,
+    SystemUpdateBuildings,  SystemUpdateUnits,       SystemUpdateCities,    SystemRedrawMap,
+    SystemCalculateIslands, SystemUpdateDirtyChunks, SystemUseCitizensDict, SystemCityTasks};
 
 void applyEditorDefaults() {
     Config::customMapSizeDefault = "standard";
@@ -28,12 +28,14 @@ void applyEditorDefaults() {
 void init() {
     for (int i = 0; i < OPTION_COUNT; ++i) setOption(static_cast<DebugOption>(i), false);
     for (const DebugOption option : ON_BY_DEFAULT) setOption(option, true);
+    setOption(SystemMusic, false);
     if (Config::isEditor) applyEditorDefaults();
 }
 
 void setOption(DebugOption pOption, bool pValue) {
     switches[static_cast<size_t>(pOption)] = pValue;
     if (pOption == SonicSpeed) Config::timeScale = pValue ? SONIC_TIME_SCALE : 1;
+    // TODO(checkFrameRateMonitor): show the frame-rate monitor exactly while FrameRateMonitor is on
 }
 
 void switchOption(DebugOption pOption) {

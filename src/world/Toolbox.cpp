@@ -2,7 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/storage/Files.h"
 #include "world/ListExtensions.h"
+#include "world/MapBox.h"
 
 #include <cctype>
 #include <numbers>
@@ -43,6 +45,11 @@ Vec3 getNewPoint(float pX1, float pY1, float pX2, float pY2, float pDist, bool p
     float ratio = pDist / (distance - pDist);
     if (ratio < 0 && pConvertNegative) ratio = -ratio;
     return {(pX1 + ratio * pX2) / (1 + ratio), (pY1 + ratio * pY2) / (1 + ratio), 0};
+}
+
+bool inMapBorder(Vec2 pPoint) {
+    return pPoint.x >= 0 && pPoint.x <= static_cast<float>(MapBox::width) && pPoint.y >= 0 &&
+           pPoint.y <= static_cast<float>(MapBox::height);
 }
 
 Vec3 cubeBezier3(const Vec3& pStart, const Vec3& pControl1, const Vec3& pControl2, const Vec3& pEnd, float pFraction) {
@@ -86,6 +93,20 @@ std::string formatTimer(float pSeconds) {
     const int minutes = static_cast<int>(pSeconds / 60);
     const int seconds = static_cast<int>(pSeconds - 60.0f * static_cast<float>(minutes));
     return fmt::format("{:02}:{:02}", minutes, seconds);
+}
+
+std::unique_ptr<FileSprite> LoadSprite(const std::string& pPath) {
+    if (pPath.empty()) return nullptr;
+    const std::optional<std::string> bytes = Files::read(pPath);
+    if (!bytes) return nullptr;
+    std::optional<Image> image = decodePng(*bytes);
+    if (!image) return nullptr;
+
+    auto loaded = std::make_unique<FileSprite>();
+    loaded->texture = Texture(std::move(*image));
+    loaded->sprite = Sprite::covering(loaded->texture);
+    loaded->sprite.pivot = loaded->sprite.size() / 2.0f;
+    return loaded;
 }
 
 double bench() {

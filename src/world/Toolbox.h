@@ -4,8 +4,10 @@
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
+#include "platform/graphics/Sprite.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -86,12 +88,21 @@ inline bool inBounds(float pValue, float pMin, float pMax) {
     return pValue > pMin && pValue < pMax;
 }
 
+/// Within the map or on its edge.
+bool inMapBorder(Vec2 pPoint);
+
 Vec3 cubeBezier3(const Vec3& pStart, const Vec3& pControl1, const Vec3& pControl2, const Vec3& pEnd, float pFraction);
 float easeInOutQuart(float pFraction);
 
 /// Reads "#RRGGBB" or "#RRGGBBAA". Anything else is logged and gives a glaring magenta.
 Color makeColor(std::string_view pText);
 std::string colorToHex(Color pColor, bool pAlpha = true);
+
+/// The colour at four tenths of its brightness, as opaque or as clear as it was.
+inline Color makeDarkerColor(Color pColor) {
+    constexpr float DARKENING = 0.4f;
+    return {pColor.r * DARKENING, pColor.g * DARKENING, pColor.b * DARKENING, pColor.a};
+}
 
 inline constexpr Color color_heal = Color32{0x23, 0xF3, 0xFF, 0xFF};
 inline constexpr Color color_plague = Color32{0xCE, 0x4A, 0x9B, 0xFF};
@@ -105,6 +116,14 @@ std::string generateID();
 
 /// "mm:ss"
 std::string formatTimer(float pSeconds);
+
+/// A picture read from a file, and the sprite that shows the whole of it around its centre.
+struct FileSprite {
+    Texture texture;
+    Sprite sprite;
+};
+/// Nothing when there is no file at the path, or it is no picture.
+std::unique_ptr<FileSprite> LoadSprite(const std::string& pPath);
 
 /// `benchEnd` logs the message with the seconds since `bench` was read.
 double bench();

@@ -1,5 +1,8 @@
 #include "world/Toolbox.h"
 
+#include "platform/graphics/Image.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
 #include "world/ListExtensions.h"
 
 #include <gmock/gmock.h>
@@ -47,6 +50,81 @@ TEST(Toolbox, ShuffleLeavesPartOfTheBackHalfInPlace) {
     EXPECT_LT(itemsLeftInPlace(ListExtensions::ShuffleFull<std::vector<int>>), 10);
 }
 
+TEST(ListExtensions, EachShuffleMovesOnlyWhatItShould) {
+    using List = std::vector<int>;
+    const struct {
+        const char* name;
+        void (*shuffle)(List&);
+        int count;
+        int mostMovedInOneGo;
+        std::set<int> movable;
+    } cases[] = {
+        {"Shuffle", ListExtensions::Shuffle<List>, 1, 0, {}},
+        {"ShuffleFull", ListExtensions::ShuffleFull<List>, 3, 3, {0, 1, 2}},
+        {"ShuffleOne", ListExtensions::ShuffleOne<List>, 0, 0, {}},
+        {"ShuffleOne", ListExtensions::ShuffleOne<List>, 4, 2, {0, 1, 2, 3}},
+        {"ShuffleRandomOne", ListExtensions::ShuffleRandomOne<List>, 0, 0, {}},
+        {"ShuffleRandomOne", ListExtensions::ShuffleRandomOne<List>, 1, 0, {}},
+        {"ShuffleRandomOne", ListExtensions::ShuffleRandomOne<List>, 3, 2, {0, 1, 2}},
+    };
+    Toolbox::seedAll(5);
+    for (const auto& [name, shuffle, count, mostMovedInOneGo, movable] : cases) {
+        std::set<int> moved;
+        int mostMoved = 0;
+        for (int round = 0; round < 300; ++round) {
+            List list(count);
+            std::iota(list.begin(), list.end(), 0);
+            shuffle(list);
+            int movedNow = 0;
+            for (int i = 0; i < count; ++i) {
+                if (list[i] == i) continue;
+                moved.insert(i);
+                ++movedNow;
+            }
+            mostMoved = std::max(mostMoved, movedNow);
+        }
+        EXPECT_EQ(moved, movable) << name << " of " << count;
+        EXPECT_EQ(mostMoved, mostMovedInOneGo) << name << " of " << count;
+    }
+}
+
+TEST(ListExtensions, AShuffleSwapsEachPlaceOfTheFirstHalfAndTheMiddleWithOneAtOrBehindIt) {
+    for (const int count : {0, 1, 4, 5, 9}) {
+        ListExtensions::rnd.seed(count);
+        Random mirror(count);
+        std::vector<int> list(count);
+        std::iota(list.begin(), list.end(), 0);
+        std::vector<int> expected = list;
+        for (int place = 0; place <= count / 2 && place < count; ++place) {
+            std::swap(expected[place], expected[mirror.range(place, count)]);
+        }
+        ListExtensions::Shuffle(list);
+        EXPECT_EQ(list, expected) << count;
+        EXPECT_EQ(ListExtensions::rnd.bits(), mirror.bits()) << "draws taken from a list of " << count;
+    }
+}
+
+TEST(ListExtensions, HalfAShuffleComesFromTheWorldsGeneratorAndHalfFromItsOwn) {
+    const auto shuffled = [](uint64_t pWorldSeed, uint64_t pListSeed) {
+        std::vector<int> list(8);
+        std::iota(list.begin(), list.end(), 0);
+        Toolbox::sharedRandom.seed(pWorldSeed);
+        ListExtensions::rnd.seed(pListSeed);
+        for (int i = 0; i < 20; ++i) ListExtensions::ShuffleRandomOne(list);
+        return list;
+    };
+    EXPECT_EQ(shuffled(1, 2), shuffled(1, 2));
+    EXPECT_NE(shuffled(1, 2), shuffled(3, 2));
+    EXPECT_NE(shuffled(1, 2), shuffled(1, 4));
+}
+
+TEST(ListExtensions, ListsAsText) {
+    EXPECT_EQ(ListExtensions::ToJson({}), "[]");
+    const std::vector<std::string> words{"a", "b", "it's"};
+    EXPECT_EQ(ListExtensions::ToJson(std::span(words).first(2)), "['a','b']");
+    EXPECT_EQ(ListExtensions::ToJson(words), "['a','b','it's']");
+}
+
 TEST(Toolbox, PointsAlongALine) {
     EXPECT_FLOAT_EQ(Toolbox::getNewPoint(0, 0, 10, 0, 4, false).x, 4);
     EXPECT_FLOAT_EQ(Toolbox::getNewPoint(0, 0, 10, 0, 10, false).x, 10);
@@ -63,8 +141,30 @@ TEST(Toolbox, ColoursAndTimersAsText) {
     EXPECT_EQ(Toolbox::colorToHex({0.5f, 2, -1, 0.5f}, true), "#7FFF007F");
     for (const char* text : {"", "#12345", "1234567", "#12345G", "#-12345"}) EXPECT_FALSE(parseColor(text)) << text;
 
+    EXPECT_EQ(Toolbox::makeDarkerColor({1, 0.5f, 0, 0.3f}), Color(0.4f, 0.2f, 0, 0.3f));
+
+    EXPECT_EQ(Toolbox::formatTimer(0), "00:00");
     EXPECT_EQ(Toolbox::formatTimer(65.7f), "01:05");
     EXPECT_EQ(Toolbox::formatTimer(6000), "100:00");
+}
+
+TEST(Toolbox, ASpriteFromAFileShowsAllOfItAroundItsMiddle) {
+    Image picture(4, 2, {10, 20, 30, 255});
+    picture.at(3, 1) = {1, 2, 3, 4};
+    const std::string path = DataFolder::path("picture.png");
+    ASSERT_TRUE(Files::write(path, encodePng(picture)));
+    ASSERT_TRUE(Files::write(DataFolder::path("notes.png"), "not a picture"));
+
+    const std::unique_ptr<Toolbox::FileSprite> loaded = Toolbox::LoadSprite(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->sprite.texture, &loaded->texture);
+    EXPECT_EQ(loaded->sprite.area, RectInt(0, 0, 4, 2));
+    EXPECT_EQ(loaded->sprite.pivot, Vec2(2, 1));
+    EXPECT_EQ(loaded->sprite.pixel(3, 1), (Color32{1, 2, 3, 4}));
+
+    for (const std::string& absent : {std::string(), DataFolder::path("absent.png"), DataFolder::path("notes.png")}) {
+        EXPECT_FALSE(Toolbox::LoadSprite(absent)) << absent;
+    }
 }
 
 } // namespace

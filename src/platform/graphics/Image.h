@@ -22,6 +22,10 @@ struct Image {
     Color32 at(int pX, int pY) const { return pixels[static_cast<size_t>(pY) * width + pX]; }
 };
 
+/// Stretches or shrinks the picture to the new size, blending the four nearest pixels of each point. A picture with
+/// no pixels becomes a transparent one.
+void resizeBilinear(Image& pImage, int pWidth, int pHeight);
+
 /// The bytes of a PNG file.
 std::string encodePng(const Image& pImage);
 

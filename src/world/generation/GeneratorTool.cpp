@@ -1,5 +1,6 @@
 #include "world/generation/GeneratorTool.h"
 
+#include "platform/core/Noise.h"
 #include "platform/graphics/Image.h"
 #include "platform/storage/Resources.h"
 #include "world/ListExtensions.h"
@@ -8,8 +9,6 @@
 #include "world/regions/MapRegion.h"
 #include "world/regions/TileIsland.h"
 #include "world/tiles/TileTypeShortcut.h"
-
-#include <glm/gtc/noise.hpp>
 
 namespace GeneratorTool {
 
@@ -27,27 +26,6 @@ void changeHeight(WorldTile& pTile, float pAmount, Direction pDirection) {
     pTile.setHeight(pTile.Height() + static_cast<int>(pDirection) * static_cast<int>(pAmount));
 }
 
-/// Bilinear, and of the opacity alone: nothing else of a shape is read.
-Image resized(const Image& pShape, Vec2i pSize) {
-    const Vec2i last(pShape.width - 1, pShape.height - 1);
-    const Vec2 step = Vec2(pShape.width, pShape.height) / Vec2(pSize);
-    const auto alphaAt = [&](int pX, int pY) { return static_cast<float>(pShape.at(pX, pY).a); };
-
-    Image result(pSize.x, pSize.y);
-    for (int y = 0; y < pSize.y; ++y) {
-        for (int x = 0; x < pSize.x; ++x) {
-            const Vec2 source = glm::clamp((Vec2(x, y) + 0.5f) * step - 0.5f, Vec2(0), Vec2(last));
-            const Vec2i low(source);
-            const Vec2i high = glm::min(low + 1, last);
-            const Vec2 weight = glm::fract(source);
-            const float below = glm::mix(alphaAt(low.x, low.y), alphaAt(high.x, low.y), weight.x);
-            const float above = glm::mix(alphaAt(low.x, high.y), alphaAt(high.x, high.y), weight.x);
-            result.at(x, y).a = static_cast<uint8_t>(glm::mix(below, above, weight.y));
-        }
-    }
-    return result;
-}
-
 Image nextShape() {
     if (countOf(randomTextures) >= VARIED_SHAPES) return *Toolbox::getRandom(randomTextures);
 
@@ -55,7 +33,10 @@ Image nextShape() {
     const float scaleX = Toolbox::randomFloat(LEAST_STRETCH, MOST_STRETCH);
     const float scaleY = Toolbox::randomFloat(LEAST_STRETCH, MOST_STRETCH);
     const int angle = Toolbox::randomInt(0, 360);
-    return resized(TextureRotator::Rotate(shape, angle), Vec2(shape.width, shape.height) * Vec2(scaleX, scaleY));
+    Image turned = TextureRotator::Rotate(shape, angle);
+    const Vec2i stretched = Vec2(shape.width, shape.height) * Vec2(scaleX, scaleY);
+    resizeBilinear(turned, stretched.x, stretched.y);
+    return turned;
 }
 
 /// Along one axis. A shape that is larger than the map sticks out at the low end.
@@ -106,7 +87,8 @@ void ApplyPerlinNoice(Vec2 pOffset, float pStrength, float pScale, Direction pDi
     const Vec2i size(MapBox::width, MapBox::height);
     const Vec2 aspect = size / std::min(size.x, size.y);
     for (WorldTile& tile : world().tilesList) {
-        const float noise = 0.5f + 0.5f * glm::perlin(aspect * (Vec2(tile.pos()) / Vec2(size) * pScale) + pOffset);
+        const Vec2 point = aspect * (Vec2(tile.pos()) / Vec2(size) * pScale) + pOffset;
+        const float noise = perlinNoise(point.x, point.y);
         changeHeight(tile, pStrength * TileType::MAX_HEIGHT * noise, pDirection);
     }
 }
