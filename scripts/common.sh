@@ -15,6 +15,10 @@ install_packages() {
     fi
     echo "Installing missing packages: ${missing[*]}" >&2
     if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "This needs root, and there is no sudo: install them as root, then run this again." >&2
+            return 1
+        fi
         echo "This needs root, so it goes through sudo." >&2
         as_root=(sudo)
     fi

@@ -14,9 +14,21 @@ fail() {
 report=$(printf '%s\n' '# comment' '' 'frames 3 # more' 'expect frame >= 3' 'expect missing.absent == 0' \
     'screen 64 48' "screenshot $scratch/shot.png" report | "$driver" -)
 [[ $report == \{*\"frame\":*\"p99\":*\} && $report != *$'\n'* ]] || fail "not one line of JSON: $report"
+order=$(jq -c keys_unsorted <<<"$report")
+[ "$order" = '["frame","year","month","width","height","creatures","cities","kingdoms","wars","burning","species",'\
+'"buildings","tiles","windows","errors","missing","violations","checksum","frame_ms","last_ms"]' ] ||
+    fail "the report's keys are not the usual ones in the usual order: $order"
 [ "$(identify -format '%wx%h' "$scratch/shot.png")" = 64x48 ] || fail "the screenshot is not of the screen's size"
 
-for line in dance 'frames many' 'frames 1 2' 'debug Nonsense on' 'expect frame < 0' 'expect nonsense == 0'; do
+# A report changes nothing: the world goes on the same with or without one in between.
+run='seed 3\nworld islands tiny\npopulate sheep 40\npopulate wolf 10\nframes 60\n%bframes 60\nreport\n'
+with=$(printf "$run" 'report\n' | "$driver" - | tail -1 | jq .checksum)
+without=$(printf "$run" '' | "$driver" - | jq .checksum)
+[ "$with" = "$without" ] || fail "a report changed the world: checksum $with against $without"
+
+for line in dance 'frames many' 'frames 1 2' 'debug Nonsense on' 'expect frame < 0' 'expect nonsense == 0' \
+    'world moon tiny' 'world islands huge-ish' 'spawn unicorn 5 5' 'power nonsense 5 5' 'power tileSand 5 5 blob_3' \
+    'law world_law_nonsense on' 'click nonsense'; do
     status=0
     printf 'seed 1\n%s\nreport\n' "$line" | "$driver" - >"$scratch/out" 2>"$scratch/err" || status=$?
     [ $status = 1 ] || fail "$line: exit $status"

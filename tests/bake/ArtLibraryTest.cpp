@@ -80,6 +80,7 @@ TEST(ArtLibrary, AFaultNamesItsFileAndLine) {
         {"sprite x = y\nsprite y = x", "a.art:2: error: 'x' is made from itself"},
         {"sprite x : mirror flip\n r", "a.art:2: error: too many arguments"},
         {"sheet t = t", "a.art:2: error: 't' is a copy of itself"},
+        {"sparkle x", "a.art:2: error: unknown statement 'sparkle'"},
     };
     for (const auto& [source, message] : cases) {
         const std::string text = "sheet s\n" + source;

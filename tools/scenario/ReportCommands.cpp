@@ -2,19 +2,34 @@
 #include "scenario/Tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace {
 
+/// Fields in this order come first, so that a report reads the same whichever file defines each of them.
+constexpr std::array REPORT_ORDER{"frame",    "year",    "month",      "width",    "height",    "creatures", "cities",
+                                  "kingdoms", "wars",    "burning",    "species",  "buildings", "tiles",     "windows",
+                                  "errors",   "missing", "violations", "checksum", "frame_ms",  "last_ms"};
+
+size_t rankOf(std::string_view pField) {
+    return std::find(REPORT_ORDER.begin(), REPORT_ORDER.end(), pField) - REPORT_ORDER.begin();
+}
+
 std::string toLine(const ReportValue& pValue) {
     return pValue.dump(-1, ' ', false, ReportValue::error_handler_t::replace);
 }
 
 void report(Scenario& pScenario, Arguments&) {
+    std::vector<const ReportField*> ordered;
+    for (const ReportField& field : Table<ReportField>::all()) ordered.push_back(&field);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const ReportField* pFirst, const ReportField* pSecond) {
+        return rankOf(pFirst->name) < rankOf(pSecond->name);
+    });
     ReportValue fields = ReportValue::object();
-    for (const ReportField& field : Table<ReportField>::all()) fields[std::string(field.name)] = field.read(pScenario);
+    for (const ReportField* field : ordered) fields[std::string(field->name)] = field->read(pScenario);
     fmt::print("{}\n", toLine(fields));
     std::fflush(stdout);
     pScenario.frameMilliseconds.clear();

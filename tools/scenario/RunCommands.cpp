@@ -51,10 +51,8 @@ ReportValue frameTimes(Scenario& pScenario) {
 }
 
 const Table<Command> COMMANDS{
-    {"seed", "N", seed},
-    {"debug", "OPTION on|off", debug},
-    {"speed", "N", speed},
-    {"frames", "N", frames},
+    {"seed", "N", seed}, {"debug", "OPTION on|off", debug}, {"speed", "N", speed}, {"frames", "N", frames},
+    // TODO(Tester): "tester on|off", the automatic tester that tries out the powers.
 };
 
 const Table<ReportField> FIELDS{

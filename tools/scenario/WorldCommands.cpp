@@ -77,8 +77,9 @@ ReportValue tiles(Scenario&) {
 }
 
 const Table<Command> COMMANDS{
-    {"world", "TYPE SIZE", makeWorld},
-    {"law", "ID on|off", law},
+    {"world", "TYPE SIZE", makeWorld}, {"law", "ID on|off", law},
+    // TODO(SaveManager): "save SLOT" and "load SLOT", as the buttons do but without the transition; a failure is
+    // logged and the script goes on. Both set last_ms.
 };
 
 const Table<ReportField> FIELDS{
