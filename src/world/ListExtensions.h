@@ -3,11 +3,8 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
-#include "world/Toolbox.h"
 
 #include <algorithm>
-#include <span>
-#include <string>
 #include <utility>
 
 namespace ListExtensions {
@@ -38,35 +35,10 @@ void ShuffleOne(List& pList) {
     shuffleFront(pList, 1);
 }
 
-/// Swaps a random item, short of the last, with one at or behind it. Its first draw comes from the world's generator.
-template <class List>
-void ShuffleRandomOne(List& pList) {
-    const int count = countOf(pList);
-    if (count == 0) return;
-    const int first = Toolbox::randomInt(0, count - 1);
-    std::swap(pList[first], pList[rnd.range(first, count)]);
-}
-
-template <class List>
-void Swap(List& pList, int pFirst, int pSecond) {
-    std::swap(pList[pFirst], pList[pSecond]);
-}
-
 /// The list must not be empty.
 template <class List>
 decltype(auto) GetRandom(List& pList) {
     return pList[rnd.range(0, countOf(pList))];
-}
-
-/// As in ['a','b'], with nothing escaped.
-inline std::string ToJson(std::span<const std::string> pItems) {
-    if (pItems.empty()) return "[]";
-    std::string text = "['";
-    for (size_t i = 0; i < pItems.size(); ++i) {
-        if (i > 0) text += "','";
-        text += pItems[i];
-    }
-    return text + "']";
 }
 
 } // namespace ListExtensions

@@ -4,7 +4,6 @@
 #include "platform/core/Time.h"
 #include "platform/storage/Files.h"
 #include "world/ListExtensions.h"
-#include "world/MapBox.h"
 
 #include <cctype>
 #include <numbers>
@@ -45,11 +44,6 @@ Vec3 getNewPoint(float pX1, float pY1, float pX2, float pY2, float pDist, bool p
     float ratio = pDist / (distance - pDist);
     if (ratio < 0 && pConvertNegative) ratio = -ratio;
     return {(pX1 + ratio * pX2) / (1 + ratio), (pY1 + ratio * pY2) / (1 + ratio), 0};
-}
-
-bool inMapBorder(Vec2 pPoint) {
-    return pPoint.x >= 0 && pPoint.x <= static_cast<float>(MapBox::width) && pPoint.y >= 0 &&
-           pPoint.y <= static_cast<float>(MapBox::height);
 }
 
 Vec3 cubeBezier3(const Vec3& pStart, const Vec3& pControl1, const Vec3& pControl2, const Vec3& pEnd, float pFraction) {

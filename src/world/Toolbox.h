@@ -88,21 +88,12 @@ inline bool inBounds(float pValue, float pMin, float pMax) {
     return pValue > pMin && pValue < pMax;
 }
 
-/// Within the map or on its edge.
-bool inMapBorder(Vec2 pPoint);
-
 Vec3 cubeBezier3(const Vec3& pStart, const Vec3& pControl1, const Vec3& pControl2, const Vec3& pEnd, float pFraction);
 float easeInOutQuart(float pFraction);
 
 /// Reads "#RRGGBB" or "#RRGGBBAA". Anything else is logged and gives a glaring magenta.
 Color makeColor(std::string_view pText);
 std::string colorToHex(Color pColor, bool pAlpha = true);
-
-/// The colour at four tenths of its brightness, as opaque or as clear as it was.
-inline Color makeDarkerColor(Color pColor) {
-    constexpr float DARKENING = 0.4f;
-    return {pColor.r * DARKENING, pColor.g * DARKENING, pColor.b * DARKENING, pColor.a};
-}
 
 inline constexpr Color color_heal = Color32{0x23, 0xF3, 0xFF, 0xFF};
 inline constexpr Color color_plague = Color32{0xCE, 0x4A, 0x9B, 0xFF};

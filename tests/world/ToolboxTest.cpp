@@ -63,9 +63,6 @@ TEST(ListExtensions, EachShuffleMovesOnlyWhatItShould) {
         {"ShuffleFull", ListExtensions::ShuffleFull<List>, 3, 3, {0, 1, 2}},
         {"ShuffleOne", ListExtensions::ShuffleOne<List>, 0, 0, {}},
         {"ShuffleOne", ListExtensions::ShuffleOne<List>, 4, 2, {0, 1, 2, 3}},
-        {"ShuffleRandomOne", ListExtensions::ShuffleRandomOne<List>, 0, 0, {}},
-        {"ShuffleRandomOne", ListExtensions::ShuffleRandomOne<List>, 1, 0, {}},
-        {"ShuffleRandomOne", ListExtensions::ShuffleRandomOne<List>, 3, 2, {0, 1, 2}},
     };
     Toolbox::seedAll(5);
     for (const auto& [name, shuffle, count, mostMovedInOneGo, movable] : cases) {
@@ -104,27 +101,6 @@ TEST(ListExtensions, AShuffleSwapsEachPlaceOfTheFirstHalfAndTheMiddleWithOneAtOr
     }
 }
 
-TEST(ListExtensions, HalfAShuffleComesFromTheWorldsGeneratorAndHalfFromItsOwn) {
-    const auto shuffled = [](uint64_t pWorldSeed, uint64_t pListSeed) {
-        std::vector<int> list(8);
-        std::iota(list.begin(), list.end(), 0);
-        Toolbox::sharedRandom.seed(pWorldSeed);
-        ListExtensions::rnd.seed(pListSeed);
-        for (int i = 0; i < 20; ++i) ListExtensions::ShuffleRandomOne(list);
-        return list;
-    };
-    EXPECT_EQ(shuffled(1, 2), shuffled(1, 2));
-    EXPECT_NE(shuffled(1, 2), shuffled(3, 2));
-    EXPECT_NE(shuffled(1, 2), shuffled(1, 4));
-}
-
-TEST(ListExtensions, ListsAsText) {
-    EXPECT_EQ(ListExtensions::ToJson({}), "[]");
-    const std::vector<std::string> words{"a", "b", "it's"};
-    EXPECT_EQ(ListExtensions::ToJson(std::span(words).first(2)), "['a','b']");
-    EXPECT_EQ(ListExtensions::ToJson(words), "['a','b','it's']");
-}
-
 TEST(Toolbox, PointsAlongALine) {
     EXPECT_FLOAT_EQ(Toolbox::getNewPoint(0, 0, 10, 0, 4, false).x, 4);
     EXPECT_FLOAT_EQ(Toolbox::getNewPoint(0, 0, 10, 0, 10, false).x, 10);
@@ -140,8 +116,6 @@ TEST(Toolbox, ColoursAndTimersAsText) {
     }
     EXPECT_EQ(Toolbox::colorToHex({0.5f, 2, -1, 0.5f}, true), "#7FFF007F");
     for (const char* text : {"", "#12345", "1234567", "#12345G", "#-12345"}) EXPECT_FALSE(parseColor(text)) << text;
-
-    EXPECT_EQ(Toolbox::makeDarkerColor({1, 0.5f, 0, 0.3f}), Color(0.4f, 0.2f, 0, 0.3f));
 
     EXPECT_EQ(Toolbox::formatTimer(0), "00:00");
     EXPECT_EQ(Toolbox::formatTimer(65.7f), "01:05");

@@ -167,12 +167,3 @@ void WorldTile::clear() {
 WorldTile* Toolbox::getClosestTile(std::span<WorldTile* const> pTiles, const WorldTile& pTarget) {
     return nearest(pTiles, pTarget.pos(), [](const WorldTile* pTile) { return pTile; });
 }
-
-WorldTile* Toolbox::getRandomTileWithinDistance(std::span<WorldTile* const> pTiles, const WorldTile& pTarget,
-                                                float pMinDist, float pMaxDist) {
-    std::vector<WorldTile*> inReach;
-    for (WorldTile* tile : pTiles) {
-        if (inBounds(DistTile(*tile, pTarget), pMinDist, pMaxDist)) inReach.push_back(tile);
-    }
-    return getRandom(inReach);
-}

@@ -138,8 +138,4 @@ typename List::value_type nearest(const List& pItems, Vec2 pPoint, const TileOf&
 
 WorldTile* getClosestTile(std::span<WorldTile* const> pTiles, const WorldTile& pTarget);
 
-/// A random one of the tiles further than `pMinDist` from the target and nearer than `pMaxDist`, or nothing.
-WorldTile* getRandomTileWithinDistance(std::span<WorldTile* const> pTiles, const WorldTile& pTarget, float pMinDist,
-                                       float pMaxDist);
-
 } // namespace Toolbox
