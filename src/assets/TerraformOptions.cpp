@@ -25,6 +25,7 @@ void TerraformList::addTileChanges() {
         t.removeTornado = true;
         t.destroyOnly = {RaceID::Tumor};
     });
+    // No preset clears lava from a tile, so "earthquake" and "removeLava" keep no flag for it.
     define("earthquake", [](TerraformOptions& t) {
         t.destroyBuildings = true;
         t.removeBuilding = true;
@@ -58,6 +59,7 @@ void TerraformList::addTileChanges() {
         t.destroyBuildings = true;
     });
     define("nothing", [](TerraformOptions&) {});
+    // As "nothing" does; see "earthquake".
     define("removeLava", [](TerraformOptions&) {});
     define("lavaDamage", [](TerraformOptions& t) {
         t.flash = true;
@@ -76,6 +78,7 @@ void TerraformList::addBlasts() {
         t.explode_tile = true;
         t.explode_and_set_random_fire = true;
         t.explode_strength = 1;
+        t.explosion_pixel_effect = true;
         t.shake = true;
         t.removeTornado = true;
     });
@@ -110,6 +113,7 @@ void TerraformList::addBlasts() {
     define("bomb", "grenade", [](TerraformOptions& t) {
         t.damage = 100;
         t.explode_strength = 3;
+        t.spawnPixels = true;
     });
     define("atomicBomb", "bomb", [](TerraformOptions& t) { t.damage = 10000; });
     define("czarBomba", "bomb", [](TerraformOptions& t) { t.damage = 10000; });
@@ -132,6 +136,7 @@ void TerraformList::addBlasts() {
     define("demon_fireball", "grenade", [](TerraformOptions& t) {
         t.ignoreKingdoms = {"demons"};
         t.shake = false;
+        t.damageBuildings = true;
         t.damage = 30;
         t.setFire = true;
         t.spawnPixels = false;

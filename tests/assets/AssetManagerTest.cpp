@@ -224,3 +224,12 @@ TEST_F(Libraries, PrefixAndSuffixWeightsAddUpToTheirPools) {
     EXPECT_THAT(weights(items_prefix), ElementsAre(144, 106, 142));
     EXPECT_THAT(weights(items_suffix), ElementsAre(56, 55, 54));
 }
+
+TEST_F(Libraries, AMineYieldsStoneOreAndGemsByTheirRates) {
+    std::vector<std::string> pool;
+    for (const ResourceAsset* resource : resources.poolMine) pool.push_back(resource->id);
+    std::vector<std::string> expected(25, "stone");
+    expected.insert(expected.end(), 5, "ore");
+    expected.push_back("gems");
+    EXPECT_EQ(pool, expected);
+}

@@ -7,6 +7,7 @@
 #include "assets/creatures/ActorStats.h"
 #include "assets/creatures/ActorTrait.h"
 #include "assets/items/ItemAsset.h"
+#include "civilisation/kingdoms/KingdomManager.h"
 #include "powers/PowerLibrary.h"
 #include "support/LibrariesTest.h"
 #include "world/tiles/TileType.h"
@@ -73,10 +74,16 @@ TEST_F(TableLinks, OfPowers) {
 }
 
 TEST_F(TableLinks, OfProjectilesPresetsAndItems) {
-    for (const ProjectileAsset* shot : projectiles.list) expectLink(shot->terraformOption, shot->terraform);
+    for (const ProjectileAsset* shot : projectiles.list) {
+        expectLink(shot->terraformOption, shot->terraform);
+        EXPECT_FALSE(shot->_frames.empty()) << shot->id;
+        EXPECT_EQ(shot->texture_shadow.empty(), !shot->shadow) << shot->id;
+    }
+    const KingdomManager kingdoms;
     for (const TerraformOptions* preset : terraform.list) {
         expectLink(preset->addTrait, traits.find(preset->addTrait));
         for (const auto& name : preset->ignoreBuildings) EXPECT_TRUE(BuildingLibrary::get(name)) << name;
+        for (const auto& id : preset->ignoreKingdoms) EXPECT_TRUE(kingdoms.getHidden(id)) << preset->id << " " << id;
     }
     for (const ItemAsset* item : items.list) expectLink(item->projectile, projectiles.find(item->projectile));
     for (const auto* materials :
