@@ -73,6 +73,18 @@ TEST_F(TableLinks, OfPowers) {
     }
 }
 
+TEST_F(TableLinks, OfTraitOpposites) {
+    for (const ActorTrait* trait : traits.list) {
+        TraitSet named;
+        for (const std::string& id : trait->oppositeArr) {
+            const ActorTrait* opposite = traits.find(id);
+            ASSERT_TRUE(opposite) << trait->id << " is opposed to " << id;
+            named.add(opposite->kind);
+        }
+        EXPECT_EQ(trait->opposites, named) << trait->id;
+    }
+}
+
 TEST_F(TableLinks, OfProjectilesPresetsAndItems) {
     for (const ProjectileAsset* shot : projectiles.list) {
         expectLink(shot->terraformOption, shot->terraform);

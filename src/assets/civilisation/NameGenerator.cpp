@@ -43,6 +43,7 @@ constexpr Rhythm DWARVISH{2, 1};
 enum class Case { Lower, Upper };
 
 std::vector<std::string> profanity;
+bool initiated = false;
 
 bool isConsonant(char pLetter) {
     return std::string_view("bcdfghjklmnpqrstvwxz").find(pLetter) != std::string_view::npos;
@@ -188,7 +189,10 @@ std::string drawName(RaceID pRace, NameType pType, ActorGender pGender) {
 } // namespace
 
 void NameGenerator::init() {
-    setBlockedWords(Resources::text("profanity").value_or(""));
+    if (initiated) return;
+    initiated = true;
+    // Words set before start-up stand; a missing list leaves only the built-in ones.
+    if (profanity.empty()) setBlockedWords(Resources::text("profanity").value_or(""));
 }
 
 void NameGenerator::setBlockedWords(std::string_view pLines) {
@@ -208,6 +212,7 @@ bool NameGenerator::checkBlackList(std::string_view pName) {
 }
 
 std::string NameGenerator::getName(RaceID pRace, NameType pType, ActorGender pGender) {
+    init();
     std::string name = drawName(pRace, pType, pGender);
     for (int redraws = 0; checkBlackList(name); ++redraws) {
         if (redraws == MAX_REDRAWS) return LAST_RESORT;

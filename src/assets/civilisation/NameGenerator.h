@@ -11,7 +11,7 @@ enum class NameType { Unit, City, Kingdom };
 
 namespace NameGenerator {
 
-/// Loads the blocked words.
+/// Loads the blocked words, once; every later call does nothing.
 void init();
 
 /// Replaces the blocked words, but for the few that are built in: one a line.

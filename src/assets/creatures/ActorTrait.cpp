@@ -15,7 +15,9 @@ ActorTrait& ActorTraitLibrary::add(ActorTrait pTrait) {
 
 void ActorTraitLibrary::resolveOpposites() {
     for (ActorTrait* trait : list) {
-        for (const std::string& opposite : trait->oppositeArr) trait->opposites.add(get(opposite)->kind);
+        for (const std::string& opposite : trait->oppositeArr) {
+            if (const ActorTrait* other = get(opposite)) trait->opposites.add(other->kind);
+        }
     }
 }
 
