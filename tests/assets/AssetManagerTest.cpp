@@ -4,6 +4,7 @@
 #include "assets/ResourceAsset.h"
 #include "assets/TerraformOptions.h"
 #include "assets/buildings/BuildingLibrary.h"
+#include "assets/civilisation/KingdomColors.h"
 #include "assets/civilisation/Race.h"
 #include "assets/creatures/ActorJob.h"
 #include "assets/creatures/ActorStats.h"
@@ -24,6 +25,7 @@ using Libraries = LibrariesTest;
 TEST_F(Libraries, HoldEveryRow) {
     EXPECT_EQ(list.size(), 14u);
     EXPECT_EQ(raceLibrary.list.size(), 34u);
+    EXPECT_EQ(KingdomColors::list.size(), 23u);
     EXPECT_EQ(unitStats.list.size(), 69u);
     EXPECT_EQ(traits.list.size(), 56u);
     EXPECT_EQ(jobs.list.size(), 24u);
@@ -201,14 +203,86 @@ TEST_F(Libraries, EveryIdThatASpeciesOrRaceNamesResolves) {
     }
 }
 
-TEST_F(Libraries, CivilisedRacesHaveTheirOwnWeaponsAndGrudges) {
-    const Race& human = *raceLibrary.get("human");
-    const Race& orc = *raceLibrary.get("orc");
-    EXPECT_EQ(human.preferred_weapons.size(), 14u);
-    EXPECT_EQ(orc.preferred_weapons.size(), 18u);
-    EXPECT_TRUE(orc.hates(human));
-    EXPECT_FALSE(human.hates(orc));
-    EXPECT_EQ(orc.colorBorder, orc.color.withAlpha(0.6f));
+TEST_F(Libraries, CivilisedRacesHaveTheirOwnWeaponsRoadsAndGrudges) {
+    using Weapons = std::vector<std::pair<const char*, int>>;
+    const std::tuple<const char*, RaceID, Weapons, bool, const char*> cases[] = {
+        {"human", RaceID::Human, {{"sword", 5}, {"axe", 2}, {"spear", 2}, {"bow", 5}}, true, ""},
+        {"orc", RaceID::Orc, {{"axe", 10}, {"spear", 3}, {"bow", 5}}, false, "human,elf,dwarf"},
+        {"elf", RaceID::Elf, {{"spear", 5}, {"bow", 10}, {"sword", 2}}, false, "orc,dwarf"},
+        {"dwarf", RaceID::Dwarf, {{"hammer", 10}, {"bow", 3}, {"sword", 2}}, true, "orc,elf"},
+    };
+    for (const auto& [id, raceID, weapons, roads, hates] : cases) {
+        SCOPED_TRACE(id);
+        const Race& race = *raceLibrary.get(id);
+        std::vector<std::string> expected;
+        for (const auto& [weapon, count] : weapons) expected.insert(expected.end(), count, weapon);
+        EXPECT_EQ(race.raceID, raceID);
+        EXPECT_TRUE(race.civilization);
+        EXPECT_EQ(race.preferred_weapons, expected);
+        EXPECT_EQ(race.buildRoads, roads);
+        EXPECT_EQ(race.hateRaces, hates);
+        EXPECT_NE(race.color, Color::BLACK);
+        EXPECT_EQ(race.colorBorder, race.color.withAlpha(0.6f));
+        EXPECT_EQ(race.colorBorderOut, race.color.withAlpha(1));
+    }
+    EXPECT_TRUE(raceLibrary.get("orc")->hates(*raceLibrary.get("human")));
+    EXPECT_FALSE(raceLibrary.get("human")->hates(*raceLibrary.get("orc")));
+}
+
+TEST_F(Libraries, OtherRacesAreBlackAndShareTheirKinds) {
+    for (const Race* race : raceLibrary.list) {
+        if (race->civilization) continue;
+        SCOPED_TRACE(race->id);
+        EXPECT_EQ(race->colorBorderOut, Color::BLACK);
+        EXPECT_TRUE(race->preferred_weapons.empty());
+        EXPECT_EQ(race->bannerId, "");
+        EXPECT_FALSE(race->buildRoads);
+    }
+    const std::pair<const char*, RaceID> kinds[] = {
+        {"boat", RaceID::Special},   {"special", RaceID::Special},         {"_mob", RaceID::Default},
+        {"_animal", RaceID::Animal}, {"_predator", RaceID::Animal},        {"_neutralAnimal", RaceID::Animal},
+        {"chicken", RaceID::Animal}, {"rabbit", RaceID::Animal},           {"walker", RaceID::ColdOne},
+        {"cat", RaceID::Cat},        {"livingHouse", RaceID::LivingHouse}, {"snowman", RaceID::Snowman},
+    };
+    for (const auto& [id, kind] : kinds) EXPECT_EQ(raceLibrary.get(id)->raceID, kind) << id;
+}
+
+// A smith walks the slot's materials from the strongest down and takes the first that the kind lists.
+TEST_F(Libraries, ItemKindsAreMadeOfWhatTheirSlotOffers) {
+    const auto workable = [](const ItemAsset& pKind, const ItemAssetLibrary& pMaterials) {
+        std::vector<std::string> ids;
+        for (auto material = pMaterials.list.rbegin(); material != pMaterials.list.rend(); ++material) {
+            if (std::ranges::count(pKind.materials, (*material)->id)) ids.push_back((*material)->id);
+        }
+        return ids;
+    };
+    using Ids = std::vector<std::string>;
+    const Ids metals = {"adamantine", "mythril", "steel", "iron", "silver", "bronze", "copper"};
+    const auto metalsAnd = [&](Ids pMore) {
+        Ids ids = metals;
+        ids.insert(ids.end(), pMore.begin(), pMore.end());
+        return ids;
+    };
+    // Listed counts include what a kind takes over from its source: leather and the metals from "_equipment".
+    const std::tuple<const char*, const ItemAssetLibrary&, size_t, Ids, const char*, WeaponType> cases[] = {
+        {"sword", items_material_weapon, 17, metalsAnd({"stone", "wood"}), "melee", WeaponType::Melee},
+        {"spear", items_material_weapon, 17, metalsAnd({"stone", "wood"}), "melee", WeaponType::Melee},
+        {"bow", items_material_weapon, 16, metalsAnd({"wood"}), "range", WeaponType::Range},
+        {"staff", items_material_weapon, 9, metalsAnd({"wood"}), "melee", WeaponType::Melee},
+        {"claws", items_material_weapon, 8, metals, "melee", WeaponType::Melee},
+        {"snowball", items_material_weapon, 8, metals, "range", WeaponType::Range},
+        {"armor", items_material_armor, 8, metalsAnd({"leather"}), "equipment", WeaponType::Melee},
+        {"ring", items_material_accessory, 8, metalsAnd({"bone"}), "equipment", WeaponType::Melee},
+        {"pickaxe", items_material_weapon, 0, {}, "", WeaponType::Melee},
+    };
+    for (const auto& [id, materials, listed, expected, pool, attack] : cases) {
+        SCOPED_TRACE(id);
+        const ItemAsset& kind = *items.get(id);
+        EXPECT_EQ(kind.materials.size(), listed);
+        EXPECT_EQ(workable(kind, materials), expected);
+        EXPECT_EQ(kind.pool, pool);
+        EXPECT_EQ(kind.attackType, attack);
+    }
 }
 
 TEST_F(Libraries, PrefixAndSuffixWeightsAddUpToTheirPools) {

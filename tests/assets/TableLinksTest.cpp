@@ -4,6 +4,8 @@
 #include "assets/ResourceAsset.h"
 #include "assets/TerraformOptions.h"
 #include "assets/buildings/BuildingLibrary.h"
+#include "assets/civilisation/BannerGenerator.h"
+#include "assets/civilisation/Race.h"
 #include "assets/creatures/ActorStats.h"
 #include "assets/creatures/ActorTrait.h"
 #include "assets/items/ItemAsset.h"
@@ -107,4 +109,31 @@ TEST_F(TableLinks, OfProjectilesPresetsAndItems) {
         }
     }
     for (const auto& id : unitStats.spawnInRuins) EXPECT_TRUE(unitStats.find(id)) << id;
+}
+
+TEST_F(TableLinks, OfRacesAndItemKinds) {
+    for (const Race* race : raceLibrary.list) {
+        SCOPED_TRACE(race->id);
+        const bool hasBanners = std::ranges::any_of(
+            BannerGenerator::list, [&](const BannerContainer& pSet) { return pSet.id == race->bannerId; });
+        EXPECT_EQ(hasBanners, race->civilization);
+    }
+
+    const auto inPool = [](const ItemAssetLibrary& pAffixes, const std::string& pPool) {
+        return std::ranges::any_of(pAffixes.list, [&](const ItemAsset* pAffix) {
+            return ("," + pAffix->pool + ",").find("," + pPool + ",") != std::string::npos;
+        });
+    };
+    for (const ItemAsset* kind : items.list) {
+        SCOPED_TRACE(kind->id);
+        // A kind may list a material that its own slot lacks, as weapons do leather, but never one of no slot.
+        for (const std::string& id : kind->materials) {
+            EXPECT_TRUE(items_material_weapon.find(id) || items_material_armor.find(id) ||
+                        items_material_accessory.find(id))
+                << id;
+        }
+        if (kind->pool.empty()) continue;
+        EXPECT_TRUE(inPool(items_prefix, kind->pool)) << kind->pool;
+        EXPECT_TRUE(inPool(items_suffix, kind->pool)) << kind->pool;
+    }
 }

@@ -160,3 +160,16 @@ TEST_F(Kingdoms, LoadingBringsBackWarsWithTheirDates) {
     EXPECT_EQ(diplomacy.getRelation(*loaded[0], *loaded[1]).warSince, 12);
     EXPECT_EQ(diplomacy.getRelation(*loaded[0], *loaded[1]).timeout, 75);
 }
+
+TEST_F(Kingdoms, WithEveryColourTakenAKingdomDrawsOneEvenWhenItKeepsItsSavedColour) {
+    for (int i = 0; i < 23; ++i) found("human", float(i));
+    EXPECT_EQ(kingdoms.list_civs[22]->colorID, 22);
+
+    Kingdom& loaded = kingdoms.addKingdom({.id = "loaded", .bannerSeed = 77, .colorID = 5});
+    Random expected = Toolbox::sharedRandom;
+    expected.range(0, 23);
+    loaded.load();
+    EXPECT_EQ(loaded.colorID, 5);
+    EXPECT_EQ(loaded.bannerSeed, 77);
+    EXPECT_EQ(Toolbox::sharedRandom.bits(), expected.bits());
+}

@@ -66,7 +66,7 @@ void ItemLibrary::defineEquipment() {
     clone("amulet", "_accessory");
 }
 
-// Every weapon inherits the metals from "_equipment".
+// Every weapon inherits leather and the metals from "_equipment", and most add the metals once more.
 void ItemLibrary::defineWeapons() {
     define("_weapon", "_equipment", [](ItemAsset& i) { i.slash = "base"; });
     define("_melee", "_weapon", [](ItemAsset& i) { i.pool = "melee"; });
@@ -89,27 +89,32 @@ void ItemLibrary::defineWeapons() {
         i.projectile = "arrow";
         i.slash = "bow";
         addMaterials(i, {"wood"});
+        addMaterials(i, METALS);
         i.baseStats = {.crit = 10, .damageCritMod = 0.5f, .range = 22};
     });
     define("staff", "_melee", [](ItemAsset& i) { addMaterials(i, {"wood"}); });
     define("sword", "_melee", [](ItemAsset& i) {
         i.slash = "sword";
         addMaterials(i, {"wood", "stone"});
+        addMaterials(i, METALS);
         i.baseStats = {.damage = 1, .attackSpeed = 40};
     });
     define("axe", "_melee", [](ItemAsset& i) {
         i.slash = "axe";
         addMaterials(i, {"wood", "stone"});
+        addMaterials(i, METALS);
         i.baseStats = {.attackSpeed = 20};
     });
     define("hammer", "_melee", [](ItemAsset& i) {
         i.slash = "hammer";
         addMaterials(i, {"wood", "stone"});
+        addMaterials(i, METALS);
         i.baseStats = {.targets = 1, .attackSpeed = -10};
     });
     define("spear", "_melee", [](ItemAsset& i) {
         i.slash = "spear";
         addMaterials(i, {"wood", "stone"});
+        addMaterials(i, METALS);
         i.baseStats = {.range = 1, .attackSpeed = 15};
     });
 }

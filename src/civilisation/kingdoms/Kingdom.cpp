@@ -133,12 +133,12 @@ int Kingdom::countZones() const {
 }
 
 void Kingdom::createColors(int pColorID) {
+    // The choice is made, and may draw a random number, even when a saved colour is kept.
+    std::vector<int> taken;
+    for (const Kingdom* other : world().kingdoms->list_civs) taken.push_back(other->colorID);
+    const int free = KingdomColors::prepare(taken);
     colorID = KingdomColors::validIndex(pColorID);
-    if (colorID == KingdomColors::NONE) {
-        std::vector<int> taken;
-        for (const Kingdom* other : world().kingdoms->list_civs) taken.push_back(other->colorID);
-        colorID = KingdomColors::prepare(taken);
-    }
+    if (colorID == KingdomColors::NONE) colorID = free;
     kingdomColor = &KingdomColors::list[colorID];
     if (bannerSeed == -1) bannerSeed = Toolbox::randomInt(0, BANNER_SEEDS);
 }
