@@ -58,7 +58,6 @@ void MapBox::generateNewMap(std::string_view pType) {
         Interface::moveAllWindowsAway();
     } else {
         Config::customMapSize = Config::customMapSizeDefault;
-        Interface::hideAllWindows();
     }
     const bool isFirstWorld = tilesList.empty();
     if (!isFirstWorld) Analytics::LogEvent("clicked", "generate", pType);
