@@ -1,10 +1,12 @@
 #include "civilisation/buildings/Building.h"
 
+#include "assets/AssetManager.h"
 #include "assets/buildings/BuildingLibrary.h"
 #include "civilisation/WorldLaws.h"
 #include "civilisation/buildings/AwakeBuildings.h"
 #include "civilisation/buildings/components/BuildingTower.h"
 #include "civilisation/buildings/components/Wheat.h"
+#include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Sprite.h"
@@ -268,4 +270,27 @@ TEST_F(Buildings, TilesZonesAndKingdomsStayInStepThroughAnyHavoc) {
         if (round % 50 == 0) expectConsistent();
     }
     EXPECT_EQ(Resources::missing(), missingBefore);
+}
+
+TEST_F(Buildings, ACityForgetsWhatFallsAndGivesUpTheLandLeftEmpty) {
+    const Handle<City> city =
+        world().buildNewCity(*map.tile(40, 40).zone, nullptr, *AssetManager::raceLibrary.get("human"));
+    ASSERT_TRUE(city);
+    Building& well = build("well", 42, 42);
+    Building& bonfire = build("bonfire", 50, 50);
+    city->addBuilding(well);
+    city->addBuilding(bonfire);
+    EXPECT_EQ(well.kingdom, city->kingdom);
+
+    well.getHit(1000);
+    runFor(1);
+    EXPECT_EQ(city->buildings, std::vector{&bonfire});
+    EXPECT_FALSE(map.tile(42, 42).zone->city);
+    EXPECT_EQ(map.tile(50, 50).zone->city.get(), city.get());
+    EXPECT_TRUE(well.isRuin() && well.data.cityID.empty() && !well.city);
+
+    bonfire.getHit(1000);
+    runFor(1);
+    EXPECT_FALSE(city);
+    expectConsistent();
 }

@@ -139,6 +139,7 @@ private:
     void setDestroyedSprite();
     void kill();
     void leaveCity();
+    void clearCityZones();
 
     int takeFromDeposit(int& pLeft, int pPortion);
     void changeResourceSprite();
