@@ -16,6 +16,7 @@
 #include "world/tiles/ZoneCalculator.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -293,4 +294,22 @@ TEST_F(Buildings, ACityForgetsWhatFallsAndGivesUpTheLandLeftEmpty) {
     runFor(1);
     EXPECT_FALSE(city);
     expectConsistent();
+}
+
+TEST_F(Buildings, AHomeTakesTheLookOfAnyStageOfItsOwnRace) {
+    Building& house = place("house_elf", 20, 20);
+    Building& hall = place("2hall_dwarf", 40, 40);
+    Building& well = place("well", 60, 60);
+    std::set<std::string> looks;
+    for (int i = 0; i < 60; ++i) {
+        house.setRandomTemplate();
+        hall.setRandomTemplate();
+        well.setRandomTemplate();
+        looks.insert(house.stats->name);
+        EXPECT_TRUE(hall.stats->name.ends_with("hall_dwarf")) << hall.stats->name;
+    }
+    EXPECT_EQ(looks, (std::set<std::string>{"tent_elf", "house_elf", "1house_elf", "2house_elf", "3house_elf",
+                                            "4house_elf", "5house_elf"}));
+    EXPECT_EQ(house.data.templateID, house.stats->name);
+    EXPECT_EQ(well.stats->name, "well");
 }
