@@ -208,6 +208,13 @@ TEST_F(Buildings, SavedOnesComeBackAsTheyWere) {
     EXPECT_TRUE(abandoned.spriteRenderer.sprite->name.starts_with("house_human#"));
     EXPECT_NE(abandoned.spriteRenderer.color, Color::WHITE);
     EXPECT_TRUE(listContains(map.tile(20, 20).zone->ruins, &abandoned));
+
+    // Also outside a load, what was saved finished stands at its full height at once.
+    Config::worldLoading = false;
+    saved.alive = true;
+    EXPECT_EQ(place("tree", 40, 40, &saved).spriteRenderer.scale, Building::defaultScale);
+    saved.underConstruction = true;
+    EXPECT_LT(place("house_human", 50, 50, &saved).spriteRenderer.scale.y, Building::defaultScale.y);
 }
 
 TEST_F(Buildings, ATowerAimsAtTheNearestEnemyInItsChunks) {

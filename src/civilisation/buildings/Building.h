@@ -146,7 +146,7 @@ private:
     int takeFromDeposit(int& pLeft, int pPortion);
     void changeResourceSprite();
 
-    void showFirstSprite();
+    void showFirstSprite(bool pLoaded);
     void setSpriteUnderConstruction();
     void showFinished(int pFrame);
     void show(const BuildingAnimationData& pGraphic, int pFrame);

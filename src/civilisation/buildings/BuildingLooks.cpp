@@ -44,7 +44,7 @@ Vec3 Building::restPosition() const {
     return {place, place.y + DEPTH_OFFSET};
 }
 
-void Building::showFirstSprite() {
+void Building::showFirstSprite(bool pLoaded) {
     spriteRenderer.position = restPosition();
     spriteRenderer.scale = defaultScale;
     spriteRenderer.sortingLayer = SortingLayer::Objects;
@@ -54,7 +54,8 @@ void Building::showFirstSprite() {
         showFinished(data.frameID);
     }
     if (Config::worldLoading) return;
-    setScaleTween(0);
+    // A saved building stands as it was left; only a new one, or a building site, springs up.
+    if (!pLoaded || data.underConstruction) setScaleTween(0);
     startShake();
 }
 
