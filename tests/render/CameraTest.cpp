@@ -76,6 +76,30 @@ TEST_F(MapCamera, KeysPanAndTheViewCoastsToRest) {
     EXPECT_NEAR(rest.x + rest.y, 128, 0.01f);
 }
 
+TEST_F(MapCamera, WAndDTogetherPanDiagonallyNoFasterThanTheLimitOnEitherAxis) {
+    Input::Inject::key(Key::W, true);
+    Input::Inject::key(Key::D, true);
+    const float limit = 0.06f * world().moveCamera->targetZoom;
+    float fastest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        const Vec2 before = camera.position;
+        frames(1);
+        const Vec2 step = camera.position - before;
+        ASSERT_FLOAT_EQ(step.x, step.y) << frame;
+        ASSERT_LE(step.x, limit) << frame;
+        fastest = std::max(fastest, step.x);
+    }
+    EXPECT_GT(fastest, limit / 2);
+}
+
+TEST_F(MapCamera, LocatingAPointGoesThereAndEasesToTheClosestZoom) {
+    world().locatePosition({30, 40});
+    EXPECT_EQ(camera.position, Vec2(30, 40));
+    frames(120);
+    EXPECT_EQ(camera.orthographicSize, MoveCamera::ORTHOGRAPHIC_SIZE_MIN);
+    EXPECT_EQ(camera.position, Vec2(30, 40));
+}
+
 TEST_F(MapCamera, APointerJustBesideTheMapOrOnTheViewsEdgeFindsNoTile) {
     const auto tileAt = [&](Vec2 pPointer) {
         Input::Inject::mouseMove(pPointer);
