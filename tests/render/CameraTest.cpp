@@ -148,6 +148,18 @@ TEST_F(MapCamera, APinchZoomsAboutThePointBetweenTheFingersAndSurvivesTheirMeeti
     EXPECT_LT(camera.orthographicSize, 40);
 }
 
+TEST_F(MapCamera, FingersThatComeDownOnOneSpotAndPartDoNotSnapTheZoom) {
+    becomePhone();
+    Input::Inject::touchDown(1, {400, 300});
+    Input::Inject::touchDown(2, {400, 300});
+    frames(1);
+    Input::Inject::touchMove(2, {410, 300});
+    frames(1);
+    // Only the easing towards the pinch's target moves the zoom, by a little.
+    EXPECT_GT(camera.orthographicSize, 34);
+    EXPECT_LT(camera.orthographicSize, 36);
+}
+
 TEST_F(MapCamera, AShakeMovesOnlyItsAxesAndEndsAtRest) {
     world().startShake(0.2f, 0.01f, 2, false, true);
     frames(3);
