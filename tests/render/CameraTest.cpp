@@ -128,6 +128,26 @@ TEST_F(MapCamera, OneFingerPansAndSoonClaimsTheTouch) {
     EXPECT_FALSE(world().alreadyUsedZoom);
 }
 
+TEST_F(MapCamera, AFingerBecomesTheCamerasOnceItHasMovedFarEnoughOrStayedLongEnough) {
+    becomePhone();
+    struct Case {
+        int frames;
+        float moved;
+        bool claimed;
+    };
+    // At 60 frames a second the finger has been down a frame longer than the frames counted here.
+    const Case cases[] = {{2, 25, false}, {4, 25, true}, {4, 15, false}, {16, 0, false}, {19, 0, true}};
+    for (const Case& each : cases) {
+        Input::Inject::touchDown(1, {600, 300});
+        frames(1);
+        Input::Inject::touchMove(1, {600 + each.moved, 300});
+        frames(each.frames);
+        EXPECT_EQ(world().alreadyUsedZoom, each.claimed) << each.frames << " frames, " << each.moved << " pixels";
+        Input::Inject::touchUp(1);
+        frames(2);
+    }
+}
+
 TEST_F(MapCamera, APinchZoomsAboutThePointBetweenTheFingersAndSurvivesTheirMeeting) {
     becomePhone();
     Input::Inject::touchDown(1, {300, 200});
