@@ -1,7 +1,13 @@
+#include "assets/civilisation/KingdomColors.h"
+#include "assets/creatures/ActorStats.h"
+#include "civilisation/kingdoms/Kingdom.h"
+#include "civilisation/kingdoms/KingdomManager.h"
+#include "creatures/Actor.h"
 #include "render/decor/GlowParticles.h"
 #include "render/layers/BurnedTilesLayer.h"
 #include "render/layers/FireLayer.h"
 #include "render/layers/PixelFlashEffects.h"
+#include "render/layers/UnitLayer.h"
 #include "support/TestWorld.h"
 #include "world/DebugConfig.h"
 #include "world/tiles/TileTypeShortcut.h"
@@ -47,24 +53,72 @@ TEST(PixelMap, ARedrawThatIsSwitchedOffCatchesUpLater) {
     EXPECT_FALSE(map.tile(5, 5).dirty);
 }
 
+namespace {
+
+/// What the player sees of the tile on that layer: nothing while the layer is switched off.
+int shownAlpha(const MapLayer& pLayer, const WorldTile& pTile) {
+    return pLayer.rendererEnabled() ? pLayer.pixel(pTile).a : 0;
+}
+
+} // namespace
+
 TEST(Overlays, FireAndItsMarkShowAndGoWithTheWorld) {
     TestWorld map("grass");
+    FireLayer& fire = *world().fireLayer;
+    BurnedTilesLayer& burned = *world().burnedLayer;
     WorldTile& tile = map.tile(3, 3);
     tile.setFire(true);
+    tile.data.fire_stage = 3;
     tile.setBurned(21);
-    world().fireLayer->update(0);
-    world().burnedLayer->update(0);
-    EXPECT_GT(world().fireLayer->pixel(tile).a, 200);
-    EXPECT_EQ(world().burnedLayer->pixel(tile).a, 85);
+    world().RedrawMap();
+    fire.update(0);
+    burned.update(0);
+    // The fire's ramp runs backwards: stage 3 is step 26 of 30 of the colour's strength.
+    EXPECT_EQ(shownAlpha(fire, tile), 221);
+    EXPECT_EQ(shownAlpha(burned, tile), 85);
+
+    tile.setBurned(1);
+    burned.update(0);
+    EXPECT_EQ(shownAlpha(burned, tile), 0);
+    EXPECT_GT(tile.burned_stages, 0);
 
     tile.stopFire();
-    world().fireLayer->update(0);
-    EXPECT_EQ(world().fireLayer->pixel(tile).a, 0);
+    fire.update(0);
+    EXPECT_EQ(shownAlpha(fire, tile), 0);
 
     tile.setBurned();
     world().setMapSize(1, 1);
+    burned.update(0);
+    EXPECT_EQ(burned.texture().image.pixels, Image(64, 64).pixels);
+}
+
+TEST(Overlays, FireAndBurnAreSwitchedOffWhileTheirProcessesHaveNoTilesAndCatchUpWhenBack) {
+    TestWorld map("grass");
+    FireLayer& fire = *world().fireLayer;
+    WorldTile& first = map.tile(3, 3);
+    WorldTile& second = map.tile(9, 9);
+    fire.update(0);
     world().burnedLayer->update(0);
-    EXPECT_EQ(world().burnedLayer->texture().image.pixels, Image(64, 64).pixels);
+    EXPECT_FALSE(fire.rendererEnabled());
+    EXPECT_FALSE(world().burnedLayer->rendererEnabled());
+
+    first.setFire(true);
+    world().RedrawMap();
+    fire.update(0);
+    ASSERT_TRUE(fire.rendererEnabled());
+    first.stopFire();
+    world().RedrawMap();
+    fire.update(0);
+    world().burnedLayer->update(0);
+    EXPECT_FALSE(fire.rendererEnabled());
+    EXPECT_TRUE(world().burnedLayer->rendererEnabled());
+
+    // The put-out tile was queued while nothing was shown; it is cleared in the pass that shows the layer again.
+    second.setFire(true);
+    world().RedrawMap();
+    fire.update(0);
+    EXPECT_EQ(shownAlpha(fire, first), 0);
+    EXPECT_GT(shownAlpha(fire, second), 0);
 }
 
 TEST(Overlays, AFlashFadesAStepAPassAndAWeakerOneDoesNotShortenIt) {
@@ -86,6 +140,43 @@ TEST(Overlays, AFlashFadesAStepAPassAndAWeakerOneDoesNotShortenIt) {
     flashes.flashPixel(tile, -1, ColorType::Purple);
     flashes.update(0);
     EXPECT_EQ(flashes.pixel(tile), (Color32{255, 51, 255, 246}));
+}
+
+TEST(Overlays, CreaturesAreDotsOfTheirSpeciesTheirKingdomOrDeathAndTheLatestOnATileWins) {
+    TestWorld map("soil");
+    UnitLayer& dots = *world().unitLayer;
+    const auto spawn = [&](const char* pSpecies, int pX) -> Actor& {
+        return *world().createNewUnit(pSpecies, &map.tile(pX, 5));
+    };
+    Actor& sheep = spawn("sheep", 1);
+    Actor& nomad = spawn("unit_human", 2);
+    Actor& citizen = spawn("unit_human", 3);
+    Kingdom& kingdom = world().kingdoms->addKingdom({});
+    kingdom.load();
+    citizen.setKingdom(&kingdom);
+    Actor& body = spawn("sheep", 4);
+    body.killHimself();
+    spawn("dragon", 6);
+    spawn("sheep", 7);
+    Actor& latest = spawn("unit_human", 7);
+    nomad.setKingdom(world().kingdoms->getHidden("nomads_human"));
+
+    dots.update(0);
+    const auto dot = [&](int pX) { return dots.pixel(map.tile(pX, 5)); };
+    EXPECT_EQ(dot(1), sheep.stats->color.toBytes());
+    EXPECT_EQ(dot(2), nomad.stats->color.toBytes());
+    EXPECT_EQ(dot(3), kingdom.kingdomColor->colorBorderInside.toBytes());
+    EXPECT_EQ(dot(4), (Color32{0x39, 0x39, 0x39, 0xFF}));
+    EXPECT_EQ(dot(6).a, 0) << "a dragon keeps its picture on the pixel map";
+    EXPECT_EQ(dot(7), latest.stats->color.toBytes());
+
+    // The dots are painted anew only every tenth of a second.
+    world().destroyActor(sheep);
+    dots.update(0.05f);
+    dots.update(0.05f);
+    EXPECT_GT(dot(1).a, 0);
+    dots.update(0.05f);
+    EXPECT_EQ(dot(1).a, 0);
 }
 
 TEST(GlowParticles, OneRequestInFourEmitsUnlessForcedOrSwitchedOff) {
