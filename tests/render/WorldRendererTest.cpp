@@ -5,6 +5,7 @@
 #include "render/camera/MoveCamera.h"
 #include "render/decor/Bloom.h"
 #include "render/decor/PostProcessing.h"
+#include "render/layers/MapLayer.h"
 #include "render/terrain/QualityChanger.h"
 #include "render/terrain/WorldTilemap.h"
 #include "support/TestWorld.h"
@@ -73,6 +74,36 @@ TEST(QualityChanger, FadesToThePixelMapPastSeventyAndAResetBringsTheTilesBack) {
     world().setMapSize(2, 2);
     EXPECT_TRUE(quality.showsDetail());
     EXPECT_EQ(quality.tweenBuildings, 0.25f);
+}
+
+TEST(QualityChanger, BothViewsShowWhileTheyFadeAndExactlyOneOnceTheyHaveNeverNone) {
+    TestWorld map;
+    QualityChanger& quality = *world().qualityChanger;
+    const float& pixelMapAlpha = world().worldLayer->tint.a;
+    const auto expectViews = [&](bool pTiles, bool pPixels, const char* pWhen) {
+        EXPECT_EQ(quality.showsDetail(), pTiles) << pWhen;
+        EXPECT_EQ(pixelMapAlpha > 0, pPixels) << pWhen;
+    };
+    expectViews(true, false, "at first");
+
+    quality.zoomUpdated(100);
+    for (int frame = 0; frame < 8; ++frame) {
+        quality.update();
+        EXPECT_EQ(pixelMapAlpha, quality.changeMod);
+        expectViews(true, true, "fading out");
+    }
+    // Back across the line in the middle of the fade: it turns where it stands.
+    const float turnedAt = quality.changeMod;
+    quality.zoomUpdated(70);
+    quality.update();
+    EXPECT_LT(quality.changeMod, turnedAt);
+    quality.zoomUpdated(71);
+    for (int frame = 0; frame < 30; ++frame) quality.update();
+    expectViews(false, true, "zoomed out");
+
+    // A new world while zoomed out starts in the tile view, not with nothing at all.
+    quality.reset();
+    expectViews(true, false, "after a reset");
 }
 
 TEST(WorldRenderer, BuildingsKnowWhetherTheyAreInViewWithoutAnythingBeingDrawn) {
