@@ -33,6 +33,20 @@ TEST(PixelMap, ShoresAndCliffsFollowEveryChangeOfTheTileAboveOrBelow) {
     }
 }
 
+TEST(PixelMap, AShoreLineFollowsLandThatWasQueuedAsANeighbourBeforeItChanged) {
+    TestWorld map("soil");
+    map.paint("shallow_waters", {10, 0, 1, 10});
+    world().RedrawMap();
+    ASSERT_EQ(world().worldLayer->pixel(map.tile(10, 9)), TileType::edge_color_water);
+
+    // The land's tile is queued for the change above it, and then is flooded itself before the redraw.
+    map.paint("sand", {10, 11, 1, 1});
+    map.paint("shallow_waters", {10, 10, 1, 1});
+    world().RedrawMap();
+    EXPECT_EQ(world().worldLayer->pixel(map.tile(10, 10)), TileType::edge_color_water);
+    EXPECT_EQ(world().worldLayer->pixel(map.tile(10, 9)), TileTypeShortcut::shallow_waters->color);
+}
+
 TEST(PixelMap, ARedrawThatIsSwitchedOffCatchesUpLater) {
     TestWorld map("soil");
     world().RedrawMap();
