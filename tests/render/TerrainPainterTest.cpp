@@ -62,6 +62,9 @@ TEST(TerrainPainter, LandHangsABankIntoTheWaterOrPitBelowItAndNowhereElse) {
         {"sand", "grass", 0, 0},
         {"shallow_waters", "close_ocean", 0, 0},
         {"pit_close_ocean", "pit_shallow_waters", 0, 0},
+        // Ice is walked on like land, and lies flat on the water.
+        {"shallow_waters_frozen", "shallow_waters", 1, 0},
+        {"grass", "shallow_waters_frozen", 0, 0},
     };
     // Wider than the stretch that is looked at, so that only the row of tiles just below the upper type can show a
     // bank, hung from the row above it.
