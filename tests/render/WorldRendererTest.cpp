@@ -2,6 +2,7 @@
 
 #include "assets/buildings/BuildingLibrary.h"
 #include "civilisation/buildings/Building.h"
+#include "creatures/Actor.h"
 #include "render/camera/MoveCamera.h"
 #include "render/decor/Bloom.h"
 #include "render/decor/PostProcessing.h"
@@ -104,6 +105,21 @@ TEST(QualityChanger, BothViewsShowWhileTheyFadeAndExactlyOneOnceTheyHaveNeverNon
     // A new world while zoomed out starts in the tile view, not with nothing at all.
     quality.reset();
     expectViews(true, false, "after a reset");
+}
+
+TEST(WorldRenderer, ThePixelMapHidesSmallCreaturesButNotTheGreatOnes) {
+    TestWorld map("grass");
+    const Actor& sheep = *world().createNewUnit("sheep", &map.tile(20, 20));
+    const Actor& dragon = *world().createNewUnit("dragon", &map.tile(22, 20));
+    ASSERT_TRUE(sheep.stats->hideOnMinimap);
+    ASSERT_FALSE(dragon.stats->hideOnMinimap);
+
+    for (const auto& [zoom, sheepSeen] : {std::pair{10.0f, true}, {100.0f, false}, {60.0f, true}}) {
+        world().moveCamera->jumpTo({20, 20}, zoom);
+        world().renderer->updateVisibility();
+        EXPECT_EQ(sheep._is_visible, sheepSeen) << zoom;
+        EXPECT_TRUE(dragon._is_visible) << zoom;
+    }
 }
 
 TEST(WorldRenderer, BuildingsKnowWhetherTheyAreInViewWithoutAnythingBeingDrawn) {
