@@ -33,6 +33,25 @@ TEST(PixelMap, ShoresAndCliffsFollowEveryChangeOfTheTileAboveOrBelow) {
     }
 }
 
+TEST(PixelMap, AChangedTileQueuesItselfAndTheTilesAboveAndBelowOnce) {
+    TestWorld map;
+    world().RedrawMap();
+    struct Case {
+        Vec2i tile;
+        size_t queued;
+    };
+    // Marked again, a tile only brings in what is not queued yet: the tile above the one queued as its neighbour.
+    const Case cases[] = {{{5, 5}, 3}, {{5, 0}, 2}, {{5, 127}, 2}, {{5, 5}, 0}, {{5, 6}, 1}};
+    for (const Case& each : cases) {
+        const size_t before = world().tilesDirty.size();
+        world().setTileDirty(map.tile(each.tile.x, each.tile.y));
+        EXPECT_EQ(world().tilesDirty.size() - before, each.queued) << each.tile.x << "," << each.tile.y;
+    }
+    world().setTileDirty(map.tile(9, 9), /*pCorners=*/true);
+    EXPECT_EQ(world().tilesDirty.back(), &map.tile(9, 9));
+    EXPECT_FALSE(map.tile(9, 10).dirty);
+}
+
 TEST(PixelMap, AShoreLineFollowsLandThatWasQueuedAsANeighbourBeforeItChanged) {
     TestWorld map("soil");
     map.paint("shallow_waters", {10, 0, 1, 10});
