@@ -1,3 +1,5 @@
+#include "assets/buildings/BuildingLibrary.h"
+#include "civilisation/buildings/Building.h"
 #include "render/decor/GlowParticles.h"
 #include "render/layers/BurnedTilesLayer.h"
 #include "render/layers/FireLayer.h"
@@ -64,6 +66,28 @@ TEST(PixelMap, AShoreLineFollowsLandThatWasQueuedAsANeighbourBeforeItChanged) {
     world().RedrawMap();
     EXPECT_EQ(world().worldLayer->pixel(map.tile(10, 10)), TileType::edge_color_water);
     EXPECT_EQ(world().worldLayer->pixel(map.tile(10, 9)), TileTypeShortcut::shallow_waters->color);
+}
+
+TEST(PixelMap, ABuildingShowsItsIconOverTheGroundUntilItIsGone) {
+    TestWorld map("grass");
+    map.paint("mountains", {30, 30, 6, 6});
+    Building& rock = *world().addBuilding(*BuildingLibrary::get("stone"), map.tile(32, 30));
+    world().RedrawMap();
+
+    // Its lowest row stands on the edge of the rock, where the map would otherwise be darkest.
+    int iconPixelsOnTheEdge = 0;
+    for (const WorldTile* tile : rock.tiles) {
+        const Color32 icon = rock.getColor(*tile);
+        if (icon == Toolbox::clear) continue;
+        iconPixelsOnTheEdge += tile->y == 30;
+        EXPECT_EQ(world().worldLayer->pixel(*tile), icon);
+    }
+    EXPECT_GT(iconPixelsOnTheEdge, 0);
+
+    rock.startRemove(false);
+    world().RedrawMap();
+    EXPECT_EQ(world().worldLayer->pixel(map.tile(32, 30)), TileType::edge_color_mountain);
+    EXPECT_EQ(world().worldLayer->pixel(map.tile(32, 31)), TileTypeShortcut::mountains->color);
 }
 
 TEST(PixelMap, ARedrawThatIsSwitchedOffCatchesUpLater) {
