@@ -51,20 +51,20 @@ TEST(TerrainPainter, LandHangsABankIntoTheWaterOrPitBelowItAndNowhereElse) {
     struct Case {
         const char* above;
         const char* below;
-        int waterBanks;
-        int pitBanks;
+        bool hasWaterBank;
+        bool hasPitBank;
     };
     const Case cases[] = {
-        {"sand", "shallow_waters", 1, 0},
-        {"sand", "pit_close_ocean", 0, 1},
-        {"grass", "close_ocean", 1, 0},
-        {"hills", "pit_deep_ocean", 0, 1},
-        {"sand", "grass", 0, 0},
-        {"shallow_waters", "close_ocean", 0, 0},
-        {"pit_close_ocean", "pit_shallow_waters", 0, 0},
+        {"sand", "shallow_waters", true, false},
+        {"sand", "pit_close_ocean", false, true},
+        {"grass", "close_ocean", true, false},
+        {"hills", "pit_deep_ocean", false, true},
+        {"sand", "grass", false, false},
+        {"shallow_waters", "close_ocean", false, false},
+        {"pit_close_ocean", "pit_shallow_waters", false, false},
         // Ice is walked on like land, and lies flat on the water.
-        {"shallow_waters_frozen", "shallow_waters", 1, 0},
-        {"grass", "shallow_waters_frozen", 0, 0},
+        {"shallow_waters_frozen", "shallow_waters", true, false},
+        {"grass", "shallow_waters_frozen", false, false},
     };
     // Wider than the stretch that is looked at, so that only the row of tiles just below the upper type can show a
     // bank, hung from the row above it.
@@ -75,8 +75,10 @@ TEST(TerrainPainter, LandHangsABankIntoTheWaterOrPitBelowItAndNowhereElse) {
         Image image;
         painter.paint(image, stretch);
         const int lowerRow = 1;
-        EXPECT_EQ(pixelsOfColors(image, lowerRow, waterBank) > 0, each.waterBanks > 0) << each.above << each.below;
-        EXPECT_EQ(pixelsOfColors(image, lowerRow, pitBank) > 0, each.pitBanks > 0) << each.above << each.below;
+        EXPECT_EQ(pixelsOfColors(image, lowerRow, waterBank) > 0, each.hasWaterBank)
+            << each.above << " over " << each.below;
+        EXPECT_EQ(pixelsOfColors(image, lowerRow, pitBank) > 0, each.hasPitBank)
+            << each.above << " over " << each.below;
     }
 }
 
