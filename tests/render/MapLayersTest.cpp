@@ -1,5 +1,7 @@
+#include "assets/buildings/BuildingLibrary.h"
 #include "assets/civilisation/KingdomColors.h"
 #include "assets/creatures/ActorStats.h"
+#include "civilisation/buildings/Building.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
@@ -37,6 +39,61 @@ TEST(PixelMap, ShoresAndCliffsFollowEveryChangeOfTheTileAboveOrBelow) {
         world().RedrawMap();
         EXPECT_EQ(world().worldLayer->pixel(map.tile(10, 10)), each.color) << each.above << each.tile << each.below;
     }
+}
+
+TEST(PixelMap, AChangedTileQueuesItselfAndTheTilesAboveAndBelowOnce) {
+    TestWorld map;
+    world().RedrawMap();
+    struct Case {
+        Vec2i tile;
+        size_t queued;
+    };
+    // Marked again, a tile only brings in what is not queued yet: the tile above the one queued as its neighbour.
+    const Case cases[] = {{{5, 5}, 3}, {{5, 0}, 2}, {{5, 127}, 2}, {{5, 5}, 0}, {{5, 6}, 1}};
+    for (const Case& each : cases) {
+        const size_t before = world().tilesDirty.size();
+        world().setTileDirty(map.tile(each.tile.x, each.tile.y));
+        EXPECT_EQ(world().tilesDirty.size() - before, each.queued) << each.tile.x << "," << each.tile.y;
+    }
+    world().setTileDirty(map.tile(9, 9), /*pCorners=*/true);
+    EXPECT_EQ(world().tilesDirty.back(), &map.tile(9, 9));
+    EXPECT_FALSE(map.tile(9, 10).dirty);
+}
+
+TEST(PixelMap, AShoreLineFollowsLandThatWasQueuedAsANeighbourBeforeItChanged) {
+    TestWorld map("soil");
+    map.paint("shallow_waters", {10, 0, 1, 10});
+    world().RedrawMap();
+    ASSERT_EQ(world().worldLayer->pixel(map.tile(10, 9)), TileType::edge_color_water);
+
+    // The land's tile is queued for the change above it, and then is flooded itself before the redraw.
+    map.paint("sand", {10, 11, 1, 1});
+    map.paint("shallow_waters", {10, 10, 1, 1});
+    world().RedrawMap();
+    EXPECT_EQ(world().worldLayer->pixel(map.tile(10, 10)), TileType::edge_color_water);
+    EXPECT_EQ(world().worldLayer->pixel(map.tile(10, 9)), TileTypeShortcut::shallow_waters->color);
+}
+
+TEST(PixelMap, ABuildingShowsItsIconOverTheGroundUntilItIsGone) {
+    TestWorld map("grass");
+    map.paint("mountains", {30, 30, 6, 6});
+    Building& rock = *world().addBuilding(*BuildingLibrary::get("stone"), map.tile(32, 30));
+    world().RedrawMap();
+
+    // Its lowest row stands on the edge of the rock, where the map would otherwise be darkest.
+    int iconPixelsOnTheEdge = 0;
+    for (const WorldTile* tile : rock.tiles) {
+        const Color32 icon = rock.getColor(*tile);
+        if (icon == Toolbox::clear) continue;
+        iconPixelsOnTheEdge += tile->y == 30;
+        EXPECT_EQ(world().worldLayer->pixel(*tile), icon);
+    }
+    EXPECT_GT(iconPixelsOnTheEdge, 0);
+
+    rock.startRemove(false);
+    world().RedrawMap();
+    EXPECT_EQ(world().worldLayer->pixel(map.tile(32, 30)), TileType::edge_color_mountain);
+    EXPECT_EQ(world().worldLayer->pixel(map.tile(32, 31)), TileTypeShortcut::mountains->color);
 }
 
 TEST(PixelMap, ARedrawThatIsSwitchedOffCatchesUpLater) {
