@@ -263,6 +263,7 @@ TEST(Regions, RecalculationWaitsWhileThePlayerActsButNotForANewWorld) {
         EXPECT_EQ(test.tile(105, 105).region->type, TileLayerType::Ground);
         Config::isMobile = false;
         Input::Inject::releaseAll();
+        Input::beginFrame();
     }
 }
 
