@@ -174,6 +174,20 @@ TEST(Regions, AnOceanHasOneRegionAChunkLinkedToEachNeighbour) {
     EXPECT_EQ(corner.edges_left.size(), 16u);
 }
 
+TEST(Regions, ANewGridKeepsNoLinkOfTheOldOne) {
+    TestWorld test;
+    test.paint("soil", {10, 10, 50, 50});
+    test.settle();
+    for (const int blocks : {3, 2}) {
+        world().setMapSize(blocks, blocks);
+        world().mapChunkManager->allDirty();
+        const int chunks = blocks * 4;
+        // Every edge between chunks, and those along the map's left and bottom.
+        EXPECT_EQ(world().mapChunkManager->links.count(), 2 * chunks * (chunks - 1) + 2 * chunks);
+        EXPECT_EQ(regionsOfTheWorld(), regionsByFloodFill());
+    }
+}
+
 TEST(Regions, RegionsTouchingOnlyThroughTheNextChunkMeetOnlyThere) {
     TestWorld test;
     // Chunk (0, 0) is land but for two pools in its right column, which open onto the sea of chunk (1, 0).
