@@ -178,6 +178,34 @@ TEST(Tiles, WhatATileBecomesDecidesTheFateOfItsBuilding) {
     }
 }
 
+TEST(Tiles, ABuildingFitsOnWhatGivesWayToIt) {
+    const struct {
+        const char* ground;
+        const char* standing;
+        const char* building;
+        bool fits;
+    } cases[] = {
+        {"grass", nullptr, "well", true},
+        {"shallow_waters", nullptr, "well", false},
+        {"grass", "ruins_small", "well", true},
+        // Wild growth gives way to what matters more, and only to that.
+        {"grass", "tree", "bonfire", true},
+        {"grass", "tree", "tree", false},
+        {"grass", "tumor", "well", false},
+        {"grass", "tumor", "tree_dead", true},
+    };
+
+    for (const auto& [ground, standing, building, fits] : cases) {
+        SCOPED_TRACE(fmt::format("{} on {} with {}", building, ground, standing ? standing : "nothing"));
+        TestWorld test(ground);
+        WorldTile& tile = test.tile(40, 40);
+        if (standing) {
+            ASSERT_TRUE(world().addBuilding(*BuildingLibrary::get(standing), tile));
+        }
+        EXPECT_EQ(tile.canBuildOn(*BuildingLibrary::get(building)), fits);
+    }
+}
+
 TEST(Tiles, ATileQueuedAsANeighbourStillQueuesItsOwn) {
     TestWorld test;
     for (WorldTile* tile : std::exchange(world().tilesDirty, {})) tile->dirty = false;
