@@ -6,6 +6,7 @@
 #include "render/decor/GlowParticles.h"
 #include "render/layers/BurnedTilesLayer.h"
 #include "render/layers/FireLayer.h"
+#include "render/layers/PixelFlashEffects.h"
 #include "world/MapBox.h"
 #include "world/processes/WorldBehaviours.h"
 #include "world/regions/MapChunk.h"
@@ -22,6 +23,7 @@ constexpr int BURN_MARK_SPREAD = 10;
 constexpr float ACID_SMOKE_CHANCE = 0.2f;
 constexpr float ACID_DAMAGE = 20;
 constexpr int VISITS_PER_SEED = 6;
+constexpr int GRASS_FLASH = 20;
 
 } // namespace
 
@@ -134,12 +136,13 @@ void WorldTile::pollinate() {
     if (sown.type->canGrowFlowers) world().terraformTile2(sown, *sown.type->flowersType, *TerraformPreset::flash);
 }
 
-void WorldTile::removeGrass() {
-    world().decreaseTile(*this);
+void WorldTile::removeGrass(bool pFlash) {
+    if (pFlash) world().flashEffects->flashPixel(*this, GRASS_FLASH);
+    world().removeGreens(*this);
 }
 
 void WorldTile::eatGreens(int pTicks) {
-    removeGrass();
+    removeGrass(true);
     grassTicksBeforeGrowth = pTicks;
 }
 

@@ -62,7 +62,7 @@ public:
     void removeBurn();
     void setAcid();
     void pollinate();
-    void removeGrass();
+    void removeGrass(bool pFlash);
     /// Grazing: the grass is gone, and waits that many growth ticks to return.
     void eatGreens(int pTicks);
 
