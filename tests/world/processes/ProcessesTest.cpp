@@ -2,9 +2,12 @@
 #include "devtools/ConsistencyCheck.h"
 #include "support/TestWorld.h"
 #include "world/Config.h"
+#include "world/DebugConfig.h"
 #include "world/processes/GreyGooLayer.h"
 #include "world/processes/Heat.h"
 #include "world/processes/LavaLayer.h"
+#include "world/regions/MapChunkManager.h"
+#include "world/regions/MapRegion.h"
 #include "world/tiles/TileTypeShortcut.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +20,12 @@ int countTiles(std::string_view pType) {
     const auto& tiles = world().tilesList;
     return static_cast<int>(
         std::count_if(tiles.begin(), tiles.end(), [&](const WorldTile& pTile) { return pTile.Type().IsType(pType); }));
+}
+
+/// A cross of five chunks of meadow in the open sea: the smallest island on which animals appear.
+void paintMeadowCross(TestWorld& pMap) {
+    pMap.paint("grass", {16, 32, 48, 16});
+    pMap.paint("grass", {32, 16, 16, 48});
 }
 
 } // namespace
@@ -164,4 +173,59 @@ TEST(GreyGoo, EatsAnIslandAndStopsAtTheDeepSea) {
     map.frames(30 * SECOND);
     EXPECT_EQ(countTiles("hills"), 16);
     EXPECT_EQ(countTiles("deep_ocean"), 128 * 128 - 16);
+}
+
+TEST(Animals, AppearOnlyOnIslandsOfFiveRegionsWithRoomAroundThem) {
+    struct Case {
+        const char* story;
+        void (*prepare)(TestWorld&);
+        bool appear;
+    };
+    const Case cases[] = {
+        {"a cross of five chunks", [](TestWorld&) {}, true},
+        {"an arm of the cross sunk",
+         [](TestWorld& pMap) {
+             pMap.paint("deep_ocean", {48, 32, 16, 16});
+             pMap.settle();
+         },
+         false},
+        {"four sheep in the middle",
+         [](TestWorld& pMap) {
+             for (int i = 0; i < 4; ++i) world().createNewUnit("sheep", &pMap.tile(40, 40));
+         },
+         false},
+        {"regions that have lost their island",
+         [](TestWorld&) {
+             for (MapChunk& chunk : world().mapChunkManager->list) {
+                 for (const auto& region : chunk.regions) region->island = nullptr;
+             }
+         },
+         false},
+        {"the law against it", [](TestWorld&) { world().worldLaws->world_law_animals_spawn.boolVal = false; }, false},
+    };
+    for (const Case& each : cases) {
+        TestWorld map;
+        paintMeadowCross(map);
+        map.settle();
+        // The animals stand where they appear, and the days go by quickly.
+        DebugConfig::setOption(DebugOption::SystemUpdateUnits, false);
+        Config::timeScale = 20;
+        each.prepare(map);
+        const size_t before = world().creaturesList.size();
+
+        map.frames(1000);
+        EXPECT_EQ(world().creaturesList.size() > before, each.appear) << each.story;
+    }
+}
+
+TEST(Trees, GrowOnAfterTheMapHasShrunk) {
+    TestWorld map("islands", "standard", 1);
+    // Far enough through the zones of this map to lie beyond those of a tiny one.
+    map.frames(200);
+
+    Config::customMapSizeDefault = "tiny";
+    world().generateNewMap("clear");
+    map.paint("forest", {0, 0, 128, 128});
+    map.frames(200);
+    EXPECT_GT(world().buildingsList.size(), 10U);
 }
