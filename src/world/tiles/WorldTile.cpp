@@ -7,6 +7,7 @@
 #include "render/layers/BurnedTilesLayer.h"
 #include "render/layers/FireLayer.h"
 #include "world/MapBox.h"
+#include "world/processes/RoadsCalculator.h"
 #include "world/processes/WorldBehaviours.h"
 #include "world/regions/MapChunk.h"
 #include "world/tiles/TileTypeShortcut.h"
@@ -143,6 +144,10 @@ void WorldTile::eatGreens(int pTicks) {
     grassTicksBeforeGrowth = pTicks;
 }
 
+void WorldTile::setRoad() {
+    world().roadsCalculator->setDirty(*this);
+}
+
 void WorldTile::clear() {
     type = TileTypeShortcut::deep_ocean;
     zone->retypeTile(*this, nullptr, *type);
@@ -152,6 +157,7 @@ void WorldTile::clear() {
     findNeighbours([](int pX, int pY) { return world().GetTile(pX, pY); });
 
     region = nullptr;
+    roadIsland = nullptr;
     building = nullptr;
     buildingX = buildingY = 0;
     units.clear();
