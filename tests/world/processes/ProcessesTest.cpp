@@ -63,21 +63,27 @@ TEST(Grass, SpreadsWhileTheLawAllowsButNotOverBurnMarks) {
     EXPECT_EQ(map.typeAt(12, 10), "grass") << "the mark has faded";
 }
 
-TEST(Fire, RunsAlongAFuseAndBurnsOutUnlessPaused) {
-    TestWorld map("hills");
-    map.paint("fuse", {10, 10, 5, 1});
-    map.tile(10, 10).setFire();
+TEST(Fire, RunsAlongAFuseAndBurnsOutUnlessTheProcessesStandStill) {
+    const std::pair<const char*, void (*)(bool)> standStills[] = {
+        {"paused", [](bool pOn) { Config::paused = pOn; }},
+        {"switched off", [](bool pOn) { DebugConfig::setOption(DebugOption::SystemWorldBehaviours, !pOn); }},
+    };
+    for (const auto& [story, standStill] : standStills) {
+        TestWorld map("hills");
+        map.paint("fuse", {10, 10, 5, 1});
+        map.tile(10, 10).setFire();
 
-    Config::paused = true;
-    map.frames(10 * SECOND);
-    EXPECT_TRUE(map.tile(10, 10).data.fire);
-    EXPECT_EQ(countTiles("fuse"), 4);
+        standStill(true);
+        map.frames(10 * SECOND);
+        EXPECT_TRUE(map.tile(10, 10).data.fire) << story;
+        EXPECT_EQ(countTiles("fuse"), 4) << story;
 
-    Config::paused = false;
-    map.frames(20 * SECOND);
-    EXPECT_EQ(countTiles("fuse"), 0);
-    for (int x = 10; x < 15; ++x) EXPECT_FALSE(map.tile(x, 10).data.fire) << x;
-    EXPECT_THAT(ConsistencyCheck::violations(), testing::IsEmpty());
+        standStill(false);
+        map.frames(20 * SECOND);
+        EXPECT_EQ(countTiles("fuse"), 0) << story;
+        for (int x = 10; x < 15; ++x) EXPECT_FALSE(map.tile(x, 10).data.fire) << story << " " << x;
+        EXPECT_THAT(ConsistencyCheck::violations(), testing::IsEmpty()) << story;
+    }
 }
 
 TEST(Fire, ThatWasPutOutIsLeftAloneBeforeTheRedraw) {
