@@ -235,3 +235,23 @@ TEST(Trees, GrowOnAfterTheMapHasShrunk) {
     map.frames(200);
     EXPECT_GT(world().buildingsList.size(), 10U);
 }
+
+TEST(Water, AfterAnyEditsNoPitIsLeftDryBesideWaterOrTheMapsEdge) {
+    constexpr std::array TYPES{"pit_deep_ocean", "pit_shallow_waters", "pit_close_ocean", "soil",
+                               "hills",          "shallow_waters",     "deep_ocean"};
+    TestWorld map("sand", 4);
+    Random random(4);
+    for (int stroke = 0; stroke < 150; ++stroke) {
+        const Vec2i corner{random.range(0, 128), random.range(0, 128)};
+        Vec2i size{random.range(1, 40), random.range(1, 4)};
+        if (random.value() < 0.5f) std::swap(size.x, size.y);
+        map.paint(TYPES[random.range(0, countOf(TYPES))], {corner.x, corner.y, size.x, size.y});
+        map.frames(random.range(1, 4));
+    }
+
+    map.frames(60 * SECOND);
+    for (const WorldTile& tile : world().tilesList) {
+        const bool reached = tile.world_edge || tile.IsWaterAround();
+        ASSERT_FALSE(tile.Type().canBeFilled && reached) << tile.Type().name << " at " << tile.x << ", " << tile.y;
+    }
+}

@@ -1,4 +1,5 @@
 #include "support/TestWorld.h"
+#include "world/Config.h"
 #include "world/processes/RoadsCalculator.h"
 
 #include <gmock/gmock.h>
@@ -50,10 +51,11 @@ TEST(Roads, ANewWorldHasNoNetworks) {
     TestWorld map("soil");
     layRoad(map, {{5, 5}, {6, 5}});
     map.frames(1);
-    WorldTile& tile = map.tile(5, 5);
-    ASSERT_NE(tile.roadIsland, nullptr);
+    ASSERT_NE(map.tile(5, 5).roadIsland, nullptr);
 
+    // Of the same size, so that the old tiles are the new ones.
+    Config::customMapSizeDefault = "tiny";
     world().generateNewMap("clear");
     EXPECT_THAT(world().roadsCalculator->islands, testing::IsEmpty());
-    EXPECT_EQ(tile.roadIsland, nullptr);
+    EXPECT_EQ(map.tile(5, 5).roadIsland, nullptr);
 }
