@@ -63,6 +63,22 @@ TEST(Grass, SpreadsWhileTheLawAllowsButNotOverBurnMarks) {
     EXPECT_EQ(map.typeAt(12, 10), "grass") << "the mark has faded";
 }
 
+TEST(Grass, WaitsItsTurnWhereAFireHasJustGoneOut) {
+    TestWorld map("hills");
+    map.paint("soil", {10, 20, 1, 1});
+    map.paint("soil", {10, 22, 1, 1});
+    map.paint("grass", {11, 20, 1, 3});
+    // As a fire that burns out by itself leaves it.
+    map.tile(10, 20).grassTicksBeforeGrowth = 20;
+
+    // Fewer growth steps than the wait, however lucky each one is.
+    map.frames(15 * SECOND);
+    EXPECT_EQ(map.typeAt(10, 22), "grass");
+    EXPECT_EQ(map.typeAt(10, 20), "soil");
+    map.frames(200 * SECOND);
+    EXPECT_EQ(map.typeAt(10, 20), "grass");
+}
+
 TEST(Fire, RunsAlongAFuseAndBurnsOutUnlessTheProcessesStandStill) {
     const std::pair<const char*, void (*)(bool)> standStills[] = {
         {"paused", [](bool pOn) { Config::paused = pOn; }},
