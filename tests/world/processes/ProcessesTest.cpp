@@ -11,6 +11,7 @@
 #include "world/tiles/TileTypeShortcut.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace {
 
@@ -182,6 +183,26 @@ TEST(Lava, SeeksTheWaterThinsOutAndCoolsIntoHills) {
     EXPECT_EQ(countTiles("hills"), 2);
     EXPECT_EQ(countTiles("sand"), 2);
     EXPECT_EQ(map.typeAt(50, 50), "lava3") << "dammed lava stays hot";
+}
+
+TEST(Lava, CrustsOverOnItsFiftyFirstStepAndTurnsToRockOnItsHundredAndFirst) {
+    TestWorld map("hills");
+    map.paint("lava0", {10, 10, 1, 1});
+    map.paint("lava1", {20, 10, 1, 1});
+    world().lavaLayer->loadLavaTile(map.tile(10, 10));
+    world().lavaLayer->loadLavaTile(map.tile(20, 10));
+
+    std::map<std::string, int> changes;
+    for (int step = 1; step <= 120; ++step) {
+        const std::string before = map.typeAt(10, 10) + " " + map.typeAt(20, 10);
+        // One step of the lava, then one that only counts down.
+        world().lavaLayer->update(1);
+        world().lavaLayer->update(1);
+        const std::string after = map.typeAt(10, 10) + " " + map.typeAt(20, 10);
+        if (after != before) changes[after] = step;
+    }
+    EXPECT_THAT(changes,
+                testing::UnorderedElementsAre(testing::Pair("lava0 lava0", 51), testing::Pair("hills hills", 101)));
 }
 
 TEST(GreyGoo, EatsAnIslandAndStopsAtTheDeepSea) {
