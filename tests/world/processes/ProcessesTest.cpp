@@ -292,3 +292,13 @@ TEST(Water, AfterAnyEditsNoPitIsLeftDryBesideWaterOrTheMapsEdge) {
         ASSERT_FALSE(tile.Type().canBeFilled && reached) << tile.Type().name << " at " << tile.x << ", " << tile.y;
     }
 }
+
+TEST(GreyGoo, LetsGoOfATileThatSomethingElseHasChanged) {
+    TestWorld map;
+    map.paint("sand", {10, 10, 1, 1});
+    world().greyGooLayer->add(map.tile(10, 10));
+    map.paint("hills", {10, 10, 1, 1});
+
+    map.frames(30 * SECOND);
+    EXPECT_EQ(map.typeAt(10, 10), "hills");
+}
