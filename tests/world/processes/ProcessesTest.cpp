@@ -155,6 +155,8 @@ TEST(Heat, TakesATileDownItsLadder) {
         world().heat->addTile(map.tile(x, 5), each.heat);
         EXPECT_EQ(map.typeAt(x, 5), each.result) << each.type << " at " << each.heat;
     }
+    EXPECT_EQ(map.tile(1, 5).burned_stages, 0);
+    EXPECT_GT(map.tile(2, 5).burned_stages, 0) << "the dried ground is scorched";
 }
 
 TEST(Heat, FadesByOneASecondEvenWhilePaused) {
