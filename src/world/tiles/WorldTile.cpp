@@ -8,6 +8,7 @@
 #include "render/layers/FireLayer.h"
 #include "render/layers/PixelFlashEffects.h"
 #include "world/MapBox.h"
+#include "world/processes/RoadsCalculator.h"
 #include "world/processes/WorldBehaviours.h"
 #include "world/regions/MapChunk.h"
 #include "world/tiles/TileTypeShortcut.h"
@@ -146,6 +147,10 @@ void WorldTile::eatGreens(int pTicks) {
     grassTicksBeforeGrowth = pTicks;
 }
 
+void WorldTile::setRoad() {
+    world().roadsCalculator->setDirty(*this);
+}
+
 void WorldTile::clear() {
     type = TileTypeShortcut::deep_ocean;
     zone->retypeTile(*this, nullptr, *type);
@@ -155,6 +160,7 @@ void WorldTile::clear() {
     findNeighbours([](int pX, int pY) { return world().GetTile(pX, pY); });
 
     region = nullptr;
+    roadIsland = nullptr;
     building = nullptr;
     buildingX = buildingY = 0;
     units.clear();
