@@ -10,6 +10,8 @@
 #include "support/TestWorld.h"
 #include "world/Config.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +61,63 @@ TEST(Effects, APoolAllowsItsLimitAndOneMoreAndReusesWhatIsReturned) {
 
     world().setMapSize(1, 1);
     EXPECT_TRUE(hits.active.empty());
+}
+
+TEST(Effects, EachEndsByItselfEvenWhileThePlayIsPausedAndIsKeptForTheNext) {
+    TestWorld test("soil");
+    WorldTile& tile = test.tile(60, 60);
+    struct Case {
+        EffectId pool;
+        std::function<void()> spawn;
+    };
+    const ProjectileAsset& arrow = *AssetManager::projectiles.get("arrow");
+    const Case cases[] = {
+        {"spawn_big", [&] { effects().startBigSpawn(tile); }},
+        {"antimatterEffect", [&] { effects().spawnAntimatterEffect(tile); }},
+        {"infinityCoin", [&] { effects().get("infinityCoin").spawnAt(tile, 0.5f, 0.25f); }},
+        {"projectile",
+         [&] {
+             effects().startProjectile({10, 10, 0}, {20, 10, 0}, arrow);
+         }},
+        {"nukeFlash", [&] { effects().spawnNukeFlash(tile, "atomicBomb"); }},
+        {"napalmFlash", [&] { effects().spawnNapalmFlash(tile, "napalmBomb"); }},
+        {"statusParticle", [&] { effects().spawnStatusParticle(tile.posV3(), Color::WHITE); }},
+        {"explosionWave", [&] { effects().get("explosionWave").spawnNew<ExplosionFlash>().startFlash(tile, 5); }},
+    };
+    Config::paused = true;
+    for (const Case& each : cases) {
+        BaseEffectController& pool = effects().get(each.pool);
+        each.spawn();
+        ASSERT_EQ(pool.active.size(), 1u) << pool.effectTemplate.id;
+        const BaseEffect* effect = pool.active[0];
+        test.frames(600);
+        EXPECT_TRUE(pool.active.empty()) << pool.effectTemplate.id;
+        EXPECT_EQ(&pool.spawnNew(), effect) << pool.effectTemplate.id;
+        pool.clear();
+    }
+    EXPECT_FALSE(effects().isLocked());
+    Config::paused = false;
+}
+
+TEST(Effects, BombFlashesSetOffTheirBlastOnceAsTheyGrow) {
+    TestWorld test("soil");
+    effects().spawnNapalmFlash(test.tile(30, 30), "napalmBomb");
+    effects().spawnAntimatterEffect(test.tile(90, 90));
+    effects().spawnNukeFlash(test.tile(30, 90), "atomicBomb");
+    effects().spawnNukeFlash(test.tile(90, 30), "grenade");
+    std::vector<size_t> clouds;
+    for (int i = 0; i < 100; ++i) {
+        effects().update(Time::FIXED_STEP);
+        clouds.push_back(effects().get("explosionNuke").active.size());
+    }
+    // One mushroom cloud, for the bomb that makes one, once the flash has grown from 0.1 to 0.8 by 0.05 a step.
+    EXPECT_EQ(std::ranges::count(clouds, 0), 13);
+    EXPECT_EQ(clouds.back(), 1u);
+
+    EXPECT_TRUE(test.tile(30 + 12, 30).data.fire);
+    EXPECT_FALSE(test.tile(30 + 13, 30).data.fire);
+    EXPECT_EQ(test.typeAt(90 + 11, 90), "pit_deep_ocean");
+    EXPECT_EQ(test.typeAt(90 + 12, 90), "soil");
 }
 
 TEST(Effects, AStatusParticleShrinksAwayInASecondAndAQuarter) {
