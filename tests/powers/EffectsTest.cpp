@@ -1,5 +1,6 @@
 #include "assets/AssetManager.h"
 #include "assets/ProjectileAsset.h"
+#include "assets/items/ItemAsset.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Image.h"
 #include "powers/PowerLibrary.h"
@@ -7,6 +8,7 @@
 #include "powers/effects/CloudController.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/effects/WaveController.h"
+#include "render/terrain/QualityChanger.h"
 #include "support/TestWorld.h"
 #include "world/Config.h"
 
@@ -124,6 +126,30 @@ TEST(Effects, AStatusParticleShrinksAwayInASecondAndAQuarter) {
     TestWorld test;
     effects().spawnStatusParticle({5, 5, 0}, Color::WHITE);
     EXPECT_EQ(stepsUntilEmpty(effects().get("statusParticle")), 63);
+}
+
+TEST(Effects, FireworksWaitOutTheirTimeoutAlsoWhilePausedAndSparksKnowNoLimit) {
+    TestWorld test;
+    const auto rockets = [] { return effects().get("fireworks1").active.size() + effects().get("fireworks2").active.size(); };
+    effects().spawnFireworks(test.tile(20, 20), 0.2f);
+    effects().spawnFireworks(test.tile(20, 20), 0.2f);
+    EXPECT_EQ(rockets(), 1u);
+    Config::paused = true;
+    test.frames(13);
+    effects().spawnFireworks(test.tile(20, 20), 0.2f);
+    EXPECT_EQ(rockets(), 2u);
+    Config::paused = false;
+
+    for (int i = 0; i < 12; ++i) effects().spawnStatusParticle({5, 5, 0}, Color::WHITE);
+    EXPECT_EQ(effects().get("statusParticle").active.size(), 12u);
+
+    const ItemAsset& sword = *AssetManager::items.get("sword");
+    world().qualityChanger->lowRes = true;
+    effects().slash({5, 5, 0}, sword, 0);
+    EXPECT_TRUE(effects().get("slash").active.empty());
+    world().qualityChanger->lowRes = false;
+    effects().slash({5, 5, 0}, sword, 0);
+    EXPECT_EQ(effects().get("slash").active.size(), 1u);
 }
 
 TEST(Projectiles, FlyForTheirDistanceOverTheirSpeedAndThenMiss) {
