@@ -35,10 +35,11 @@ struct MapControls : testing::Test {
         for (int i = 0; i < pCount; ++i) game->frame();
     }
 
-    void pickSand() {
-        gameInterface().powerBar.clickPowerButton(dynamic_cast<PowerButton&>(*gameInterface().canvas.find("tileSand")));
+    void pick(std::string_view pPower) {
+        gameInterface().powerBar.clickPowerButton(dynamic_cast<PowerButton&>(*gameInterface().canvas.find(pPower)));
         frames(1);
     }
+    void pickSand() { pick("tileSand"); }
 
     void drag(MouseButton pButton, Vec2 pFrom, Vec2 pTo) {
         Input::Inject::mouseMove(pFrom);
@@ -113,6 +114,17 @@ TEST_F(MapControls, OneFingerDrawsWithAPowerAndPansWithout) {
     frames(1);
     swipe(ON_MAP, ON_MAP + ASIDE);
     EXPECT_TRUE(hasPanned());
+}
+
+TEST_F(MapControls, ATapPowerActsOnAFingerLiftedInPlaceAndNotAfterAPan) {
+    becomePhone();
+    pick("sheep");
+    swipe(ON_MAP, ON_MAP + ASIDE);
+    EXPECT_TRUE(hasPanned());
+    EXPECT_TRUE(world().creaturesList.empty());
+
+    swipe(ON_MAP, ON_MAP);
+    EXPECT_EQ(world().creaturesList.size(), 1u);
 }
 
 TEST_F(MapControls, ATouchThatBeginsOnTheInterfaceNeverReachesTheMap) {
