@@ -130,7 +130,9 @@ TEST(Effects, AStatusParticleShrinksAwayInASecondAndAQuarter) {
 
 TEST(Effects, FireworksWaitOutTheirTimeoutAlsoWhilePausedAndSparksKnowNoLimit) {
     TestWorld test;
-    const auto rockets = [] { return effects().get("fireworks1").active.size() + effects().get("fireworks2").active.size(); };
+    const auto rockets = [] {
+        return effects().get("fireworks1").active.size() + effects().get("fireworks2").active.size();
+    };
     effects().spawnFireworks(test.tile(20, 20), 0.2f);
     effects().spawnFireworks(test.tile(20, 20), 0.2f);
     EXPECT_EQ(rockets(), 1u);

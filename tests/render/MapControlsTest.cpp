@@ -2,6 +2,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "render/camera/MoveCamera.h"
+#include "render/layers/PixelFlashEffects.h"
 #include "ui/GameInterface.h"
 #include "ui/Interface.h"
 #include "ui/powerbar/PowerButton.h"
@@ -84,6 +85,24 @@ TEST_F(MapControls, WithAPowerTheLeftButtonDrawsAndTheRightOnePans) {
     EXPECT_EQ(world().lastClick, Vec2i(-1, -1));
     drag(MouseButton::Right, ON_MAP, ON_MAP + ASIDE);
     EXPECT_TRUE(hasPanned());
+}
+
+TEST_F(MapControls, TheCursorOutlinesTheBrushOfAPowerThatAsksEvenASpecialOne) {
+    const auto flashed = [] {
+        return std::count_if(world().tilesList.begin(), world().tilesList.end(),
+                             [](const WorldTile& pTile) { return world().flashEffects->contains(pTile); });
+    };
+    Input::Inject::mouseMove(ON_MAP);
+    struct Case {
+        std::string_view power;
+        long tiles;
+    };
+    // "circ_5" covers 81 tiles.
+    for (const Case& each : {Case{"magnet", 81}, Case{"inspect", 1}, Case{"tileSand", 81}}) {
+        pick(each.power);
+        frames(40);
+        EXPECT_EQ(flashed(), each.tiles) << each.power;
+    }
 }
 
 TEST_F(MapControls, TheMapIgnoresTheBarsDragsOpenWindowsAndTheMomentAfter) {
