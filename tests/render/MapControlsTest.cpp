@@ -105,6 +105,30 @@ TEST_F(MapControls, TheCursorOutlinesTheBrushOfAPowerThatAsksEvenASpecialOne) {
     }
 }
 
+TEST_F(MapControls, AShortRightClickInspectsUnlessTheLeftButtonIsHeld) {
+    Input::Inject::mouseMove(ON_MAP);
+    frames(1);
+    WorldTile& pointed = *world().getMouseTilePos();
+    struct Case {
+        int heldFrames;
+        bool leftHeld;
+        bool inspects;
+    };
+    // At 60 frames a second, 0.2 s is 12 frames.
+    for (const Case& each : {Case{14, false, false}, Case{3, true, false}, Case{3, false, true}}) {
+        Config::selectedUnit = {};
+        world().createNewUnit("sheep", &pointed);
+        if (each.leftHeld) Input::Inject::mouseButton(MouseButton::Left, true);
+        Input::Inject::mouseButton(MouseButton::Right, true);
+        frames(each.heldFrames);
+        Input::Inject::mouseButton(MouseButton::Right, false);
+        frames(1);
+        Input::Inject::mouseButton(MouseButton::Left, false);
+        frames(1);
+        EXPECT_EQ(Config::selectedUnit != nullptr, each.inspects) << each.heldFrames << " " << each.leftHeld;
+    }
+}
+
 TEST_F(MapControls, TheMapIgnoresTheBarsDragsOpenWindowsAndTheMomentAfter) {
     drag(MouseButton::Left, ON_BAR, ON_MAP);
     Interface::showWindow("brushes");
