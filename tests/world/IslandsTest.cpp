@@ -49,7 +49,12 @@ TEST(Islands, AnEmptyOceanIsOneIsland) {
     EXPECT_EQ(world().mapChunkManager->list.size(), 64u);
     EXPECT_EQ(world().mapChunkManager->calcRegions(), 64);
     ASSERT_EQ(world().islandsCalculator->islands.size(), 1u);
-    EXPECT_EQ(world().islandsCalculator->islands[0]->getTileCount(), 128 * 128);
+    const TileIsland& sea = *world().islandsCalculator->islands[0];
+    EXPECT_EQ(sea.type, TileLayerType::Water);
+    EXPECT_EQ(std::set(sea.regions.begin(), sea.regions.end()).size(), 64u);
+    EXPECT_EQ(sea.regions.size(), 64u);
+    EXPECT_EQ(sea.fullRegions.size(), 64u);
+    EXPECT_EQ(sea.getTileCount(), 128 * 128);
 }
 
 TEST(Islands, EditsGiveTheSameIslandsAsAFloodFill) {

@@ -159,4 +159,27 @@ TEST(Lines, RunFromTileToTileWithoutRepeats) {
     }
 }
 
+TEST(ChunksAround, ATileSeesItsChunkThenTheSidesThenTheCorners) {
+    TestWorld test;
+    const auto chunksAround = [&](int pX, int pY) {
+        std::vector<std::pair<int, int>> chunks;
+        for (const MapChunk* chunk : Toolbox::getAllChunksFromTile(test.tile(pX, pY))) {
+            chunks.emplace_back(chunk->x, chunk->y);
+        }
+        return chunks;
+    };
+    using Chunks = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(chunksAround(40, 40), (Chunks{{2, 2}, {1, 2}, {3, 2}, {2, 1}, {2, 3}, {1, 1}, {1, 3}, {3, 1}, {3, 3}}));
+    EXPECT_EQ(chunksAround(127, 0), (Chunks{{7, 0}, {6, 0}, {7, 1}, {6, 1}}));
+
+    std::set<std::pair<int, int>> met;
+    for (int i = 0; i < 500; ++i) {
+        const WorldTile& tile = Toolbox::getRandomTileAround(test.tile(40, 40));
+        met.emplace(tile.x / Config::CHUNK_SIZE, tile.y / Config::CHUNK_SIZE);
+    }
+    EXPECT_EQ(met.size(), 9u);
+    EXPECT_EQ(*met.begin(), std::pair(1, 1));
+    EXPECT_EQ(*met.rbegin(), std::pair(3, 3));
+}
+
 } // namespace
