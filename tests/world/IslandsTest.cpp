@@ -148,19 +148,22 @@ TEST(Islands, BoundsAreTheSizeableRegionsOfOtherLayersInTheIslandsChunks) {
 }
 
 TEST(Islands, SwitchedOffTheyNeitherComeNorGo) {
-    TestWorld test;
-    const Handle<TileIsland> sea = test.tile(0, 0).island();
+    TestWorld test("soil");
+    const Handle<TileIsland> land = test.tile(0, 0).island();
     DebugConfig::setOption(DebugOption::SystemCalculateIslands, false);
-    test.paint("soil", {2, 2, 4, 4});
+    test.paint("shallow_waters", {2, 2, 4, 4});
     test.settle();
     EXPECT_EQ(test.tile(3, 3).island(), nullptr);
-    EXPECT_TRUE(sea) << "dissolved, but still listed";
+    EXPECT_EQ(test.tile(60, 60).island(), nullptr);
+    EXPECT_TRUE(land) << "dissolved, but still listed";
     EXPECT_EQ(world().islandsCalculator->islands.size(), 1u);
+    EXPECT_EQ(land->getRandomTile(), nullptr);
+    test.frames(300); // through a few rounds of shore erosion, which draws on the land
 
     DebugConfig::setOption(DebugOption::SystemCalculateIslands, true);
-    test.paint("shallow_waters", {3, 3, 1, 1});
+    test.paint("soil", {3, 3, 1, 1});
     test.settle();
-    EXPECT_FALSE(sea);
+    EXPECT_FALSE(land);
     EXPECT_NE(test.tile(4, 4).island(), nullptr);
     EXPECT_THAT(ConsistencyCheck::violations(), testing::IsEmpty());
 }

@@ -46,8 +46,9 @@ bool TileIsland::haveBoundsOf(const MapRegion* pRegion) const {
     return listContains(bounds, pRegion);
 }
 
-WorldTile& TileIsland::getRandomTile() const {
-    return tileAt(Toolbox::randomInt(0, tileCount));
+WorldTile* TileIsland::getRandomTile() const {
+    if (tileCount == 0) return nullptr;
+    return &tileAt(Toolbox::randomInt(0, tileCount));
 }
 
 WorldTile& TileIsland::tileAt(int pIndex) const {

@@ -23,8 +23,8 @@ public:
 
     bool haveBoundsOf(const MapRegion* pRegion) const;
     int getTileCount() const { return tileCount; }
-    /// Every tile is equally likely.
-    WorldTile& getRandomTile() const;
+    /// Every tile is equally likely. Nothing for an island that has been dissolved and not yet dropped.
+    WorldTile* getRandomTile() const;
     /// The island's tiles counted region by region, for picks on a generator of the caller's choice.
     WorldTile& tileAt(int pIndex) const;
 
