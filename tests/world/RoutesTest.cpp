@@ -1,4 +1,6 @@
+#include "assets/creatures/ActorStats.h"
 #include "support/TestWorld.h"
+#include "world/paths/CachedRaycastIslands.h"
 #include "world/paths/PathfinderTools.h"
 #include "world/paths/RegionPathFinder.h"
 #include "world/regions/MapChunkManager.h"
@@ -157,6 +159,31 @@ TEST(Lines, RunFromTileToTileWithoutRepeats) {
         }
         EXPECT_EQ(tiles, each.tiles) << each.from.x << "," << each.from.y << " to " << each.to.x << "," << each.to.y;
     }
+}
+
+TEST(Lines, AWalkToWhereOneStandsStepsAsideAndBackAndAWalkAcrossWaterIsRemembered) {
+    TestWorld test("soil");
+    test.paint("shallow_waters", {20, 0, 4, 128});
+    test.settle();
+    ActorStats walker;
+    std::vector<WorldTile*> path;
+    ASSERT_TRUE(PathfinderTools::tryToGetSimplePath(test.tile(5, 5), test.tile(5, 5), path, walker));
+    EXPECT_EQ(path, (std::vector<WorldTile*>{&test.tile(4, 5), &test.tile(5, 5)}));
+
+    ActorStats swimmer;
+    swimmer.dieInWater = false;
+    path.clear();
+    EXPECT_EQ(CachedRaycastIslands::getResult(test.tile(17, 5), test.tile(30, 9), swimmer),
+              RaycastResult::NotCalculated);
+    ASSERT_TRUE(PathfinderTools::tryToGetSimplePath(test.tile(17, 5), test.tile(30, 9), path, swimmer));
+    EXPECT_EQ(CachedRaycastIslands::getResult(test.tile(5, 5), test.tile(60, 60), swimmer),
+              RaycastResult::NotCalculated)
+        << "kept by the chunk it starts from";
+    EXPECT_EQ(CachedRaycastIslands::getResult(test.tile(18, 15), test.tile(60, 60), swimmer), RaycastResult::Possible);
+    // Known to work is still walked, for the path.
+    path.clear();
+    ASSERT_TRUE(PathfinderTools::tryToGetSimplePath(test.tile(17, 5), test.tile(30, 5), path, swimmer));
+    EXPECT_EQ(path.back(), &test.tile(30, 5));
 }
 
 TEST(ChunksAround, ATileSeesItsChunkThenTheSidesThenTheCorners) {
