@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -65,6 +66,41 @@ TEST(Islands, EditsGiveTheSameIslandsAsAFloodFill) {
         test.settle();
         ASSERT_EQ(partitionByIslands(), partitionByFloodFill()) << "stroke " << stroke;
     }
+}
+
+TEST(Islands, ThroughAnyEditsAnIslandThatNoRecalculationReachedKeepsItsObjectAndID) {
+    TestWorld test("deep_ocean", 9);
+    int kept = 0;
+    for (int stroke = 0; stroke < 150; ++stroke) {
+        struct Before {
+            Handle<TileIsland> island;
+            int id;
+            std::vector<const WorldTile*> tiles;
+        };
+        std::map<const TileIsland*, Before> islands;
+        for (const WorldTile& tile : world().tilesList) {
+            islands.try_emplace(tile.island(), tile.island(), tile.island()->id).first->second.tiles.push_back(&tile);
+        }
+
+        test.paintRandomStroke();
+        std::set<const MapChunk*> refilled;
+        for (const MapChunk* chunk : world().mapChunkManager->dirtyChunks) {
+            if (chunk->dirty_regions) refilled.insert(chunk);
+        }
+        test.settle();
+
+        for (const auto& [island, before] : islands) {
+            const TileIsland* now = before.tiles.front()->island();
+            const bool reached = std::ranges::any_of(before.tiles, [&](const WorldTile* pTile) {
+                return refilled.contains(pTile->chunk) || pTile->island() != now;
+            });
+            if (reached || now->getTileCount() != countOf(before.tiles)) continue;
+            ASSERT_EQ(now, before.island.get()) << "stroke " << stroke;
+            ASSERT_EQ(now->id, before.id);
+            ++kept;
+        }
+    }
+    EXPECT_GT(kept, 150);
 }
 
 TEST(Islands, AnIslandThatNoChangeTouchesStaysTheSameObject) {
