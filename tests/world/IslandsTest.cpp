@@ -218,6 +218,18 @@ TEST(Islands, WithoutSizeableLandARandomGroundTileIsAnyTile) {
         EXPECT_EQ(world().islandsCalculator->getRandomGround().island(), test.tile(5, 5).island());
 }
 
+TEST(Islands, ForgottenIslandsAreNamedByNoRegion) {
+    TestWorld test;
+    world().islandsCalculator->clear();
+    EXPECT_EQ(test.tile(5, 5).island(), nullptr);
+
+    // Recalculating a chunk dissolves the islands of its old regions, if they still have any.
+    test.paint("soil", {2, 2, 4, 4});
+    test.settle();
+    EXPECT_NE(test.tile(5, 5).island(), nullptr);
+    EXPECT_THAT(ConsistencyCheck::violations(), testing::IsEmpty());
+}
+
 TEST(Paths, ARouteAndThePathInsideItExistExactlyWhereAFloodFillReaches) {
     TestWorld test("soil", 11);
     for (int stroke = 0; stroke < 250; ++stroke) test.paintRandomStroke();

@@ -66,6 +66,11 @@ void IslandsCalculator::recalcActors() {
 }
 
 void IslandsCalculator::clear() {
+    // The regions may outlive their islands until their chunks are recalculated or replaced, and must not name them.
+    for (auto& island : islands) {
+        island->clearRegionsFromIsland();
+        destroyLater(std::move(island));
+    }
     islands.clear();
 }
 
