@@ -32,6 +32,7 @@
 #include "world/processes/GreyGooLayer.h"
 #include "world/processes/Heat.h"
 #include "world/processes/LavaLayer.h"
+#include "world/processes/RoadsCalculator.h"
 #include "world/processes/WorldBehaviours.h"
 #include "world/regions/IslandsCalculator.h"
 #include "world/regions/MapChunkManager.h"
@@ -67,6 +68,7 @@ MapBox::MapBox() {
     behaviours = std::make_unique<WorldBehaviours>();
     heat = std::make_unique<Heat>();
     lavaLayer = std::make_unique<LavaLayer>();
+    roadsCalculator = std::make_unique<RoadsCalculator>();
     greyGooLayer = std::make_unique<GreyGooLayer>();
 
     createPicture();
@@ -136,6 +138,7 @@ void MapBox::updateMapLayers() {
     heat->update(elapsed);
     mapChunkManager->update(elapsed);
     for (const auto& layer : mapLayers) layer->update(elapsed);
+    roadsCalculator->update(elapsed);
     greyGooLayer->update(elapsed);
     lavaLayer->update(elapsed);
 }
@@ -183,6 +186,7 @@ void MapBox::clearWorld() {
     heat->clear();
     lavaLayer->clear();
     greyGooLayer->clear();
+    roadsCalculator->clear();
 
     stackEffects->clear();
     cloudController->clear();
