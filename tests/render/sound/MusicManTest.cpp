@@ -67,7 +67,7 @@ TEST_F(Music, ZoomedOutItFollowsTheKingdoms) {
 
 TEST_F(MusicOfTheWorld, ZoomedOutOverSevenHumanKingdomsPlaysTheBaseAndTheMiddleSizedWorld) {
     TestWorld map("soil");
-    // Starting the game switched the music off again.
+    // The game starts with the music off; the player switches it on in a world.
     DebugConfig::setOption(DebugOption::SystemMusic, true);
     const Race& humans = *AssetManager::raceLibrary.get("human");
     for (const Vec2i spot : {Vec2i{20, 20}, {60, 20}, {100, 20}, {20, 60}, {60, 60}, {100, 60}, {20, 100}}) {
