@@ -94,8 +94,13 @@ TEST_F(CreatureArt, EverySpeciesHasItsFramesHeadsWeaponsAndBoats) {
     expectSprite("effects/favorite");
 }
 
-// The dragon's state machine plays one animation a state; the land attack bites on frame 5 and the swoop on frame 7.
-TEST_F(CreatureArt, BothDragonsHaveAnAnimationForEveryState) {
+// A species that the common creature body cannot draw is drawn from the sheet of its own prefab; the dragon's state
+// machine plays one animation a state, and its land attack bites on frame 5 and its swoop on frame 7.
+TEST_F(CreatureArt, EverySpecialSpeciesHasTheSheetOfItsPrefab) {
+    for (const ActorStats* species : AssetManager::unitStats.list) {
+        if (species->prefab == "p_unit" || species->prefab == "p_boat") continue;
+        EXPECT_FALSE(Resources::sheet("actors/" + species->prefab).empty()) << species->id << " " << species->prefab;
+    }
     const std::pair<const char*, int> states[] = {
         {"fly", 1},     {"landAttack", 6}, {"death", 1}, {"sleepStart", 1}, {"sleepLoop", 1},
         {"sleepUp", 1}, {"landing", 1},    {"slide", 8}, {"up", 1},         {"idle", 1}};
