@@ -185,6 +185,31 @@ TEST_F(Tasks, TwoWoodcuttersDoNotGoToOneTree) {
     EXPECT_EQ(ActorTool::findNewBuildingTarget(worker, ActorTarget::Trees), nullptr);
 }
 
+TEST_F(Tasks, ACreatureGoesOnlyIntoAFinishedHouseThatItCanWalkTo) {
+    map.paint("deep_ocean", {66, 0, 4, 128});
+    map.settle();
+    Actor& worker = founder();
+    City& city = *worker.city;
+    const auto houseFor = [&] { return ActorTool::findNewBuildingTarget(worker, ActorTarget::RandomHouseBuilding); };
+    ASSERT_EQ(houseFor(), nullptr);
+
+    Building& across = place("house_human", 74, 60);
+    Building& site = place("house_human", 56, 56);
+    Building& ruin = place("house_human", 52, 64);
+    Building& mine = place("mine", 56, 64);
+    for (Building* building : {&across, &site, &ruin, &mine}) {
+        city.addBuilding(*building);
+        building->data.underConstruction = building == &site;
+    }
+    ruin.data.alive = false;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(houseFor(), nullptr);
+
+    Building& home = place("house_human", 52, 56);
+    city.addBuilding(home);
+    home.data.underConstruction = false;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(houseFor(), &home);
+}
+
 TEST_F(Tasks, FarmersPloughBesideAFieldSowAndReapWhatIsRipe) {
     Actor& farmer = founder();
     City& city = *farmer.city;
