@@ -1,5 +1,6 @@
 #include "civilisation/buildings/components/Beehive.h"
 #include "civilisation/buildings/components/UnitSpawner.h"
+#include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/components/Baby.h"
 #include "persistence/GameStats.h"
 #include "support/WildsTest.h"
@@ -36,6 +37,46 @@ TEST_F(LifeCycle, AnIslandHoldsOnlySoManyOfAKind) {
 
     spawn("sheep", 22, 20);
     EXPECT_FALSE(ewe.checkSexyTime()) << "three regions hold five";
+}
+
+TEST_F(LifeCycle, APartnerIsTheNearestFreeOneOnTheIslandWithinFiftyTiles) {
+    map.paint("deep_ocean", {0, 100, 128, 4});
+    map.settle();
+    Actor& ewe = spawn("sheep", 20, 20);
+    spawn("sheep", 70, 25);
+    EXPECT_EQ(world().findPartner(ewe), nullptr);
+    const Actor& atFifty = spawn("sheep", 70, 20);
+    EXPECT_EQ(world().findPartner(ewe), &atFifty);
+
+    spawn("sheep", 20, 110);
+    Actor& resting = spawn("sheep", 21, 20);
+    resting.restAfterSex();
+    resting.timerReproduction.update(Time::FIXED_STEP);
+    const Actor& first = spawn("sheep", 25, 20);
+    spawn("sheep", 15, 20);
+    EXPECT_EQ(world().findPartner(ewe), &first) << "of two as near, the first of the race";
+    EXPECT_EQ(world().findPartner(resting), &ewe);
+}
+
+TEST_F(LifeCycle, PeaceWithMonstersEndsOnlyTheFightsThatInvolveThem) {
+    Actor& zombie = spawn("zombie", 20, 20);
+    Actor& sheep = spawn("sheep", 22, 20);
+    Actor& human = spawn("unit_human", 40, 40);
+    Actor& orc = spawn("unit_orc", 42, 40);
+    Actor& wolf = spawn("wolf", 60, 60);
+    ASSERT_TRUE(zombie.kingdom->monsters);
+    zombie.attackTarget = sheep;
+    sheep.attackTarget = zombie;
+    human.attackTarget = orc;
+    wolf.attackTarget = spawn("sheep", 62, 60);
+    wolf.attackTarget->asActor()->killHimself(true);
+
+    world().stopAttacksFor(true);
+    EXPECT_FALSE(zombie.attackTarget);
+    EXPECT_FALSE(sheep.attackTarget);
+    EXPECT_EQ(human.attackTarget.get(), &orc);
+    world().stopAttacksFor(false);
+    EXPECT_FALSE(human.attackTarget);
 }
 
 TEST_F(LifeCycle, ALambIsBornTinyAndGrows) {
