@@ -6,6 +6,7 @@
 #include "devtools/ConsistencyCheck.h"
 #include "devtools/WorldChecksum.h"
 #include "support/TestWorld.h"
+#include "world/ListExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,33 @@ TEST_F(Body, AnInfectedBodyRisesWithItsNameAndArmourButNotItsWeapon) {
         EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
         world().destroyActor(zombie);
     }
+}
+
+TEST_F(Body, ABodyRisesOnceAndLeavesItsPeaceAndItsDragonFireBehind) {
+    Actor& sheep = spawn("sheep");
+    sheep.data.age = 7;
+    sheep.data.kills = 3;
+    sheep.data.children = 2;
+    sheep.data.favorite = true;
+    sheep.data.traits = {"peaceful", "wise"};
+    sheep.killHimself();
+    world().turnIntoZombie(sheep);
+    world().turnIntoZombie(sheep);
+    ASSERT_EQ(world().creaturesList.size(), 2u);
+    const Actor& zombie = *world().creaturesList.back();
+    EXPECT_EQ(zombie.stats->id, "zombie");
+    EXPECT_EQ(std::tuple(zombie.data.age, zombie.data.kills, zombie.data.children, zombie.data.favorite),
+              std::tuple(7, 3, 2, true));
+    EXPECT_TRUE(zombie.haveTrait(Trait::wise));
+    EXPECT_FALSE(zombie.haveTrait(Trait::peaceful));
+    EXPECT_FALSE(sheep.spriteRenderer.enabled);
+
+    Actor& dragon = spawn("dragon", 32, 32);
+    dragon.killHimself();
+    world().turnIntoZombie(dragon);
+    const Actor& undead = *world().creaturesList.back();
+    EXPECT_EQ(undead.stats->id, "zombie_dragon");
+    for (const char* fire : {"fire_blood", "fire_proof"}) EXPECT_FALSE(listContains(undead.data.traits, fire)) << fire;
 }
 
 TEST_F(Body, ASavedCreatureIsMendedAndCountsOnlyIfAlive) {
