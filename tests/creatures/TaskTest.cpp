@@ -108,6 +108,25 @@ TEST_F(Tasks, TheTasksOfTheWildDoWhatTheirStepsSay) {
     EXPECT_EQ(human.commands.size(), 1u);
 }
 
+TEST_F(Tasks, ACommandIsCarriedOutAtOnceOrWaitsItsTurn) {
+    Actor& human = spawn("unit_human", 20, 20);
+    WorldTile& there = map.tile(30, 20);
+    EXPECT_EQ(CommandMan::newCommandMove(human, &there, false), ExecuteEvent::Continue);
+    EXPECT_EQ(human.pathTarget, nullptr);
+    EXPECT_EQ(CommandMan::newCommandMove(human, nullptr, true), ExecuteEvent::False);
+    EXPECT_EQ(CommandMan::newCommandMove(human, &there, true), ExecuteEvent::True);
+    EXPECT_EQ(human.pathTarget, &there);
+    EXPECT_EQ(human.commands.size(), 1u);
+
+    human.cancelEverything();
+    Actor& orc = spawn("unit_orc", 22, 20);
+    EXPECT_EQ(CommandMan::newCommandFight(human, orc, false), ExecuteEvent::Continue);
+    orc.killHimself(true);
+    map.frames(1);
+    EXPECT_TRUE(human.commands.empty());
+    EXPECT_FALSE(human.attackTarget);
+}
+
 TEST_F(Tasks, AHungryAnimalTriesItsFoodsInTurn) {
     Actor& sheep = spawn("sheep", 20, 20);
     sheep.data.hunger = 50;
