@@ -2,6 +2,7 @@
 #include "civilisation/buildings/components/UnitSpawner.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/components/Baby.h"
+#include "creatures/components/Bee.h"
 #include "persistence/GameStats.h"
 #include "support/WildsTest.h"
 
@@ -145,11 +146,37 @@ TEST_F(LifeCycle, AHiveKeepsFiveBeesThatBringHoneyAndOutliveIt) {
     all("bee").at(0)->killHimself();
 }
 
-TEST_F(LifeCycle, ABeeWithoutAHiveEndsAsAFlower) {
+TEST_F(LifeCycle, ABeeWithoutAHiveEndsAsAFlowerWhereOneCanGrow) {
     spawn("bee", 20, 20);
     runFor(1);
     EXPECT_TRUE(world().creaturesList.empty());
     EXPECT_EQ(map.typeAt(20, 20), "grass_flowers");
+
+    map.paint("sand", {0, 0, 128, 128});
+    map.settle();
+    const Handle<Actor> bee = spawn("bee", 60, 60);
+    runFor(5);
+    ASSERT_TRUE(bee && bee->isAlive()) << "nowhere yet for its flower";
+    map.paint("grass", {0, 0, 128, 128});
+    map.settle();
+    EXPECT_TRUE(runUntil(5, [&] { return !bee; }));
+}
+
+TEST_F(LifeCycle, ABeeFullOfPollenFliesHomeFirst) {
+    Building& hive = place("beehive", 20, 20);
+    Actor& bee = spawn("bee", 50, 50);
+    bee.setHomeBuilding(&hive);
+    Bee& round = *bee.getComponent<Bee>();
+    round.pollen = 3;
+    round.state = BeeState::Moving;
+    round.updateBee();
+    EXPECT_EQ(bee.pathTarget, hive.currentTile);
+    EXPECT_EQ(round.pollen, 3);
+
+    bee.setCurrentTilePosition(*hive.currentTile);
+    round.updateBee();
+    EXPECT_EQ(round.pollen, 0);
+    EXPECT_EQ(hive.getComponent<Beehive>()->honey, 1);
 }
 
 TEST_F(LifeCycle, ThePlagueSpreadsOnlyToThoseNearBy) {
