@@ -1,3 +1,4 @@
+#include "assets/AssetManager.h"
 #include "civilisation/buildings/components/Beehive.h"
 #include "civilisation/buildings/components/UnitSpawner.h"
 #include "civilisation/kingdoms/Kingdom.h"
@@ -128,6 +129,19 @@ TEST_F(LifeCycle, AChildGrowsUpAsItselfButNoLongerPeaceful) {
     EXPECT_TRUE(adult.haveTrait(Trait::wise));
     EXPECT_FALSE(adult.haveTrait(Trait::peaceful));
     EXPECT_EQ(GameStats::data.creaturesBorn, born);
+}
+
+TEST_F(LifeCycle, AChildWithNoAdultToBecomeStaysAChild) {
+    ActorStats& species = *AssetManager::unitStats.get("baby_orc");
+    const std::string adult = std::exchange(species.growIntoID, "orc_giant");
+    const Handle<Actor> child = spawn("baby_orc", 20, 20);
+    child->getComponent<Baby>()->timerGrow = 1;
+    runFor(2);
+    species.growIntoID = adult;
+
+    ASSERT_TRUE(child && child->isAlive());
+    EXPECT_EQ(world().creaturesList.size(), 1u);
+    EXPECT_GT(child->getComponent<Baby>()->timerGrow, 100);
 }
 
 TEST_F(LifeCycle, AHiveKeepsFiveBeesThatBringHoneyAndOutliveIt) {
