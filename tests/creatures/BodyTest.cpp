@@ -110,6 +110,15 @@ TEST_F(Body, ABodyRisesOnceAndLeavesItsPeaceAndItsDragonFireBehind) {
     const Actor& undead = *world().creaturesList.back();
     EXPECT_EQ(undead.stats->id, "zombie_dragon");
     for (const char* fire : {"fire_blood", "fire_proof"}) EXPECT_FALSE(listContains(undead.data.traits, fire)) << fire;
+
+    ActorStats& wolves = *AssetManager::unitStats.get("wolf");
+    const std::string form = std::exchange(wolves.zombieID, "zombie_unicorn");
+    Actor& wolf = spawn("wolf", 40, 40);
+    wolf.killHimself();
+    world().turnIntoZombie(wolf);
+    wolves.zombieID = form;
+    EXPECT_EQ(world().creaturesList.back().get(), &wolf) << "no form to rise in";
+    EXPECT_TRUE(wolf.spriteRenderer.enabled);
 }
 
 TEST_F(Body, ASavedCreatureIsMendedAndCountsOnlyIfAlive) {
