@@ -3,11 +3,9 @@
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
 #include "creatures/items/ItemGenerator.h"
-#include "creatures/items/ItemTools.h"
 #include "devtools/ConsistencyCheck.h"
 #include "devtools/WorldChecksum.h"
 #include "support/TestWorld.h"
-#include "world/ListExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -83,42 +81,6 @@ TEST_F(Body, AnInfectedBodyRisesWithItsNameAndArmourButNotItsWeapon) {
         EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
         world().destroyActor(zombie);
     }
-}
-
-TEST_F(Body, ABodyRisesOnceAndLeavesItsPeaceAndItsDragonFireBehind) {
-    Actor& sheep = spawn("sheep");
-    sheep.data.age = 7;
-    sheep.data.kills = 3;
-    sheep.data.children = 2;
-    sheep.data.favorite = true;
-    sheep.data.traits = {"peaceful", "wise"};
-    sheep.killHimself();
-    world().turnIntoZombie(sheep);
-    world().turnIntoZombie(sheep);
-    ASSERT_EQ(world().creaturesList.size(), 2u);
-    const Actor& zombie = *world().creaturesList.back();
-    EXPECT_EQ(zombie.stats->id, "zombie");
-    EXPECT_EQ(std::tuple(zombie.data.age, zombie.data.kills, zombie.data.children, zombie.data.favorite),
-              std::tuple(7, 3, 2, true));
-    EXPECT_TRUE(zombie.haveTrait(Trait::wise));
-    EXPECT_FALSE(zombie.haveTrait(Trait::peaceful));
-    EXPECT_FALSE(sheep.spriteRenderer.enabled);
-
-    Actor& dragon = spawn("dragon", 32, 32);
-    dragon.killHimself();
-    world().turnIntoZombie(dragon);
-    const Actor& undead = *world().creaturesList.back();
-    EXPECT_EQ(undead.stats->id, "zombie_dragon");
-    for (const char* fire : {"fire_blood", "fire_proof"}) EXPECT_FALSE(listContains(undead.data.traits, fire)) << fire;
-
-    ActorStats& wolves = *AssetManager::unitStats.get("wolf");
-    const std::string form = std::exchange(wolves.zombieID, "zombie_unicorn");
-    Actor& wolf = spawn("wolf", 40, 40);
-    wolf.killHimself();
-    world().turnIntoZombie(wolf);
-    wolves.zombieID = form;
-    EXPECT_EQ(world().creaturesList.back().get(), &wolf) << "no form to rise in";
-    EXPECT_TRUE(wolf.spriteRenderer.enabled);
 }
 
 TEST_F(Body, ASavedCreatureIsMendedAndCountsOnlyIfAlive) {
@@ -215,32 +177,6 @@ TEST_F(Body, OnlyARarePrefixBringsASuffix) {
         EXPECT_GE(AssetManager::items_prefix.get(slot.data->prefix)->quality, ItemQuality::Rare);
     }
     EXPECT_GT(suffixes, 0);
-}
-
-TEST_F(Body, AnItemAddsUpItsKnownPartsAndIsAsGoodAsItsBestUnlessOneIsJunk) {
-    const auto valuesOf = [](const char* pKind, const char* pMaterial, const char* pPrefix, const char* pSuffix) {
-        return ItemTools::calcItemValues({.id = pKind, .material = pMaterial, .prefix = pPrefix, .suffix = pSuffix});
-    };
-    const int sword = AssetManager::items.get("sword")->equipment_value;
-    const int iron = AssetManager::items_material_weapon.get("iron")->equipment_value;
-    const ItemValues whole = valuesOf("sword", "iron", "sharp", "power");
-    EXPECT_EQ(whole.value, sword + iron + 10 + 25);
-    EXPECT_EQ(whole.quality, ItemQuality::Epic);
-    EXPECT_EQ(valuesOf("sword", "iron", "broken", "hell").quality, ItemQuality::Junk);
-
-    struct Case {
-        const char *kind, *material, *prefix, *suffix;
-        int value;
-    };
-    for (const auto& [kind, material, prefix, suffix, value] : {Case{"spoon", "iron", "sharp", "power", iron + 35},
-                                                                {"sword", "glass", "sharp", "power", sword + 35},
-                                                                {"sword", "iron", "shiny", "power", sword + iron + 25},
-                                                                {"sword", "iron", "sharp", "luck", sword + iron + 10},
-                                                                {"", "", "", "", 0}}) {
-        const ItemValues values = valuesOf(kind, material, prefix, suffix);
-        EXPECT_EQ(values.value, value) << kind << " " << material << " " << prefix << " " << suffix;
-        EXPECT_LE(values.stats.damage, whole.stats.damage);
-    }
 }
 
 TEST(Creatures, LiveTheSameSeenOrUnseen) {

@@ -6,10 +6,47 @@
 #include "creatures/components/Bee.h"
 #include "persistence/GameStats.h"
 #include "support/WildsTest.h"
+#include "world/ListExtensions.h"
 
 namespace {
 
 using LifeCycle = WildsTest;
+
+TEST_F(LifeCycle, ABodyRisesOnceAndLeavesItsPeaceAndItsDragonFireBehind) {
+    Actor& sheep = spawn("sheep", 20, 20);
+    sheep.data.age = 7;
+    sheep.data.kills = 3;
+    sheep.data.children = 2;
+    sheep.data.favorite = true;
+    sheep.data.traits = {"peaceful", "wise"};
+    sheep.killHimself();
+    world().turnIntoZombie(sheep);
+    world().turnIntoZombie(sheep);
+    ASSERT_EQ(world().creaturesList.size(), 2u);
+    const Actor& zombie = *world().creaturesList.back();
+    EXPECT_EQ(zombie.stats->id, "zombie");
+    EXPECT_EQ(std::tuple(zombie.data.age, zombie.data.kills, zombie.data.children, zombie.data.favorite),
+              std::tuple(7, 3, 2, true));
+    EXPECT_TRUE(zombie.haveTrait(Trait::wise));
+    EXPECT_FALSE(zombie.haveTrait(Trait::peaceful));
+    EXPECT_FALSE(sheep.spriteRenderer.enabled);
+
+    Actor& dragon = spawn("dragon", 32, 32);
+    dragon.killHimself();
+    world().turnIntoZombie(dragon);
+    const Actor& undead = *world().creaturesList.back();
+    EXPECT_EQ(undead.stats->id, "zombie_dragon");
+    for (const char* fire : {"fire_blood", "fire_proof"}) EXPECT_FALSE(listContains(undead.data.traits, fire)) << fire;
+
+    ActorStats& wolves = *AssetManager::unitStats.get("wolf");
+    const std::string form = std::exchange(wolves.zombieID, "zombie_unicorn");
+    Actor& wolf = spawn("wolf", 40, 40);
+    wolf.killHimself();
+    world().turnIntoZombie(wolf);
+    wolves.zombieID = form;
+    EXPECT_EQ(world().creaturesList.back().get(), &wolf) << "no form to rise in";
+    EXPECT_TRUE(wolf.spriteRenderer.enabled);
+}
 
 TEST_F(LifeCycle, AHunterChoosesTheNearestPreyThatSuitsIt) {
     Actor& bear = spawn("bear", 20, 20);
