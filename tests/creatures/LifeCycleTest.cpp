@@ -4,6 +4,7 @@
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/components/Baby.h"
 #include "creatures/components/Bee.h"
+#include "devtools/ConsistencyCheck.h"
 #include "persistence/GameStats.h"
 #include "support/WildsTest.h"
 #include "world/ListExtensions.h"
@@ -116,6 +117,18 @@ TEST_F(LifeCycle, PeaceWithMonstersEndsOnlyTheFightsThatInvolveThem) {
     EXPECT_EQ(human.attackTarget.get(), &orc);
     world().stopAttacksFor(false);
     EXPECT_FALSE(human.attackTarget);
+}
+
+TEST_F(LifeCycle, TheCheckOfTheWorldKnowsARaceThatListsTheDeadOrMissesTheLiving) {
+    Actor& sheep = spawn("sheep", 20, 20);
+    std::vector<Actor*>& flock = sheep.race->units;
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
+    flock.clear();
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{"race sheep does not list all its living"});
+    flock = {&sheep};
+    sheep.data.alive = false;
+    EXPECT_THAT(ConsistencyCheck::violations(), testing::Contains(testing::HasSubstr("lists what is not its own")));
+    sheep.data.alive = true;
 }
 
 TEST_F(LifeCycle, ALambIsBornTinyAndGrows) {
