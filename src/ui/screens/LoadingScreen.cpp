@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Ease.h"
+#include "platform/scene/Tween.h"
 #include "platform/storage/Resources.h"
 #include "ui/pieces/Pieces.h"
 #include "ui/screens/LogoButton.h"
@@ -65,11 +66,16 @@ StartupScreen::StartupScreen(std::function<void(const LoadingScreen&)> pOnDone)
     darkness.fill();
     sentence.setKey(fmt::format("Loading Screen {}", Toolbox::cosmeticRandom.range(1, SENTENCES + 1)));
     setupTip();
+    bob(BOB_HEIGHT);
+}
+
+/// Up and down, for as long as the screen lasts.
+void StartupScreen::bob(float pHeight) {
+    Tween::to(logo, logo.position.y, pHeight,
+              {.duration = BOB_SECONDS, .ease = Ease::InOutQuad, .onComplete = [this, pHeight] { bob(-pHeight); }});
 }
 
 void StartupScreen::update(float pElapsed) {
-    age += pElapsed;
-    logo.position.y = BOB_HEIGHT * ease(Ease::InOutQuad, age / BOB_SECONDS);
     darkness.alpha -= pElapsed;
     if (darkness.alpha <= 0) shownProgress = std::min(shownProgress + BAR_RATE * pElapsed, READY_PROGRESS);
     bar.setValue(shownProgress);

@@ -34,12 +34,12 @@ protected:
     void update(float pElapsed) override;
 
 private:
+    void bob(float pHeight);
     void finish();
 
     std::function<void(const LoadingScreen&)> onDone;
     ColorView& darkness;
     float shownProgress = 0;
-    float age = 0;
 };
 
 /// Its fades count frames, not seconds, so that the long frame that makes a world does not cut them short.
