@@ -52,7 +52,7 @@ at() {
 
 click() {
     at "$1" "$2"
-    xdotool mousedown 1 sleep 0.1 mouseup 1
+    xdotool mousedown 1 sleep 0.25 mouseup 1
     sleep 0.5
 }
 
@@ -75,9 +75,9 @@ settle
 xdotool key --window "$window" Escape
 sleep 1
 
-# The stroke crosses the middle of the map, where the first world always has land; a corner of the map further down
-# stays the same, which it would not if the drag had moved the camera.
-readonly STROKE="540 320 200 50" FAR_CORNER="430 450 120 100"
+# The stroke crosses the middle of the map, where the first world always has land. A corner of the map further down
+# stays much the same: a passing cloud changes a little of it, a drag that moved the camera nearly all of it.
+readonly STROKE="540 320 200 50" FAR_CORNER="430 450 120 100" FAR_CORNER_PIXELS=12000
 click 38 620 # pause, so that nothing moves on its own
 click 111 555 # the tab of land and sea
 click 305 620 # sand
@@ -89,14 +89,14 @@ for x in $(seq 580 20 720); do at "$x" 345; done
 xdotool mouseup 1
 sleep 0.5
 shot drawn
-[ "$(changed before drawn $STROKE)" -gt 200 ] || fail "the drag left the sea as it was"
-[ "$(changed before drawn $FAR_CORNER)" -lt 20 ] || fail "the drag moved the map rather than drawing on it"
+[ "$(changed before drawn $STROKE)" -gt 1000 ] || fail "the drag left the land as it was"
+[ "$(changed before drawn $FAR_CORNER)" -lt $((FAR_CORNER_PIXELS / 3)) ] || fail "the drag moved the map, not the land"
 
 at 640 300
 xdotool click 4 sleep 0.2 click 4 sleep 0.2 click 4
 sleep 1.5
 shot zoomed
-[ "$(changed drawn zoomed $FAR_CORNER)" -gt 1000 ] || fail "the wheel did not zoom"
+[ "$(changed drawn zoomed $FAR_CORNER)" -gt $((FAR_CORNER_PIXELS / 2)) ] || fail "the wheel did not zoom"
 
 kill -0 $game 2>/dev/null || fail "it ended by itself"
 wmctrl -i -c "$window"
