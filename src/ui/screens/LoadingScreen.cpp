@@ -86,6 +86,7 @@ void StartupScreen::update(float pElapsed) {
 
 void StartupScreen::finish() {
     destroy();
+    // A press of the mouse must not replace a world that is already running.
     if (Config::gameLoaded) return;
     Config::showStartupWindow = true;
     Analytics::LogEvent("preloading_done");
