@@ -28,6 +28,8 @@ constexpr float BAR_RATE = 2;
 constexpr float BOB_HEIGHT = 7;
 constexpr float BOB_SECONDS = 3;
 
+constexpr float SHEEP_DEGREES_PER_SECOND = 20;
+
 constexpr float FIRST_HOLD_SECONDS = 0.3f;
 constexpr float FADE_PER_FRAME = 2 * Time::FIXED_STEP;
 
@@ -48,6 +50,19 @@ LoadingScreen::LoadingScreen()
     tipText.style().size = Theme::BODY.size;
     tipText.style().color = Theme::GOLD;
     tipText.size.y = 3 * Theme::BODY.size * TextLayout::LINE_HEIGHT;
+    addSheep();
+}
+
+void LoadingScreen::addSheep() {
+    auto& sheep = add<ImageView>(Theme::icon("powers/sheep"));
+    // It turns about its middle, and so stays clear of the corner at every angle.
+    const float fromCorner = Theme::GAP + sheep.measure().x;
+    sheep.pin(Anchor::BOTTOM_RIGHT, {-fromCorner, fromCorner});
+    sheep.pivot = Anchor::CENTER;
+    sheep.onUpdate += [&sheep](float pElapsed) {
+        sheepAngle += SHEEP_DEGREES_PER_SECOND * pElapsed;
+        sheep.rotation = sheepAngle;
+    };
 }
 
 void LoadingScreen::setupTip() {

@@ -7,12 +7,16 @@ class Label;
 class LocalizedText;
 class ProgressBar;
 
-/// The picture, the logo, a progress bar with its sentence, and a tip.
+/// The picture, the logo, a progress bar with its sentence, a tip and a sheep that turns.
 class LoadingScreen : public ImageView {
 public:
     LoadingScreen();
 
+    /// Shared, so that the sheep of the next screen turns on from where this one stood.
+    static inline float sheepAngle = 0;
+
 protected:
+    void addSheep();
     void setupTip();
     void copyLookOf(const LoadingScreen& pOther);
 
