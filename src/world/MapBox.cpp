@@ -117,9 +117,8 @@ void MapBox::updateObjectAge() {
 }
 
 void MapBox::countDownToOnlineServices() {
-    if (servicesInitTimeOut <= 0) return;
-    servicesInitTimeOut -= Time::deltaTime;
-    // TODO(InitStuff::initOnlineServices): if (servicesInitTimeOut <= 0) InitStuff::initOnlineServices();
+    if (!countdownEnds(servicesInitTimeOut, Time::deltaTime)) return;
+    // TODO(InitStuff::initOnlineServices): InitStuff::initOnlineServices();
 }
 
 void MapBox::simulate() {
