@@ -25,6 +25,7 @@
 #include "render/terrain/QualityChanger.h"
 #include "render/terrain/WorldTilemap.h"
 #include "ui/Interface.h"
+#include "world/Config.h"
 #include "world/DebugConfig.h"
 #include "world/paths/AStarFinder.h"
 #include "world/paths/CachedRaycastIslands.h"
@@ -160,37 +161,24 @@ void MapBox::updateRedraw() {
 
 void MapBox::clearWorld() {
     Config::worldLoading = true;
+    forgetSelections();
+    unitZones->clear();
+    destroyObjects();
+    clearModules();
+    resetTiles();
+    redrawTimer = 0;
+}
+
+void MapBox::forgetSelections() {
     Config::paused = false;
     Config::setControllableCreature(nullptr);
     Config::selectedUnit = nullptr;
     Config::selectedCity = nullptr;
     Config::selectedKingdom = nullptr;
     Interface::unselectAllPowers();
-
-    unitZones->clear();
-    destroyObjects();
-    kingdoms->clear();
-    cityPlaceFinder->clear();
-    worldLog->clear();
-
-    islandsCalculator->clear();
-    tilePathFinder->clear();
-    regionPathFinder->clearCache();
-    CachedRaycastIslands::clear();
-
-    behaviours->clear();
-    heat->clear();
-    lavaLayer->clear();
-    greyGooLayer->clear();
-
-    stackEffects->clear();
-    cloudController->clear();
-    waveController->clear();
-    // TODO(FallingPixels::clear): the falling pixels
-
-    clearPicture();
-    tilesDirty.clear();
-    redrawTimer = 0;
+    lastClick = NO_CLICK;
+    firstClick = true;
+    firstPressedType = nullptr;
 }
 
 /// Wholesale: nothing that these objects belong to outlives them, so they need not take their leave one by one.
@@ -207,4 +195,27 @@ void MapBox::destroyObjects() {
     awakeBuildings->clear();
     AssetManager::unitStats.clear();
     AssetManager::raceLibrary.clear();
+
+    kingdoms->clear();
+    cityPlaceFinder->clear();
+    worldLog->clear();
+}
+
+void MapBox::clearModules() {
+    islandsCalculator->clear();
+    tilePathFinder->clear();
+    regionPathFinder->clearCache();
+    CachedRaycastIslands::clear();
+
+    behaviours->clear();
+    heat->clear();
+    lavaLayer->clear();
+    greyGooLayer->clear();
+
+    stackEffects->clear();
+    cloudController->clear();
+    waveController->clear();
+    // TODO(FallingPixels::clear): the falling pixels
+
+    clearPicture();
 }
