@@ -12,6 +12,7 @@
 #include "creatures/Actor.h"
 #include "persistence/GameStats.h"
 #include "platform/core/Time.h"
+#include "platform/graphics/Screen.h"
 #include "powers/PrintLibrary.h"
 #include "powers/effects/CloudController.h"
 #include "powers/effects/StackEffects.h"
@@ -43,6 +44,7 @@ namespace {
 
 /// Shorter than any frame, so that left alone the dirty tiles are redrawn every second one.
 constexpr float REDRAW_SECONDS = 0.001f;
+constexpr int FRAMES_PER_SECOND = 60;
 
 } // namespace
 
@@ -84,6 +86,9 @@ MapBox::~MapBox() {
 void MapBox::update() {
     if (!Config::gameLoaded || Config::worldLoading) return;
 
+    // Much of the game counts frames, so nothing may leave the computer's pace changed.
+    if (Config::isComputer && Screen::targetFrameRate != FRAMES_PER_SECOND) Screen::targetFrameRate = FRAMES_PER_SECOND;
+    // TODO(Tooltip::checkClear): Tooltip::instance->checkClear();
     updatePicture();
     GameStats::updateStats(Time::deltaTime);
     _isPaused = Config::paused || Interface::isWindowActive();
@@ -96,6 +101,7 @@ void MapBox::update() {
     if (!_isPaused) updateClock();
     countDownToOnlineServices();
 
+    // Fast mode runs whole passes more often rather than longer ones, so that nothing leaps.
     for (int pass = 0; static_cast<float>(pass) < Config::actorFastMode; ++pass) simulate();
 
     updateControls();
@@ -133,6 +139,8 @@ void MapBox::simulate() {
 }
 
 void MapBox::updateMapLayers() {
+    // Nothing to step while a world is being made.
+    if (Config::worldLoading) return;
     heat->update(elapsed);
     mapChunkManager->update(elapsed);
     for (const auto& layer : mapLayers) layer->update(elapsed);
