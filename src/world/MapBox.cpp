@@ -144,6 +144,7 @@ void MapBox::updateMapLayers() {
     heat->update(elapsed);
     mapChunkManager->update(elapsed);
     for (const auto& layer : mapLayers) layer->update(elapsed);
+    // TODO(RoadsCalculator::update): roadsCalculator->update(elapsed);
     greyGooLayer->update(elapsed);
     lavaLayer->update(elapsed);
 }
@@ -217,13 +218,15 @@ void MapBox::clearModules() {
 
     behaviours->clear();
     heat->clear();
-    lavaLayer->clear();
+    // TODO(RoadsCalculator::clear): roadsCalculator->clear();
     greyGooLayer->clear();
+    lavaLayer->clear();
 
     stackEffects->clear();
     cloudController->clear();
     waveController->clear();
     // TODO(FallingPixels::clear): the falling pixels
+    // TODO(MapNamesManager::clear): the city labels
 
     clearPicture();
 }
