@@ -14,6 +14,7 @@
 #include "world/tiles/TileZone.h"
 #include "world/tiles/ZoneCalculator.h"
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -52,9 +53,12 @@ protected:
         map.frames(1);
     }
 
-    /// As world generation and loading begin: the old world goes, and an empty ocean of that size takes its place.
-    static void resetTo(int pBlocks) {
-        world().setMapSize(pBlocks, pBlocks);
+    /// As world generation begins: the old world goes, and an empty ocean of that size takes its place.
+    static void resetTo(std::optional<int> pBlocks) {
+        if (pBlocks)
+            world().setMapSize(*pBlocks, *pBlocks);
+        else
+            world().clearWorld();
         world().finishMakingWorld();
     }
 
@@ -64,7 +68,10 @@ protected:
 } // namespace
 
 TEST_F(WorldReset, NothingOfTheOldWorldSurvivesAtTheSameSizeOrAnother) {
-    for (const int blocks : {2, 3, 3, 1}) {
+    // Without a size, only the reset itself, as a loaded world begins.
+    const std::optional<int> sizes[] = {2, 3, 3, std::nullopt, 1};
+    for (const std::optional<int> size : sizes) {
+        const int blocks = size.value_or(Config::ZONE_AMOUNT_X);
         SCOPED_TRACE(blocks);
         populate();
         // Or the test would show nothing.
@@ -75,7 +82,7 @@ TEST_F(WorldReset, NothingOfTheOldWorldSurvivesAtTheSameSizeOrAnother) {
         ASSERT_FALSE(world().cityPlaceFinder->zones.empty());
 
         const Handle<City> oldCity = city;
-        resetTo(blocks);
+        resetTo(size);
         ASSERT_EQ(MapBox::width, blocks * Config::MAP_BLOCK_SIZE);
 
         EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
