@@ -132,3 +132,18 @@ TEST_F(WorldReset, NothingOfTheOldWorldSurvivesAtTheSameSizeOrAnother) {
         }
     }
 }
+
+TEST(WorldStart, StartingTheGameAgainMakesANewFirstWorld) {
+    TestWorld map;
+    const auto volcanoes = [] {
+        return std::count_if(world().buildingsList.begin(), world().buildingsList.end(),
+                             [](const auto& pBuilding) { return pBuilding->stats->name == "volcano"; });
+    };
+    world().startTheGame();
+    ASSERT_EQ(volcanoes(), 1);
+
+    world().startTheGame();
+    EXPECT_EQ(volcanoes(), 1);
+    EXPECT_TRUE(Config::gameLoaded && !Config::worldLoading);
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
+}
