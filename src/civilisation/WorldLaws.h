@@ -22,7 +22,10 @@ struct WorldLaws {
     std::vector<PlayerOptionData> list;
 
     /// For a new world: every law as it is by default.
-    void init() { *this = {}; }
+    void init() {
+        *this = {};
+        save();
+    }
     /// For laws just read from a save: each is what `list` says, or else its default.
     void check();
     /// Copies the laws into `list`, ready to be written.

@@ -1,5 +1,6 @@
 // The life of the world's layers, terrain, camera and decorations: their making, their sizes and their clearing.
 #include "persistence/PlayerConfig.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "render/WorldRenderer.h"
 #include "render/camera/MoveCamera.h"
@@ -37,8 +38,10 @@ void MapBox::createPicture() {
 }
 
 void MapBox::preparePicture() {
+    const double start = Time::realtimeSinceStartup();
     for (const auto& layer : mapLayers) layer->createTextureNew();
     tilemap->prepare();
+    Log::info("texture creation {}:{}... {}", width, height, Time::realtimeSinceStartup() - start);
     bloom->prepare();
 }
 

@@ -1,10 +1,12 @@
 #include "civilisation/buildings/Building.h"
 
+#include "assets/AssetManager.h"
 #include "assets/buildings/BuildingLibrary.h"
 #include "civilisation/WorldLaws.h"
 #include "civilisation/buildings/AwakeBuildings.h"
 #include "civilisation/buildings/components/BuildingTower.h"
 #include "civilisation/buildings/components/Wheat.h"
+#include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Sprite.h"
@@ -14,6 +16,7 @@
 #include "world/tiles/ZoneCalculator.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -205,6 +208,13 @@ TEST_F(Buildings, SavedOnesComeBackAsTheyWere) {
     EXPECT_TRUE(abandoned.spriteRenderer.sprite->name.starts_with("house_human#"));
     EXPECT_NE(abandoned.spriteRenderer.color, Color::WHITE);
     EXPECT_TRUE(listContains(map.tile(20, 20).zone->ruins, &abandoned));
+
+    // Also outside a load, what was saved finished stands at its full height at once.
+    Config::worldLoading = false;
+    saved.alive = true;
+    EXPECT_EQ(place("tree", 40, 40, &saved).spriteRenderer.scale, Building::defaultScale);
+    saved.underConstruction = true;
+    EXPECT_LT(place("house_human", 50, 50, &saved).spriteRenderer.scale.y, Building::defaultScale.y);
 }
 
 TEST_F(Buildings, ATowerAimsAtTheNearestEnemyInItsChunks) {
@@ -268,4 +278,45 @@ TEST_F(Buildings, TilesZonesAndKingdomsStayInStepThroughAnyHavoc) {
         if (round % 50 == 0) expectConsistent();
     }
     EXPECT_EQ(Resources::missing(), missingBefore);
+}
+
+TEST_F(Buildings, ACityForgetsWhatFallsAndGivesUpTheLandLeftEmpty) {
+    const Handle<City> city =
+        world().buildNewCity(*map.tile(40, 40).zone, nullptr, *AssetManager::raceLibrary.get("human"));
+    ASSERT_TRUE(city);
+    Building& well = build("well", 42, 42);
+    Building& bonfire = build("bonfire", 50, 50);
+    city->addBuilding(well);
+    city->addBuilding(bonfire);
+    EXPECT_EQ(well.kingdom, city->kingdom);
+
+    well.getHit(1000);
+    runFor(1);
+    EXPECT_EQ(city->buildings, std::vector{&bonfire});
+    EXPECT_FALSE(map.tile(42, 42).zone->city);
+    EXPECT_EQ(map.tile(50, 50).zone->city.get(), city.get());
+    EXPECT_TRUE(well.isRuin() && well.data.cityID.empty() && !well.city);
+
+    bonfire.getHit(1000);
+    runFor(1);
+    EXPECT_FALSE(city);
+    expectConsistent();
+}
+
+TEST_F(Buildings, AHomeTakesTheLookOfAnyStageOfItsOwnRace) {
+    Building& house = place("house_elf", 20, 20);
+    Building& hall = place("2hall_dwarf", 40, 40);
+    Building& well = place("well", 60, 60);
+    std::set<std::string> looks;
+    for (int i = 0; i < 60; ++i) {
+        house.setRandomTemplate();
+        hall.setRandomTemplate();
+        well.setRandomTemplate();
+        looks.insert(house.stats->name);
+        EXPECT_TRUE(hall.stats->name.ends_with("hall_dwarf")) << hall.stats->name;
+    }
+    EXPECT_EQ(looks, (std::set<std::string>{"tent_elf", "house_elf", "1house_elf", "2house_elf", "3house_elf",
+                                            "4house_elf", "5house_elf"}));
+    EXPECT_EQ(house.data.templateID, house.stats->name);
+    EXPECT_EQ(well.stats->name, "well");
 }

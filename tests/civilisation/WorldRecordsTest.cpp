@@ -22,6 +22,12 @@ TEST(WorldLaws, TheSavedListDecidesAndMissingLawsTakeTheirDefaults) {
     reloaded.check();
     EXPECT_FALSE(reloaded.world_law_rebellions.boolVal);
     EXPECT_EQ(Json::write(reloaded), Json::write(laws));
+
+    WorldLaws fresh;
+    fresh.init();
+    ASSERT_EQ(fresh.list.size(), 9u);
+    EXPECT_EQ(fresh.list[1].name, "world_law_peaceful_monsters");
+    EXPECT_FALSE(fresh.list[1].boolVal);
 }
 
 TEST(WorldLog, KeepsTheNewestEntriesUntilTheWorldEnds) {

@@ -8,6 +8,7 @@
 #include "powers/effects/StackEffects.h"
 #include "powers/effects/WaveController.h"
 #include "support/TestWorld.h"
+#include "world/Config.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,57 @@ TEST(Waves, RiseOnlyOnWaterAndEndByThemselves) {
     }
     EXPECT_GT(most, 0u);
     EXPECT_LT(most, 12u);
+}
+
+TEST(Waves, NoneRiseOnDryLandOrWhileThePlayIsPaused) {
+    TestWorld dry("soil");
+    WaveController& waves = *world().waveController;
+    for (int i = 0; i < 500; ++i) waves.update(Time::FIXED_STEP);
+    EXPECT_TRUE(waves.active.empty());
+
+    dry.paint("deep_ocean", {0, 0, 128, 128});
+    Config::paused = true;
+    dry.frames(1);
+    for (int i = 0; i < 500; ++i) waves.update(Time::FIXED_STEP);
+    EXPECT_TRUE(waves.active.empty());
+}
+
+TEST(Waves, AWaveCountsItselfUpwardButNotPastTheTopAndStaysWhereItRose) {
+    TestWorld sea;
+    WaveController& waves = *world().waveController;
+    Wave& top = waves.spawnNew<Wave>();
+    top.place(sea.tile(5, 127));
+    Wave& low = waves.spawnNew<Wave>();
+    low.place(sea.tile(5, 10));
+    for (int step = 0; step < 32; ++step) {
+        top.update(Time::FIXED_STEP);
+        low.update(Time::FIXED_STEP);
+    }
+    ASSERT_FALSE(top.isKilled() || low.isKilled());
+    EXPECT_EQ(top.tile, &sea.tile(5, 127));
+    EXPECT_EQ(low.tile, &sea.tile(5, 11));
+    EXPECT_EQ(low.position(), sea.tile(5, 10).posV3());
+}
+
+TEST(Waves, ADrawnBrushTakesAwayTheOldestWaveWithinItsReachAndNoOther) {
+    TestWorld sea;
+    WaveController& waves = *world().waveController;
+    const auto waveAt = [&](int pX) -> Wave& {
+        Wave& wave = waves.spawnNew<Wave>();
+        wave.place(sea.tile(pX, 10));
+        return wave;
+    };
+    const Wave& far = waveAt(20);
+    const Wave& older = waveAt(12);
+    const Wave& newer = waveAt(10);
+    waves.checkTile(sea.tile(10, 10), 2);
+    EXPECT_TRUE(older.isKilled());
+    EXPECT_FALSE(newer.isKilled());
+    waves.checkTile(sea.tile(10, 10), 2);
+    waves.checkTile(sea.tile(10, 10), 2);
+    EXPECT_TRUE(newer.isKilled());
+    EXPECT_FALSE(far.isKilled());
+    EXPECT_EQ(older.tile, nullptr);
 }
 
 TEST(Prints, DarkerPixelsAreWorkedMoreOftenAndTheBorderNever) {

@@ -76,6 +76,30 @@ TEST_F(MapCamera, KeysPanAndTheViewCoastsToRest) {
     EXPECT_NEAR(rest.x + rest.y, 128, 0.01f);
 }
 
+TEST_F(MapCamera, WAndDTogetherPanDiagonallyNoFasterThanTheLimitOnEitherAxis) {
+    Input::Inject::key(Key::W, true);
+    Input::Inject::key(Key::D, true);
+    const float limit = 0.06f * world().moveCamera->targetZoom;
+    float fastest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        const Vec2 before = camera.position;
+        frames(1);
+        const Vec2 step = camera.position - before;
+        ASSERT_FLOAT_EQ(step.x, step.y) << frame;
+        ASSERT_LE(step.x, limit) << frame;
+        fastest = std::max(fastest, step.x);
+    }
+    EXPECT_GT(fastest, limit / 2);
+}
+
+TEST_F(MapCamera, LocatingAPointGoesThereAndEasesToTheClosestZoom) {
+    world().locatePosition({30, 40});
+    EXPECT_EQ(camera.position, Vec2(30, 40));
+    frames(120);
+    EXPECT_EQ(camera.orthographicSize, MoveCamera::ORTHOGRAPHIC_SIZE_MIN);
+    EXPECT_EQ(camera.position, Vec2(30, 40));
+}
+
 TEST_F(MapCamera, APointerJustBesideTheMapOrOnTheViewsEdgeFindsNoTile) {
     const auto tileAt = [&](Vec2 pPointer) {
         Input::Inject::mouseMove(pPointer);
@@ -104,6 +128,26 @@ TEST_F(MapCamera, OneFingerPansAndSoonClaimsTheTouch) {
     EXPECT_FALSE(world().alreadyUsedZoom);
 }
 
+TEST_F(MapCamera, AFingerBecomesTheCamerasOnceItHasMovedFarEnoughOrStayedLongEnough) {
+    becomePhone();
+    struct Case {
+        int frames;
+        float moved;
+        bool claimed;
+    };
+    // At 60 frames a second the finger has been down a frame longer than the frames counted here.
+    const Case cases[] = {{2, 25, false}, {4, 25, true}, {4, 15, false}, {16, 0, false}, {19, 0, true}};
+    for (const Case& each : cases) {
+        Input::Inject::touchDown(1, {600, 300});
+        frames(1);
+        Input::Inject::touchMove(1, {600 + each.moved, 300});
+        frames(each.frames);
+        EXPECT_EQ(world().alreadyUsedZoom, each.claimed) << each.frames << " frames, " << each.moved << " pixels";
+        Input::Inject::touchUp(1);
+        frames(2);
+    }
+}
+
 TEST_F(MapCamera, APinchZoomsAboutThePointBetweenTheFingersAndSurvivesTheirMeeting) {
     becomePhone();
     Input::Inject::touchDown(1, {300, 200});
@@ -122,6 +166,18 @@ TEST_F(MapCamera, APinchZoomsAboutThePointBetweenTheFingersAndSurvivesTheirMeeti
     frames(3);
     EXPECT_TRUE(std::isfinite(camera.position.x) && std::isfinite(camera.orthographicSize));
     EXPECT_LT(camera.orthographicSize, 40);
+}
+
+TEST_F(MapCamera, FingersThatComeDownOnOneSpotAndPartDoNotSnapTheZoom) {
+    becomePhone();
+    Input::Inject::touchDown(1, {400, 300});
+    Input::Inject::touchDown(2, {400, 300});
+    frames(1);
+    Input::Inject::touchMove(2, {410, 300});
+    frames(1);
+    // Only the easing towards the pinch's target moves the zoom, by a little.
+    EXPECT_GT(camera.orthographicSize, 34);
+    EXPECT_LT(camera.orthographicSize, 36);
 }
 
 TEST_F(MapCamera, AShakeMovesOnlyItsAxesAndEndsAtRest) {

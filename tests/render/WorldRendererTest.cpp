@@ -2,9 +2,11 @@
 
 #include "assets/buildings/BuildingLibrary.h"
 #include "civilisation/buildings/Building.h"
+#include "creatures/Actor.h"
 #include "render/camera/MoveCamera.h"
 #include "render/decor/Bloom.h"
 #include "render/decor/PostProcessing.h"
+#include "render/layers/MapLayer.h"
 #include "render/terrain/QualityChanger.h"
 #include "render/terrain/WorldTilemap.h"
 #include "support/TestWorld.h"
@@ -73,6 +75,51 @@ TEST(QualityChanger, FadesToThePixelMapPastSeventyAndAResetBringsTheTilesBack) {
     world().setMapSize(2, 2);
     EXPECT_TRUE(quality.showsDetail());
     EXPECT_EQ(quality.tweenBuildings, 0.25f);
+}
+
+TEST(QualityChanger, BothViewsShowWhileTheyFadeAndExactlyOneOnceTheyHaveNeverNone) {
+    TestWorld map;
+    QualityChanger& quality = *world().qualityChanger;
+    const float& pixelMapAlpha = world().worldLayer->tint.a;
+    const auto expectViews = [&](bool pTiles, bool pPixels, const char* pWhen) {
+        EXPECT_EQ(quality.showsDetail(), pTiles) << pWhen;
+        EXPECT_EQ(pixelMapAlpha > 0, pPixels) << pWhen;
+    };
+    expectViews(true, false, "at first");
+
+    quality.zoomUpdated(100);
+    for (int frame = 0; frame < 8; ++frame) {
+        quality.update();
+        EXPECT_EQ(pixelMapAlpha, quality.changeMod);
+        expectViews(true, true, "fading out");
+    }
+    // Back across the line in the middle of the fade: it turns where it stands.
+    const float turnedAt = quality.changeMod;
+    quality.zoomUpdated(70);
+    quality.update();
+    EXPECT_LT(quality.changeMod, turnedAt);
+    quality.zoomUpdated(71);
+    for (int frame = 0; frame < 30; ++frame) quality.update();
+    expectViews(false, true, "zoomed out");
+
+    // A new world while zoomed out starts in the tile view, not with nothing at all.
+    quality.reset();
+    expectViews(true, false, "after a reset");
+}
+
+TEST(WorldRenderer, ThePixelMapHidesSmallCreaturesButNotTheGreatOnes) {
+    TestWorld map("grass");
+    const Actor& sheep = *world().createNewUnit("sheep", &map.tile(20, 20));
+    const Actor& dragon = *world().createNewUnit("dragon", &map.tile(22, 20));
+    ASSERT_TRUE(sheep.stats->hideOnMinimap);
+    ASSERT_FALSE(dragon.stats->hideOnMinimap);
+
+    for (const auto& [zoom, sheepSeen] : {std::pair{10.0f, true}, {100.0f, false}, {60.0f, true}}) {
+        world().moveCamera->jumpTo({20, 20}, zoom);
+        world().renderer->updateVisibility();
+        EXPECT_EQ(sheep._is_visible, sheepSeen) << zoom;
+        EXPECT_TRUE(dragon._is_visible) << zoom;
+    }
 }
 
 TEST(WorldRenderer, BuildingsKnowWhetherTheyAreInViewWithoutAnythingBeingDrawn) {

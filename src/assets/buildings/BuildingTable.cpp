@@ -19,6 +19,16 @@ void standAlone(BuildingAsset& pTemplate) {
     pTemplate.checkForTopBuilding = false;
 }
 
+/// The hard, fireproof lairs that stand on rock as well as ground.
+void guardLair(BuildingAsset& pTemplate) {
+    standAlone(pTemplate);
+    pTemplate.fundament = {1, 1, 1, 0};
+    pTemplate.baseStats.health = 1000;
+    pTemplate.ruins = "ruins_medium";
+    pTemplate.canBePlacedOnRocks = true;
+    pTemplate.burnable = false;
+}
+
 } // namespace
 
 std::vector<BuildingAsset> BuildingTable::make() {
@@ -298,7 +308,15 @@ void BuildingTable::addHumanHomes() {
         b.canBeUpgraded = true;
         b.upgradeTo = "1house_human";
     });
-    define("house_human", "tent_human", [](BuildingAsset& b) { b.cost = {.wood = 5}; });
+    define("house_human", "!building", [](BuildingAsset& b) {
+        b.type = "house";
+        b.fundament = {2, 2, 2, 0};
+        b.cost = {.wood = 5};
+        b.housing = 1;
+        b.storage = true;
+        b.canBeUpgraded = true;
+        b.upgradeTo = "1house_human";
+    });
     define("1house_human", "house_human", [](BuildingAsset& b) {
         b.cost = {.wood = 4};
         b.baseStats.health = 150;
@@ -377,16 +395,12 @@ void BuildingTable::addLairs() {
         b.canBeLiving = false;
     });
     define("goldenBrain", "!building", [](BuildingAsset& b) {
-        standAlone(b);
+        guardLair(b);
         b.race = RaceID::GoldenBrain;
         b.kingdom = "goldenBrain";
-        b.fundament = {1, 1, 1, 0};
-        b.baseStats.health = 1000;
-        b.ruins = "ruins_medium";
-        b.canBePlacedOnRocks = true;
-        b.burnable = false;
     });
-    define("corruptedBrain", "goldenBrain", [](BuildingAsset& b) {
+    define("corruptedBrain", "!building", [](BuildingAsset& b) {
+        guardLair(b);
         b.race = RaceID::CorruptedBrain;
         b.kingdom = "corruptedBrain";
         b.tower = true;
@@ -402,7 +416,8 @@ void BuildingTable::addLairs() {
         b.spawnUnits_asset = "bee";
         b.canBePlacedOnlyOn = {"forest", "forest_soil", "grass", "grass_flowers", "forest_flowers"};
     });
-    define("flameTower", "goldenBrain", [](BuildingAsset& b) {
+    define("flameTower", "!building", [](BuildingAsset& b) {
+        guardLair(b);
         b.race = RaceID::Demon;
         b.kingdom = "demons";
         b.spawnUnits = true;
@@ -411,7 +426,8 @@ void BuildingTable::addLairs() {
         b.tower_projectile = "fireball";
         b.tower_projectile_offset = 10;
     });
-    define("iceTower", "goldenBrain", [](BuildingAsset& b) {
+    define("iceTower", "!building", [](BuildingAsset& b) {
+        guardLair(b);
         b.race = RaceID::ColdOne;
         b.kingdom = "walkers";
         b.fundament = {4, 4, 2, 0};

@@ -46,7 +46,7 @@ void Building::setBuilding(WorldTile& pTile, const BuildingAsset& pTemplate, con
     if (stats->cityBuilding && !data.alive && data.cityID.empty()) makeAbandoned();
 
     fillTiles();
-    showFirstSprite();
+    showFirstSprite(pData != nullptr);
     addComponents();
 }
 

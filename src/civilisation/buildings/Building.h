@@ -69,6 +69,8 @@ public:
     Color32 getColor(const WorldTile& pTile) const;
     /// Shows a random one of the finished template's looks.
     void setSpriteMain(bool pTween = true);
+    /// A house or hall takes the look of a random stage of its race's chain.
+    void setRandomTemplate();
     /// Springs up to its full height from that fraction of it.
     void setScaleTween(float pFrom);
     void bump() { setScaleTween(0.75f); }
@@ -139,11 +141,12 @@ private:
     void setDestroyedSprite();
     void kill();
     void leaveCity();
+    void clearCityZones();
 
     int takeFromDeposit(int& pLeft, int pPortion);
     void changeResourceSprite();
 
-    void showFirstSprite();
+    void showFirstSprite(bool pLoaded);
     void setSpriteUnderConstruction();
     void showFinished(int pFrame);
     void show(const BuildingAnimationData& pGraphic, int pFrame);

@@ -145,13 +145,20 @@ void Building::kill() {
     fileInZones();
 }
 
-/// The city also loses those of the building's zones in which nothing stands any more.
 void Building::leaveCity() {
     if (!city) return;
-    // TODO(City::destroyBuilding): city->destroyBuilding(*this);
-    // TODO(City::removeZone): for (TileZone* zone : zones) if (city && zone->buildings.empty())
-    // city->removeZone(*zone);
+    city->destroyBuilding(*this);
+    clearCityZones();
     setCity(nullptr);
+}
+
+/// The city also loses those of the building's zones in which nothing stands any more.
+void Building::clearCityZones() {
+    clearZoneBuilding();
+    for (TileZone* zone : zones) {
+        // Its last building gone, the city itself may have fallen.
+        if (city && zone->buildings.empty()) city->removeZone(*zone);
+    }
 }
 
 void Building::makeAbandoned() {

@@ -40,6 +40,8 @@ void Building::setBuildingTile(WorldTile& pTile, int pColumn, int pRow) {
 
 void Building::clearTiles() {
     for (WorldTile* tile : tiles) {
+        // Whatever has been built there since keeps its ground.
+        if (tile->building != this) continue;
         tile->building = nullptr;
         world().setTileDirty(*tile);
     }

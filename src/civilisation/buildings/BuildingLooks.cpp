@@ -1,4 +1,5 @@
 // A building's picture: which look it has, how it springs up and shakes, and its shadow.
+#include "assets/buildings/BuildingLibrary.h"
 #include "assets/buildings/BuildingMapIcon.h"
 #include "civilisation/buildings/Building.h"
 #include "civilisation/buildings/BuildingAnimationLoader.h"
@@ -8,8 +9,11 @@
 #include "render/SortingLayer.h"
 #include "render/terrain/QualityChanger.h"
 #include "world/Config.h"
+#include "world/ListExtensions.h"
 #include "world/MapBox.h"
 
+#include <algorithm>
+#include <array>
 #include <fmt/core.h>
 
 namespace {
@@ -40,7 +44,7 @@ Vec3 Building::restPosition() const {
     return {place, place.y + DEPTH_OFFSET};
 }
 
-void Building::showFirstSprite() {
+void Building::showFirstSprite(bool pLoaded) {
     spriteRenderer.position = restPosition();
     spriteRenderer.scale = defaultScale;
     spriteRenderer.sortingLayer = SortingLayer::Objects;
@@ -50,7 +54,8 @@ void Building::showFirstSprite() {
         showFinished(data.frameID);
     }
     if (Config::worldLoading) return;
-    setScaleTween(0);
+    // A saved building stands as it was left; only a new one, or a building site, springs up.
+    if (!pLoaded || data.underConstruction) setScaleTween(0);
     startShake();
 }
 
@@ -74,6 +79,24 @@ void Building::showFinished(int pFrame) {
     spriteRenderer.sortingOrder = static_cast<int16_t>(stats->orderInLayer);
     if (stats->randomFlip && Toolbox::cosmeticRandom.value() > 0.5f) spriteRenderer.flipX = true;
     checkShadow();
+}
+
+void Building::setRandomTemplate() {
+    static constexpr std::array<std::string_view, 4> RACES{"human", "elf", "orc", "dwarf"};
+    static const std::vector<std::string_view> HOUSES{"tent_",   "house_",  "1house_", "2house_",
+                                                      "3house_", "4house_", "5house_"};
+    static const std::vector<std::string_view> HALLS{"hall_", "1hall_", "2hall_"};
+
+    const auto race = std::find_if(RACES.begin(), RACES.end(), [this](std::string_view pRace) {
+        return stats->name.find(pRace) != std::string::npos;
+    });
+    if (race == RACES.end()) return;
+    const std::vector<std::string_view>* stages = stats->kind == BuildingType::House  ? &HOUSES
+                                                  : stats->kind == BuildingType::Hall ? &HALLS
+                                                                                      : nullptr;
+    if (!stages) return;
+    setTemplate(*BuildingLibrary::get(fmt::format("{}{}", ListExtensions::GetRandom(*stages), *race)));
+    setSpriteMain(true);
 }
 
 void Building::show(const BuildingAnimationData& pGraphic, int pFrame) {

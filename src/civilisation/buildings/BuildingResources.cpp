@@ -90,6 +90,7 @@ void Building::setHaveResources(bool pValue) {
     static const BuildingAnimationData& full = BuildingAnimationLoader::getAnim("fruit_bush");
     static const BuildingAnimationData& empty = BuildingAnimationLoader::getAnim("fruit_bush_empty");
     show(pValue ? full : empty, spriteAnimation.currentFrameIndex);
+    spriteRenderer.color = Color::WHITE;
     wake();
 }
 

@@ -148,9 +148,7 @@ void KingdomManager::clear() {
 Kingdom& KingdomManager::makeNewKingdom(City& pCity) {
     Kingdom& kingdom = newRecord({.id = Toolbox::generateID()});
     kingdom.createColors(KingdomColors::NONE);
-    // TODO(City::setKingdom): pCity.setKingdom(&kingdom); in place of the next two lines
-    pCity.kingdom = &kingdom;
-    kingdom.addCity(pCity);
+    pCity.setKingdom(&kingdom);
     enter(kingdom);
     checkHiddenAllies(kingdom);
     WorldLog::log("kingdom_new", kingdom.name).kingdom = kingdom;

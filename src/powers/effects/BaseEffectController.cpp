@@ -40,6 +40,8 @@ BaseEffect* BaseEffectController::spawnAtRandomScale(const WorldTile& pTile, flo
 void BaseEffectController::returnToPool(BaseEffect& pEffect) {
     if (pEffect.isKilled()) return;
     pEffect.state = BaseEffect::State::Killed;
+    // A pooled effect may wait there past the end of its world.
+    pEffect.tile = nullptr;
     pEffect.markDestroyed();
     removeFirst(active, &pEffect);
     pool.push_back(&pEffect);

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr EffectTemplate WAVE{.id = "wave", .frameTime = 0.19f, .pixelSize = 0.25f, .layer = SortingLayer::Ground};
+constexpr EffectTemplate WAVE{
+    .id = "wave", .make = makeEffect<Wave>, .frameTime = 0.19f, .pixelSize = 0.25f, .layer = SortingLayer::Ground};
 constexpr float SPAWN_SECONDS = 0.2f;
 
 template <class List>
@@ -15,6 +16,18 @@ auto& pickFrom(const List& pList) {
 }
 
 } // namespace
+
+void Wave::place(WorldTile& pTile) {
+    setTile(pTile);
+    timer = TILE_SECONDS;
+}
+
+void Wave::update(float pElapsed) {
+    BaseEffect::update(pElapsed);
+    if (isKilled() || !countdownFires(timer, pElapsed, TILE_SECONDS)) return;
+    // At the top edge there is no tile above, and the wave keeps the one it has.
+    if (tile && tile->tile_up) tile = tile->tile_up;
+}
 
 WaveController::WaveController() : BaseEffectController(WAVE) {}
 
@@ -26,8 +39,10 @@ void WaveController::update(float pElapsed) {
 void WaveController::spawn() {
     const auto& zones = world().zoneCalculator->zones;
     if (zones.empty()) return;
-    WorldTile& tile = pickFrom(pickFrom(zones).tiles);
-    if (tile.Type().layerType == TileLayerType::Water) spawnNew().setTile(tile);
+    const TileZone& zone = pickFrom(zones);
+    if (zone.tilesWithWater == 0) return;
+    WorldTile& tile = pickFrom(zone.tiles);
+    if (tile.Type().layerType == TileLayerType::Water) spawnNew<Wave>().place(tile);
 }
 
 void WaveController::checkTile(const WorldTile& pTile, int pRadius) {

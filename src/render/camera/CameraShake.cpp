@@ -4,10 +4,11 @@
 #include "world/Toolbox.h"
 #include "world/WorldTimer.h"
 
-void CameraShake::start(float pDuration, float pInterval, Vec2 pIntensity) {
+void CameraShake::start(float pDuration, float pInterval, float pIntensity, bool pShakeX, bool pShakeY) {
     timer = pDuration;
     interval = pInterval;
     intensity = pIntensity;
+    axes = {pShakeX, pShakeY};
     if (timer <= 0) stop();
 }
 
@@ -18,8 +19,9 @@ void CameraShake::update(float pElapsed) {
     if (!countdownFires(intervalTimer, pElapsed, interval)) return;
 
     Vec2& offset = Camera::main().shakeOffset;
-    offset.x = Toolbox::cosmeticRandom.range(-intensity.x, intensity.x);
-    offset.y = Toolbox::cosmeticRandom.range(-intensity.y, intensity.y);
+    for (int axis = 0; axis < 2; ++axis) {
+        offset[axis] = axes[axis] ? Toolbox::cosmeticRandom.range(-intensity, intensity) : 0;
+    }
 }
 
 void CameraShake::stop() {

@@ -3,10 +3,12 @@
 
 #include "platform/core/Math.h"
 
+#include <array>
+
 class CameraShake {
 public:
-    /// Replaces a shake that is still running. The view jumps by up to `pIntensity` tiles along each axis.
-    void start(float pDuration, float pInterval, Vec2 pIntensity);
+    /// Replaces a shake that is still running. The view jumps by up to `pIntensity` tiles along the axes named.
+    void start(float pDuration, float pInterval, float pIntensity, bool pShakeX, bool pShakeY);
     void update(float pElapsed);
     void stop();
 
@@ -14,5 +16,6 @@ private:
     float timer = 0;
     float intervalTimer = 0;
     float interval = 0;
-    Vec2 intensity{};
+    float intensity = 0;
+    std::array<bool, 2> axes{};
 };

@@ -122,8 +122,7 @@ void MoveCamera::updateZoom() {
 
 void MoveCamera::zoomByKeysAndWheel() {
     const float keys = keyAxis({Key::Q, Key::Plus, Key::KeypadPlus}, {Key::E, Key::Minus, Key::KeypadMinus});
-    // Over the interface, the wheel scrolls the power bar.
-    const float wheel = Input::wheel() == 0 || Interface::isPointerOverUI() ? 0 : glm::sign(Input::wheel());
+    const float wheel = glm::sign(Input::wheel());
     targetZoom -= Camera::main().orthographicSize * (keys * KEY_ZOOM + wheel * WHEEL_ZOOM);
 }
 
@@ -176,8 +175,14 @@ void MoveCamera::updateCameraDrag() {
 void MoveCamera::panByKeys() {
     const Vec2 keys{keyAxis({Key::D, Key::Right}, {Key::A, Key::Left}),
                     keyAxis({Key::W, Key::Up}, {Key::S, Key::Down})};
+    // Only the key's own direction is held to the limit, so a view that coasts faster after a zoom keeps its speed.
     const float limit = targetZoom * KEY_PAN_MAX;
-    keyMoveVelocity = glm::clamp(keyMoveVelocity + keys * (targetZoom * KEY_PAN_ACCELERATION), -limit, limit);
+    const float push = targetZoom * KEY_PAN_ACCELERATION;
+    for (int axis = 0; axis < 2; ++axis) {
+        float& speed = keyMoveVelocity[axis];
+        if (keys[axis] > 0) speed = std::min(speed + push, limit);
+        if (keys[axis] < 0) speed = std::max(speed - push, -limit);
+    }
 
     Camera::main().position += keyMoveVelocity;
     keyMoveVelocity *= KEY_PAN_DAMPING;
@@ -233,4 +238,5 @@ void MoveCamera::followPinch(Vec2 pFirst, Vec2 pSecond) {
 
 void MoveCamera::cameraToBounds() {
     Camera::main().position = glm::clamp(Camera::main().position, Vec2(0), Vec2(MapBox::width, MapBox::height));
+    // TODO(MapNamesManager::setDirty): the city labels follow the view: setDirty(), then checkUpdate() at once
 }

@@ -26,5 +26,5 @@ void MapBox::locatedSelectedVillage() {
 }
 
 void MapBox::startShake(float pDuration, float pInterval, float pIntensity, bool pShakeX, bool pShakeY) {
-    moveCamera->shake.start(pDuration, pInterval, Vec2(pShakeX, pShakeY) * pIntensity);
+    moveCamera->shake.start(pDuration, pInterval, pIntensity, pShakeX, pShakeY);
 }

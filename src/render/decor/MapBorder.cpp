@@ -49,17 +49,23 @@ bool MapBorder::isDash(Vec2i pTile) const {
 void MapBorder::drawDashes(const Camera& pCamera) const {
     const Vec2i size{MapBox::width, MapBox::height};
     const RectInt seen = visibleCells(pCamera, 1, size);
-    const auto drawTile = [&](Vec2i pTile) {
-        if (!seen.contains(pTile) || !isDash(pTile)) return;
-        const Vec2 corner = pTile;
-        Renderer::fillRect(pCamera.worldToScreen(Rect{corner.x, corner.y, 1, 1}), Color::WHITE.withAlpha(alpha));
+    const Color color = Color::WHITE.withAlpha(alpha);
+    // The tiles of a dash share one rectangle: a frame drawn tile by tile costs a millisecond on a large map.
+    const auto drawEdge = [&](Vec2i pFrom, Vec2i pStep, int pLength) {
+        int dashStart = -1;
+        for (int i = 0; i <= pLength; ++i) {
+            const Vec2i tile = pFrom + pStep * i;
+            const bool dash = i < pLength && seen.contains(tile) && isDash(tile);
+            if (dash && dashStart < 0) dashStart = i;
+            if (dash || dashStart < 0) continue;
+            const Vec2 corner = pFrom + pStep * dashStart;
+            const Vec2 extent = Vec2(pStep) * static_cast<float>(i - dashStart - 1) + Vec2(1);
+            Renderer::fillRect(pCamera.worldToScreen(Rect{corner.x, corner.y, extent.x, extent.y}), color);
+            dashStart = -1;
+        }
     };
-    for (int x = 0; x < size.x; ++x) {
-        drawTile({x, 0});
-        drawTile({x, size.y - 1});
-    }
-    for (int y = 1; y < size.y - 1; ++y) {
-        drawTile({0, y});
-        drawTile({size.x - 1, y});
-    }
+    drawEdge({0, 0}, {1, 0}, size.x);
+    drawEdge({0, size.y - 1}, {1, 0}, size.x);
+    drawEdge({0, 1}, {0, 1}, size.y - 2);
+    drawEdge({size.x - 1, 1}, {0, 1}, size.y - 2);
 }

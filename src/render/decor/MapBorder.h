@@ -12,10 +12,12 @@ public:
     void update(float pElapsed);
     void draw(SpriteBatch& pBatch) const;
 
-private:
-    void updateAlpha();
     /// For a tile of the map's outermost ring.
     bool isDash(Vec2i pTile) const;
+    float opacity() const { return alpha; }
+
+private:
+    void updateAlpha();
     void drawDashes(const Camera& pCamera) const;
 
     WorldTimer updateTimer{0.12f};

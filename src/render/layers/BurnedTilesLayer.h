@@ -8,6 +8,8 @@ class BurnedTilesLayer : public MapLayer {
 public:
     BurnedTilesLayer();
 
+    /// Shown only while some ground is still healing.
+    void update(float pElapsed) override;
     void setTileDirty(WorldTile& pTile) { pixels_to_update.add(pTile); }
 
 private:

@@ -8,6 +8,8 @@ class FireLayer : public MapLayer {
 public:
     FireLayer();
 
+    /// Shown only while something burns.
+    void update(float pElapsed) override;
     void setTileDirty(WorldTile& pTile) { pixels_to_update.add(pTile); }
 
 private:

@@ -26,6 +26,7 @@ public:
     void createTextureNew();
     /// A layer that is switched off is neither repainted nor drawn.
     void setRendererEnabled(bool pEnabled) { enabled = pEnabled; }
+    bool rendererEnabled() const { return enabled; }
     bool contains(const WorldTile& pTile) const { return pixels_to_update.contains(pTile); }
 
     /// Shows from the next drawn frame on.

@@ -82,7 +82,9 @@ Color32 TerrainPainter::surface(const TileType& pType, const Spot& pSpot) const 
 
 Color32 TerrainPainter::edgePixel(const Spot& pSpot) const {
     const TileType& type = shapes.at(pSpot.pixel);
-    const Color32 shading = type.water || type.canBeFilled ? bankOrSurf(pSpot) : relief(pSpot.pixel);
+    // Ice is water that is walked on like land: it takes no bank of its own, and hangs one into open water.
+    const bool isOpenWater = type.water && type.liquid;
+    const Color32 shading = isOpenWater || type.canBeFilled ? bankOrSurf(pSpot) : relief(pSpot.pixel);
     return over(shading, surface(type, pSpot));
 }
 

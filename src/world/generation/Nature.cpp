@@ -63,7 +63,7 @@ void spawnResource(const Resource& pResource) {
     });
 }
 
-void spawnBeehives() {
+void spawnBeehvies() {
     onRandomTiles(TILES_PER_BEEHIVE, [](WorldTile& pTile) {
         if (pTile.Type().grass) placeIfItFits("beehive", pTile);
     });
@@ -75,5 +75,5 @@ void scatterNature() {
     plantTrees();
     sowFlowers();
     for (const Resource& resource : RESOURCES) spawnResource(resource);
-    spawnBeehives();
+    spawnBeehvies();
 }

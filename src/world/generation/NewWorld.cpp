@@ -37,6 +37,15 @@ void makeFirstWorld() {
     }
 }
 
+/// On the empty ocean that `MapBox::setMapSize` leaves.
+void GenerateMap(std::string_view pType) {
+    world().worldLaws->init();
+    world().mapStats = {.name = WorldNameGenerator::generateName()};
+    Toolbox::sharedRandom.seed(Toolbox::randomInt(FIRST_SEED, LAST_SEED + 1));
+    generateTerrain(pType);
+    scatterNature();
+}
+
 } // namespace
 
 void MapBox::startTheGame() {
@@ -58,19 +67,14 @@ void MapBox::generateNewMap(std::string_view pType) {
         Interface::moveAllWindowsAway();
     } else {
         Config::customMapSize = Config::customMapSizeDefault;
-        Interface::hideAllWindows();
     }
     const bool isFirstWorld = tilesList.empty();
     if (!isFirstWorld) Analytics::LogEvent("clicked", "generate", pType);
 
+    // The size first: it ends the old world before the grid that it stands on is replaced.
     const int blocks = blocksPerSide(Config::customMapSize);
     setMapSize(blocks, blocks);
-    worldLaws->init();
-    mapStats = {.name = WorldNameGenerator::generateName()};
-    Toolbox::sharedRandom.seed(Toolbox::randomInt(FIRST_SEED, LAST_SEED + 1));
-
-    generateTerrain(pType);
-    scatterNature();
+    GenerateMap(pType);
     finishMakingWorld();
 }
 

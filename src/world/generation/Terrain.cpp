@@ -69,10 +69,8 @@ void shapeHeights(std::string_view pType) {
     }
 }
 
-void setTypesByHeight() {
-    TileType::SetListTo("generator");
+void UdateTileTypes() {
     for (WorldTile& tile : world().tilesList) tile.setTileType(*TileType::GetTypeByDepth(tile.Height()));
-    TileType::SetListTo("gameplay");
 }
 
 void reshapeIslands() {
@@ -92,8 +90,11 @@ void freezePeaks() {
 } // namespace
 
 void generateTerrain(std::string_view pType) {
+    // Heights become the few broad types of a new world; the running world's finer types grow out of them later.
+    TileType::SetListTo("generator");
     shapeHeights(pType);
-    setTypesByHeight();
+    UdateTileTypes();
     reshapeIslands();
     freezePeaks();
+    TileType::SetListTo("gameplay");
 }

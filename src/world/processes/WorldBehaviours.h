@@ -21,6 +21,10 @@ public:
     /// The tile's burn mark will fade.
     void addBurnedTile(WorldTile& pTile) { burnedTiles.add(pTile); }
 
+    // The fire and burn overlays are shown only while these hold tiles.
+    const TileDictionary& burning() const { return burningTiles; }
+    const TileDictionary& burned() const { return burnedTiles; }
+
 private:
     struct WorldBehaviour {
         void (WorldBehaviours::*action)();

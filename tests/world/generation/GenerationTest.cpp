@@ -1,4 +1,6 @@
+#include "assets/AssetManager.h"
 #include "civilisation/WorldLaws.h"
+#include "creatures/Actor.h"
 #include "devtools/ConsistencyCheck.h"
 #include "devtools/WorldChecksum.h"
 #include "support/TestWorld.h"
@@ -21,6 +23,27 @@ uint32_t checksumAfterAWhile(int pSeed) {
         map.frames(15);
     }
     return worldChecksum();
+}
+
+WorldTile& groundTile(TestWorld& pMap) {
+    for (;;) {
+        WorldTile& tile = pMap.randomTile();
+        if (tile.Type().ground) return tile;
+    }
+}
+
+/// Stamps one shape on a flat map, and gives the width and height of what it raised.
+Vec2i stampedSize() {
+    for (WorldTile& tile : world().tilesList) tile.setHeight(0);
+    GeneratorTool::ApplyRandomShape(2, 0.7f, GeneratorTool::Direction::Raise);
+    Vec2i low(MapBox::width, MapBox::height);
+    Vec2i high(-1, -1);
+    for (const WorldTile& tile : world().tilesList) {
+        if (tile.Height() == 0) continue;
+        low = glm::min(low, tile.pos());
+        high = glm::max(high, tile.pos());
+    }
+    return high - low + 1;
 }
 
 } // namespace
@@ -47,10 +70,12 @@ TEST(Generation, IslandsLieInOpenSeaUnderSnowyPeaks) {
 
 TEST(Generation, ANewWorldKeepsNothingOfTheLast) {
     TestWorld map("islands", "small", 1);
+    for (int i = 0; i < 30; ++i) world().createNewUnit("sheep", &groundTile(map));
     map.frames(200);
     world().mapStats.year = 9;
     world().worldLaws->world_law_hunger.boolVal = false;
 
+    // Of another size, so that the old grid goes too, while the sheep still stand on it.
     Config::customMapSizeDefault = "no such size";
     world().generateNewMap("clear");
     map.frames(10);
@@ -59,6 +84,9 @@ TEST(Generation, ANewWorldKeepsNothingOfTheLast) {
     EXPECT_EQ(world().mapStats.year, 0);
     EXPECT_TRUE(world().worldLaws->world_law_hunger.boolVal);
     EXPECT_THAT(world().buildingsList, IsEmpty());
+    EXPECT_THAT(world().creaturesList, IsEmpty());
+    EXPECT_EQ(AssetManager::unitStats.get("sheep")->currentAmount, 0);
+    EXPECT_THAT(ConsistencyCheck::violations(), IsEmpty());
     ASSERT_EQ(world().islandsCalculator->islands.size(), 1U);
     EXPECT_EQ(world().islandsCalculator->islands[0]->type, TileLayerType::Water);
 }
@@ -74,6 +102,53 @@ TEST(Generation, OnlyACustomWorldTakesThePlayersSettings) {
     world().generateNewMap("islands");
     EXPECT_EQ(MapBox::width, 128);
     EXPECT_TRUE(world().islandsCalculator->getRandomIslandGround());
+}
+
+TEST(Generation, OnlyANewSizeMakesANewGrid) {
+    TestWorld map("islands", "standard", 2);
+    const WorldTile* const firstTile = &world().tilesList.front();
+    world().generateNewMap("archipelago");
+    EXPECT_EQ(&world().tilesList.front(), firstTile);
+
+    Config::customMapSizeDefault = "tiny";
+    world().generateNewMap("islands");
+    EXPECT_EQ(world().tilesList.size(), 128U * 128U);
+    EXPECT_EQ(&world().GetTileSimple(127, 127), &world().tilesList.back());
+}
+
+TEST(Generation, TheEarthHasItsLandsWhereTheyBelong) {
+    TestWorld map("earth", "standard", 4);
+    struct Place {
+        const char* name;
+        Vec2i tile;
+        bool land;
+    };
+    const Place places[] = {
+        {"the Sahara", {130, 150}, true},  {"Brazil", {82, 110}, true},
+        {"Greenland", {95, 225}, true},    {"Australia", {212, 100}, true},
+        {"Antarctica", {128, 10}, true},   {"the middle of the Atlantic", {100, 150}, false},
+        {"the Pacific", {20, 100}, false}, {"the Indian Ocean", {170, 100}, false},
+    };
+    for (const Place& place : places) {
+        EXPECT_EQ(map.tile(place.tile.x, place.tile.y).Type().ground, place.land) << place.name;
+    }
+}
+
+TEST(Generation, ShapesAreTurnedAndStretchedUntilFortyHaveBeenMade) {
+    constexpr int SHAPE_SIZE = 64;
+    TestWorld map;
+    GeneratorTool::Init();
+    int largest = 0;
+    for (int i = 0; i < 40; ++i) {
+        const Vec2i size = stampedSize();
+        largest = std::max({largest, size.x, size.y});
+    }
+    EXPECT_GT(largest, SHAPE_SIZE);
+
+    for (int i = 0; i < 20; ++i) {
+        const Vec2i size = stampedSize();
+        ASSERT_LE(std::max(size.x, size.y), SHAPE_SIZE) << "shape " << 40 + i;
+    }
 }
 
 TEST(Generation, RingsSnapHeightsToTheNearbyThreshold) {
