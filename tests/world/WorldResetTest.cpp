@@ -112,7 +112,10 @@ TEST_F(WorldReset, NothingOfTheOldWorldSurvivesAtTheSameSizeOrAnother) {
         const auto isOfThisWorld = [&](const WorldTile* pTile) {
             return pTile >= world().tilesList.data() && pTile < world().tilesList.data() + world().tilesList.size();
         };
-        for (const WorldTile* tile : world().tilesDirty) ASSERT_TRUE(isOfThisWorld(tile));
+        for (const WorldTile* tile : world().tilesDirty) ASSERT_TRUE(isOfThisWorld(tile) && tile->dirty);
+        const auto marked = std::count_if(world().tilesList.begin(), world().tilesList.end(),
+                                          [](const WorldTile& pTile) { return pTile.dirty; });
+        EXPECT_EQ(static_cast<size_t>(marked), world().tilesDirty.size());
         for (const WorldTile& tile : world().tilesList) {
             ASSERT_TRUE(&tile.Type() == TileTypeShortcut::deep_ocean && tile.Height() == 0);
             ASSERT_FALSE(tile.targetedBy || tile.building || !tile.units.empty() || tile.data.fire || tile.heat);
