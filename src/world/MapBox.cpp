@@ -34,6 +34,7 @@
 #include "world/processes/GreyGooLayer.h"
 #include "world/processes/Heat.h"
 #include "world/processes/LavaLayer.h"
+#include "world/processes/RoadsCalculator.h"
 #include "world/processes/WorldBehaviours.h"
 #include "world/regions/IslandsCalculator.h"
 #include "world/regions/MapChunkManager.h"
@@ -70,6 +71,7 @@ MapBox::MapBox() {
     behaviours = std::make_unique<WorldBehaviours>();
     heat = std::make_unique<Heat>();
     lavaLayer = std::make_unique<LavaLayer>();
+    roadsCalculator = std::make_unique<RoadsCalculator>();
     greyGooLayer = std::make_unique<GreyGooLayer>();
 
     createPicture();
@@ -144,7 +146,7 @@ void MapBox::updateMapLayers() {
     heat->update(elapsed);
     mapChunkManager->update(elapsed);
     for (const auto& layer : mapLayers) layer->update(elapsed);
-    // TODO(RoadsCalculator::update): roadsCalculator->update(elapsed);
+    roadsCalculator->update(elapsed);
     greyGooLayer->update(elapsed);
     lavaLayer->update(elapsed);
 }
@@ -218,7 +220,7 @@ void MapBox::clearModules() {
 
     behaviours->clear();
     heat->clear();
-    // TODO(RoadsCalculator::clear): roadsCalculator->clear();
+    roadsCalculator->clear();
     greyGooLayer->clear();
     lavaLayer->clear();
 

@@ -36,6 +36,7 @@ class MapLayer;
 class MoveCamera;
 class PixelFlashEffects;
 class QualityChanger;
+class RoadsCalculator;
 class PrintLibrary;
 class RegionPathFinder;
 class StackEffects;
@@ -233,6 +234,7 @@ public:
     bool updateWorldBehaviours = true;
     std::unique_ptr<Heat> heat;
     std::unique_ptr<LavaLayer> lavaLayer;
+    std::unique_ptr<RoadsCalculator> roadsCalculator;
     std::unique_ptr<GreyGooLayer> greyGooLayer;
 
     // Civilisation.

@@ -27,6 +27,7 @@ constexpr int FEWEST_REGIONS_FOR_ANIMALS = 5;
 constexpr int MOST_CREATURES_AROUND_NEWCOMER = 3;
 
 WorldTile* randomTileForAnimal() {
+    if (world().mapChunkManager->list.empty()) return nullptr;
     const MapChunk& chunk = GetRandom(world().mapChunkManager->list);
     if (chunk.regions.empty()) return nullptr;
     const MapRegion& region = *GetRandom(chunk.regions);
@@ -94,7 +95,6 @@ void WorldBehaviours::updateAnimalSpawn() {
     const ActorStats* species = randomSpeciesFor(*tile);
     if (!species || species->currentAmount > species->maxRandomAmount) return;
 
-    std::vector<BaseSimObject*> nearbyCreatures;
     world().getObjects(*tile, 0, MapObjectType::Actor, nearbyCreatures);
     if (countOf(nearbyCreatures) <= MOST_CREATURES_AROUND_NEWCOMER) world().createNewUnit(species->id, tile);
 }
