@@ -121,7 +121,7 @@ void MapBox::updateClock() {
 
 void MapBox::updateObjectAge() {
     for (size_t i = 0; i < creaturesList.size(); ++i) creaturesList[i]->updateAge();
-    // TODO(City::updateAge): for every city
+    for (size_t i = 0; i < citiesList.size(); ++i) citiesList[i]->updateAge();
     kingdoms->updateAge();
 }
 
@@ -152,7 +152,9 @@ void MapBox::updateMapLayers() {
 }
 
 void MapBox::updateCities() {
-    // TODO(City::update): for every city, by index; then the city labels
+    // By index: a city that falls leaves the list at once.
+    for (size_t i = 0; i < citiesList.size(); ++i) citiesList[i]->update(elapsed);
+    // TODO(MapNamesManager::checkUpdate): MapNamesManager::instance->checkUpdate();
 }
 
 void MapBox::updateActors() {

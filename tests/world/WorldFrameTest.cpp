@@ -1,8 +1,10 @@
 #include "assets/TerraformOptions.h"
+#include "civilisation/cities/City.h"
 #include "support/WildsTest.h"
 #include "world/Config.h"
 #include "world/regions/MapChunkManager.h"
 #include "world/tiles/TileTypeShortcut.h"
+#include "world/tiles/TileZone.h"
 
 namespace {
 
@@ -13,6 +15,16 @@ protected:
         runFor(1);
     }
 
+    /// Around (60, 60), with a bonfire, so that it outlives its first year.
+    City& foundCity() {
+        Actor& founder = spawn("unit_human", 60, 60);
+        founder.currentTile->zone->goodForNewCity = true;
+        founder.checkSettlerAction();
+        City& city = *founder.city;
+        city.addBuilding(place("bonfire", 60, 62));
+        return city;
+    }
+
     void paintPond(int pX, int pY) { map.paint("deep_ocean", {pX, pY, 2, 2}); }
     bool regionsAreUpToDate() const { return world().mapChunkManager->dirtyChunks.empty(); }
 };
@@ -20,17 +32,19 @@ protected:
 } // namespace
 
 TEST_F(WorldFrame, FastModeRunsWholePassesOfTheSameStep) {
-    Actor& sheep = spawn("sheep", 64, 64);
+    Actor& sheep = spawn("sheep", 80, 80);
+    City& city = foundCity();
     const std::pair<float, int> cases[] = {{0, 0}, {1, 1}, {1.5f, 2}, {2, 2}, {2.01f, 3}};
     for (const auto& [fastMode, passes] : cases) {
         Config::actorFastMode = fastMode;
-        sheep.attackTimer = 10;
+        sheep.attackTimer = city.timeoutConquer = 10;
         float expected = 10;
         for (int i = 0; i < passes; ++i) expected -= Time::FIXED_STEP;
         const float clockBefore = world().mapStats.worldTime;
 
         map.frames(1);
         EXPECT_EQ(sheep.attackTimer, expected) << "fast mode " << fastMode;
+        EXPECT_EQ(city.timeoutConquer, expected) << "fast mode " << fastMode;
         // The clock keeps its own pace, whatever the passes.
         EXPECT_EQ(world().mapStats.worldTime, clockBefore + Time::FIXED_STEP) << "fast mode " << fastMode;
     }
@@ -65,7 +79,8 @@ TEST_F(WorldFrame, PauseStopsTheClockButNotThePassesAndALoadingWorldStopsEveryth
     }
 }
 
-TEST_F(WorldFrame, ANewYearAgesTheCreaturesBeforeTheyStep) {
+TEST_F(WorldFrame, ANewYearAgesTheCreaturesAndCitiesBeforeTheyStep) {
+    const Handle<City> city = foundCity();
     Actor& sheep = spawn("sheep", 64, 64);
     world().mapStats.month = 11;
     world().mapStats.worldTime = 3;
@@ -74,6 +89,8 @@ TEST_F(WorldFrame, ANewYearAgesTheCreaturesBeforeTheyStep) {
     map.frames(1);
     EXPECT_EQ(world().mapStats.year, 1);
     EXPECT_EQ(sheep.data.age, age + 1);
+    ASSERT_TRUE(city);
+    EXPECT_EQ(city->data.age, 1);
     map.frames(200);
     EXPECT_EQ(sheep.data.age, age + 1);
 }
