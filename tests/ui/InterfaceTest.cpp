@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "assets/AssetManager.h"
 #include "persistence/Achievements.h"
+#include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Resources.h"
 #include "powers/PowerLibrary.h"
@@ -129,6 +130,41 @@ TEST_F(InterfaceTest, NoOrderOfRequestsStrandsAWindowOrLocksTheInput) {
         for (const ScrollWindow* each : windows) ASSERT_EQ(each->isActive(), each->isOpen()) << round;
         ASSERT_EQ(gameInterface().canvas.reach("close").has_value(), Interface::isWindowActive()) << round;
     }
+}
+
+TEST_F(InterfaceTest, NoOrderOfClicksDuringSlidesLeavesTheInputLocked) {
+    start();
+    Random random(11);
+    // The bar's buttons stay in reach while a window is open; what is out of reach is passed over.
+    const std::array targets{"tab_drawing", "tileSand", "brush", "brush",        "tab_main", "open_welcome",
+                             "close",       "back",     "sqr_5", "welcome_play", "logo"};
+    const auto someFrames = [&] { frames(random.range(0, 3) == 0 ? random.range(0, 3) : random.range(3, 25)); };
+    int shown = 0;
+    for (const char* id : {"Welcome", "brushes"}) window(id).onShow += [&shown] { ++shown; };
+    for (int round = 0; round < 60; ++round) {
+        for (int request = 0; request < 8; ++request) {
+            if (random.range(0, 6) == 0) {
+                Input::Inject::key(Key::Escape, true);
+                Input::Inject::key(Key::Escape, false);
+            } else if (const auto pixel = gameInterface().canvas.reach(targets[random.range(0, countOf(targets))])) {
+                Input::Inject::mouseMove(*pixel);
+                Input::Inject::mouseButton(MouseButton::Left, true);
+                someFrames();
+                Input::Inject::mouseButton(MouseButton::Left, false);
+            }
+            someFrames();
+        }
+        frames(SLIDE_FRAMES);
+        ASSERT_FALSE(Interface::isWindowSliding()) << round;
+        if (Interface::isWindowActive()) click("close");
+        ASSERT_FALSE(Interface::isWindowActive()) << round;
+        for (const ScrollWindow* each : ScrollWindow::allWindows) ASSERT_FALSE(each->isActive()) << round;
+        Input::Inject::mouseMove(Screen::size() / 2.0f);
+        frames(1);
+        ASSERT_FALSE(Interface::isPointerOverUI()) << round;
+        ASSERT_LE(world().controlsLockTimer, 0) << round;
+    }
+    EXPECT_GT(shown, 20);
 }
 
 TEST_F(InterfaceTest, TheLoadingScreenLeadsToWelcomeAndClosingItBringsTheBar) {
