@@ -167,6 +167,38 @@ TEST_F(InterfaceTest, NoOrderOfClicksDuringSlidesLeavesTheInputLocked) {
     EXPECT_GT(shown, 20);
 }
 
+TEST_F(InterfaceTest, AChildWaitsBesideItsParentAndTurningTheScreenClosesBoth) {
+    start();
+    ScrollWindow& parent = window("Welcome");
+    ScrollWindow& child = window("brushes");
+    parent.forceShow();
+    frames(SLIDE_FRAMES);
+    EXPECT_EQ(parent.position, Vec2(0, 5));
+    child.clickShowFrom(parent);
+    frames(SLIDE_FRAMES);
+    EXPECT_THAT(ScrollWindow::currentWindows, ElementsAre(&parent, &child));
+    EXPECT_LT(parent.position.x, -child.size.x / 2);
+    EXPECT_FALSE(gameInterface().canvas.reach("welcome_play"));
+
+    child.clickHide();
+    frames(SLIDE_FRAMES);
+    EXPECT_THAT(ScrollWindow::currentWindows, ElementsAre(&parent));
+    EXPECT_EQ(parent.position, Vec2(0, 10));
+    EXPECT_TRUE(WindowHistory::isEmpty());
+    EXPECT_TRUE(gameInterface().canvas.reach("welcome_play"));
+
+    // One window stays through a turn of the screen; a parent with its child would stand in the wrong place.
+    Screen::setOrientation(ScreenOrientation::Portrait);
+    frames(SLIDE_FRAMES);
+    EXPECT_THAT(ScrollWindow::currentWindows, ElementsAre(&parent));
+    child.clickShowFrom(parent);
+    frames(SLIDE_FRAMES);
+    Screen::setOrientation(ScreenOrientation::Landscape);
+    frames(SLIDE_FRAMES);
+    EXPECT_FALSE(Interface::isWindowActive());
+    EXPECT_FALSE(parent.isActive() || child.isActive());
+}
+
 TEST_F(InterfaceTest, TheLoadingScreenLeadsToWelcomeAndClosingItBringsTheBar) {
     start(Game::Start::LoadingScreen);
     frames(80);
