@@ -45,3 +45,20 @@ TEST(LocalizedTextManager, BoatHasOneWordMoreThanItsText) {
     EXPECT_THAT(LocalizedTextManager::transformToBoat("two words"),
                 testing::MatchesRegex("((Boat|Ahoy|Aye|boat|Argh|ye) ){2}[A-Za-z]+"));
 }
+
+TEST(LocalizedTextManager, BoatCanBeChosenAndSpeaksForEveryKeyButIsNotKept) {
+    LocalizedTextManager::init();
+    LocalizedTextManager::setLanguage("boat");
+    EXPECT_EQ(LocalizedTextManager::language(), "boat");
+    EXPECT_TRUE(LocalizedTextManager::stringExists("Sheeps"));
+    const std::string sailorsWords = "((Boat|Ahoy|Aye|boat|Argh|ye) )*(Boat|Ahoy|Aye|boat|Argh|ye)";
+    EXPECT_THAT(LocalizedTextManager::getText("Sheeps"), testing::MatchesRegex(sailorsWords));
+    EXPECT_THAT(LocalizedTextManager::getText("no_such_key"), testing::MatchesRegex(sailorsWords));
+    EXPECT_THAT(LocalizedTextManager::languages(),
+                testing::Contains(testing::Field(&LocalizedTextManager::Language::code, "boat")));
+
+    PlayerConfig::init();
+    EXPECT_EQ(PlayerConfig::data.get("language")->stringVal, "boat");
+    PlayerConfig::create();
+    EXPECT_NE(PlayerConfig::data.get("language")->stringVal, "boat");
+}

@@ -28,9 +28,14 @@ std::string localePath(std::string_view pCode) {
     return fmt::format("locales/{}", pCode);
 }
 
+/// The joke language has no table of its own: it garbles the English one, key by key.
+std::string_view tableOf(std::string_view pCode) {
+    return pCode == "boat" ? "en" : pCode;
+}
+
 /// The code comes from the options file, so it becomes a path only once it is known to be one of ours.
 bool isShipped(std::string_view pCode) {
-    return std::ranges::count(LANGUAGES, pCode, &Language::code) > 0 && Resources::exists(localePath(pCode));
+    return std::ranges::count(LANGUAGES, pCode, &Language::code) > 0 && Resources::exists(localePath(tableOf(pCode)));
 }
 
 bool loadLocalizedText(std::string_view pCode) {
@@ -68,7 +73,7 @@ void setLanguage(std::string_view pLanguage) {
     if (timesApplied > 0 && pLanguage == currentLanguage) return;
     Log::info("LOAD LANGUAGE {}", pLanguage);
     currentLanguage = isShipped(pLanguage) ? std::string(pLanguage) : PlayerConfig::detectLanguage();
-    if (!isShipped(currentLanguage) || !loadLocalizedText(currentLanguage)) loadLocalizedText("en");
+    if (!isShipped(currentLanguage) || !loadLocalizedText(tableOf(currentLanguage))) loadLocalizedText("en");
 
     const bool mustSave = timesApplied > 0 || storedLanguage() != currentLanguage;
     ++timesApplied;
