@@ -2,10 +2,12 @@
 
 #include "app/Game.h"
 #include "assets/AssetManager.h"
+#include "creatures/Actor.h"
 #include "persistence/Achievements.h"
 #include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Resources.h"
+#include "platform/system/Url.h"
 #include "powers/PowerLibrary.h"
 #include "ui/GameInterface.h"
 #include "ui/NameTip.h"
@@ -249,6 +251,42 @@ TEST_F(InterfaceTest, ATextShowsAtOnceAndFollowsTheLanguage) {
     LocalizedTextManager::setLanguage("de");
     frames(1);
     EXPECT_EQ(text.text(), LocalizedTextManager::getText("Sheeps"));
+}
+
+TEST_F(InterfaceTest, APeopleHasItsSayAtThePointerButAnimalsKeepQuiet) {
+    start();
+    WorldTile* tile = world().GetTile(10, 10);
+    Actor* human = world().createNewUnit("unit_human", tile);
+    Actor* sheep = world().createNewUnit("sheep", tile);
+    ASSERT_TRUE(human && sheep);
+    const Label& said = gameInterface().centerTip.label;
+
+    Config::selectedUnit = sheep;
+    SmallWidgets::showRaceQuip();
+    EXPECT_EQ(said.text(), "");
+    Config::selectedUnit = human;
+    std::set<std::string> quips;
+    for (int i = 0; i < 20; ++i) {
+        SmallWidgets::showRaceQuip();
+        quips.insert(said.text());
+    }
+    EXPECT_THAT(quips, ElementsAre(LocalizedTextManager::getText("click_human_1"),
+                                   LocalizedTextManager::getText("click_human_2")));
+    EXPECT_THAT(Resources::missing(), testing::IsEmpty());
+}
+
+TEST_F(InterfaceTest, WithNoHelpPageTheHelpButtonIsHiddenAndOpensNothing) {
+    start();
+    std::vector<std::string> opened;
+    Url::setOpener([&opened](const std::string& pAddress) {
+        opened.push_back(pAddress);
+        return true;
+    });
+    ASSERT_EQ(SmallWidgets::helpAddress(), "");
+    ASSERT_TRUE(gameInterface().canvas.find("help"));
+    EXPECT_FALSE(gameInterface().canvas.find("help")->isActive());
+    SmallWidgets::clickHelp();
+    EXPECT_THAT(opened, testing::IsEmpty());
 }
 
 TEST_F(InterfaceTest, ASlideshowShowsWhatThereIs) {
