@@ -87,6 +87,57 @@ TEST_F(Widgets, FlowsShareOutTheRoom) {
     EXPECT_EQ(column.screenRect().center(), Screen::rect().center());
 }
 
+TEST_F(Widgets, ATurnedAndScaledWidgetIsHitWhereItShows) {
+    Widget& bar = addBox(canvas, {40, 10});
+    bar.blocksPointer = true;
+    bar.rotation = 90;
+    bar.scale = {2, 2};
+    canvas.layOut();
+    const Vec2 center = Screen::rect().center();
+    const float unit = canvas.pixelsPerUnit();
+    // Turned upright about its middle, and twice as large: 20 units wide and 80 high.
+    EXPECT_EQ(bar.screenRect(), (Rect{center.x - 10 * unit, center.y - 40 * unit, 20 * unit, 80 * unit}));
+    EXPECT_EQ(canvas.raycast(center + Vec2{0, 35} * unit), &bar);
+    EXPECT_EQ(canvas.raycast(center + Vec2{30, 0} * unit), nullptr);
+
+    // The pivot is the point that stands at the anchor, and the one it turns about.
+    bar.pivot = Anchor::BOTTOM_LEFT;
+    bar.scale = {1, 1};
+    canvas.layOut();
+    EXPECT_EQ(bar.screenRect(), (Rect{center.x - 10 * unit, center.y, 10 * unit, 40 * unit}));
+}
+
+TEST_F(Widgets, AParentsStateAndFadeReachEveryChildOnce) {
+    struct Probe : Widget {
+        std::vector<float> drawnAlpha;
+        void draw(const DrawContext& pContext) override { drawnAlpha.push_back(pContext.alpha); }
+    };
+    Widget& parent = addBox(canvas, {50, 50});
+    auto& child = parent.add<Probe>();
+    child.size = {10, 10};
+    std::vector<std::string> told;
+    child.onEnable += [&] { told.emplace_back("enable"); };
+    child.onDisable += [&] { told.emplace_back("disable"); };
+    int steps = 0;
+    child.onUpdate += [&](float) { ++steps; };
+
+    parent.setActive(false);
+    child.setActive(false);
+    parent.setActive(true);
+    frames();
+    child.setActive(true);
+    frames();
+    EXPECT_THAT(told, testing::ElementsAre("disable", "enable"));
+    EXPECT_EQ(steps, 1);
+
+    parent.alpha = 0.5f;
+    child.alpha = 0.5f;
+    canvas.drawAll();
+    parent.alpha = 0;
+    canvas.drawAll();
+    EXPECT_THAT(child.drawnAlpha, testing::ElementsAre(0.25f));
+}
+
 TEST_F(Widgets, ADragScrollsAndGlidesButNeverClicks) {
     ScrollView& list = addList();
     const Vec2 start = *canvas.reach("4");
