@@ -1,7 +1,10 @@
+#include "platform/graphics/Renderer.h"
 #include "platform/graphics/Screen.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Dropdown.h"
+#include "platform/widgets/ImageView.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/ScrollView.h"
 
@@ -136,6 +139,45 @@ TEST_F(Widgets, AParentsStateAndFadeReachEveryChildOnce) {
     parent.alpha = 0;
     canvas.drawAll();
     EXPECT_THAT(child.drawnAlpha, testing::ElementsAre(0.25f));
+}
+
+TEST_F(Widgets, AFrameKeepsItsCornersAndStretchesOrRepeatsTheRest) {
+    // Red corners, green edges, and a middle of blue and red; bottom row first.
+    const std::array<std::string_view, 3> rows{"RGGR", "GBRG", "RGGR"};
+    Image picture(4, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const char letter = rows[y][x];
+            picture.at(x, y) = {uint8_t(letter == 'R' ? 255 : 0), uint8_t(letter == 'G' ? 255 : 0),
+                                uint8_t(letter == 'B' ? 255 : 0), 255};
+        }
+    }
+    const Texture texture(std::move(picture));
+    Sprite frame = Sprite::covering(texture);
+    frame.border = {1, 1, 1, 1};
+
+    // Each letter is the middle of one unit, top row first.
+    const auto drawn = [&](ImageFit pFit) {
+        canvas.destroyChildren();
+        auto& view = canvas.add<ImageView>(&frame, pFit);
+        view.pin(Anchor::BOTTOM_LEFT);
+        view.size = {6, 4};
+        Renderer::beginFrame(Color::BLACK);
+        canvas.drawAll();
+        const Image screen = Renderer::readPixels();
+        const float unit = canvas.pixelsPerUnit();
+        std::string text;
+        for (int y = 3; y >= 0; --y) {
+            for (int x = 0; x < 6; ++x) {
+                const Color32 pixel = screen.at(int((x + 0.5f) * unit), int((y + 0.5f) * unit));
+                text += ".RGYB"[(pixel.r > 127) + 2 * (pixel.g > 127) + 4 * (pixel.b > 127)];
+            }
+            if (y > 0) text += ' ';
+        }
+        return text;
+    };
+    EXPECT_EQ(drawn(ImageFit::Stretch), "RGGGGR GBBRRG GBBRRG RGGGGR");
+    EXPECT_EQ(drawn(ImageFit::Tile), "RGGGGR GBRBRG GBRBRG RGGGGR");
 }
 
 TEST_F(Widgets, ADragScrollsAndGlidesButNeverClicks) {
