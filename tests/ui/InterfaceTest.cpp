@@ -9,6 +9,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/system/Url.h"
 #include "powers/PowerLibrary.h"
+#include "render/camera/MoveCamera.h"
 #include "ui/GameInterface.h"
 #include "ui/NameTip.h"
 #include "ui/SelectedPowerNameTip.h"
@@ -20,6 +21,7 @@
 #include "ui/windows/WindowLibrary.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
+#include "world/tiles/TileTypeShortcut.h"
 
 #include <gmock/gmock.h>
 
@@ -95,6 +97,40 @@ TEST_F(InterfaceTest, TheBarSetsThePauseAndTheSpeedAndEscapeLeavesStepByStep) {
     EXPECT_TRUE(Interface::goBack());
     EXPECT_FALSE(gameInterface().canvas.find("rain")->isActiveInTree());
     EXPECT_FALSE(Interface::goBack());
+}
+
+TEST_F(InterfaceTest, AnOpenWindowPausesTheWorldAndKeepsThePowerOffTheMap) {
+    start();
+    world().setMapSize(2, 2);
+    world().finishMakingWorld();
+    world().moveCamera->jumpTo({64, 64}, 36);
+    const auto sandDrawn = [] {
+        return std::ranges::any_of(world().tilesList,
+                                   [](const WorldTile& pTile) { return &pTile.Type() == TileTypeShortcut::sand; });
+    };
+    const auto holdOnTheMap = [this](int pFrames) {
+        // Beside the window, where nothing of the interface is.
+        Input::Inject::mouseMove({150, 400});
+        Input::Inject::mouseButton(MouseButton::Left, true);
+        frames(pFrames);
+        Input::Inject::mouseButton(MouseButton::Left, false);
+        frames(1);
+    };
+    click("tab_drawing");
+    click("tileSand");
+    click("brush");
+    ASSERT_TRUE(Interface::isWindowActive());
+    ASSERT_EQ(Interface::selectedPower(), AssetManager::powers.get("tileSand"));
+
+    const float worldTime = world().mapStats.worldTime;
+    holdOnTheMap(20);
+    EXPECT_FALSE(sandDrawn());
+    EXPECT_EQ(world().mapStats.worldTime, worldTime);
+
+    click("close");
+    holdOnTheMap(5);
+    EXPECT_TRUE(sandDrawn());
+    EXPECT_GT(world().mapStats.worldTime, worldTime);
 }
 
 TEST_F(InterfaceTest, BackDuringASlideKeepsTheWayBack) {
