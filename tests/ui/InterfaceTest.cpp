@@ -279,6 +279,16 @@ TEST_F(InterfaceTest, ATipStaysItsTimeOnceItIsFullyVisible) {
     EXPECT_EQ(gameInterface().centerTip.alpha, 0);
 }
 
+TEST_F(InterfaceTest, OpeningAWindowFadesTheTipBeforeItsTime) {
+    start();
+    SelectedPowerNameTip::showNow("gamePaused", true, "center", 10);
+    frames(30);
+    ASSERT_GT(gameInterface().centerTip.alpha, 0);
+    Interface::showWindow("Welcome");
+    frames(40);
+    EXPECT_EQ(gameInterface().centerTip.alpha, 0);
+}
+
 TEST_F(InterfaceTest, ATextShowsAtOnceAndFollowsTheLanguage) {
     start();
     LocalizedText& text = Pieces::text(gameInterface().hud, "Sheeps");
