@@ -3,6 +3,7 @@
 #include "persistence/Achievements.h"
 #include "persistence/PlayerConfig.h"
 #include "platform/core/Log.h"
+#include "platform/graphics/text/TextBlock.h"
 #include "platform/storage/Resources.h"
 
 #include <cstdlib>
@@ -30,6 +31,17 @@ TEST(LocalizedTextManager, ACodeThatIsNotShippedGivesTheSystemLanguageInEnglish)
     LocalizedTextManager::setLanguage("en");
     LocalizedTextManager::setLanguage("en");
     EXPECT_EQ(LocalizedTextManager::revision(), revision + 1);
+}
+
+TEST(LocalizedTextManager, EnglishTextsInPlaceOfMissingHebrewOnesStillReadFromTheLeft) {
+    PlayerConfig::create();
+    PlayerConfig::data.get("language")->stringVal = "he";
+    setenv("LANG", "he_IL.UTF-8", 1);
+    TextBlock::rightToLeft = true;
+    LocalizedTextManager::init();
+    EXPECT_EQ(LocalizedTextManager::language(), "he");
+    EXPECT_EQ(LocalizedTextManager::getText("Sheeps"), "Sheep");
+    EXPECT_FALSE(TextBlock::rightToLeft);
 }
 
 TEST(LocalizedTextManager, EveryAchievementHasItsTexts) {

@@ -3,6 +3,7 @@
 #include "persistence/PlayerConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/StringMap.h"
+#include "platform/graphics/text/TextBlock.h"
 #include "platform/storage/Resources.h"
 #include "world/Toolbox.h"
 
@@ -73,7 +74,11 @@ void setLanguage(std::string_view pLanguage) {
     if (timesApplied > 0 && pLanguage == currentLanguage) return;
     Log::info("LOAD LANGUAGE {}", pLanguage);
     currentLanguage = isShipped(pLanguage) ? std::string(pLanguage) : PlayerConfig::detectLanguage();
-    if (!isShipped(currentLanguage) || !loadLocalizedText(tableOf(currentLanguage))) loadLocalizedText("en");
+    const bool ownTable = isShipped(currentLanguage) && loadLocalizedText(tableOf(currentLanguage));
+    if (!ownTable) loadLocalizedText("en");
+    // Every text lays itself out anew in the new direction, the world's labels as well as the interface. English texts
+    // in place of missing Hebrew ones still read from the left.
+    TextBlock::rightToLeft = ownTable && (currentLanguage == "fa" || currentLanguage == "he");
 
     const bool mustSave = timesApplied > 0 || storedLanguage() != currentLanguage;
     ++timesApplied;
