@@ -133,6 +133,21 @@ TEST_F(InterfaceTest, AnOpenWindowPausesTheWorldAndKeepsThePowerOffTheMap) {
     EXPECT_GT(world().mapStats.worldTime, worldTime);
 }
 
+TEST_F(InterfaceTest, ARequestIsRefusedDuringASlideButNotInTheMomentBefore) {
+    start();
+    Interface::showWindow("Welcome");
+    frames(1);
+    Interface::showWindow("brushes");
+    frames(SLIDE_FRAMES);
+    EXPECT_THAT(ScrollWindow::currentWindows, ElementsAre(&window("brushes")));
+
+    Interface::showWindow("Welcome");
+    frames(5);
+    Interface::showWindow("brushes");
+    frames(SLIDE_FRAMES);
+    EXPECT_THAT(ScrollWindow::currentWindows, ElementsAre(&window("Welcome")));
+}
+
 TEST_F(InterfaceTest, BackDuringASlideKeepsTheWayBack) {
     start();
     Interface::showWindow("Welcome");
