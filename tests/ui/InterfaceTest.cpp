@@ -336,18 +336,20 @@ TEST_F(InterfaceTest, APeopleHasItsSayAtThePointerButAnimalsKeepQuiet) {
     EXPECT_THAT(Resources::missing(), testing::IsEmpty());
 }
 
-TEST_F(InterfaceTest, WithNoHelpPageTheHelpButtonIsHiddenAndOpensNothing) {
+TEST_F(InterfaceTest, TheHelpButtonShowsOnlyWhenThereIsAHelpPage) {
     start();
     std::vector<std::string> opened;
     Url::setOpener([&opened](const std::string& pAddress) {
         opened.push_back(pAddress);
         return true;
     });
-    ASSERT_EQ(SmallWidgets::helpAddress(), "");
+    // The page is a setting of the build, and none is set by default.
+    const std::string page = SmallWidgets::helpAddress();
     ASSERT_TRUE(gameInterface().canvas.find("help"));
-    EXPECT_FALSE(gameInterface().canvas.find("help")->isActive());
+    EXPECT_EQ(gameInterface().canvas.find("help")->isActive(), !page.empty());
     SmallWidgets::clickHelp();
-    EXPECT_THAT(opened, testing::IsEmpty());
+    EXPECT_EQ(opened, page.empty() ? std::vector<std::string>{} : std::vector{page});
+    EXPECT_TRUE(page.empty() || page.ends_with("/en-en/HT203005")) << page;
 }
 
 TEST_F(InterfaceTest, ASlideshowShowsWhatThereIs) {
