@@ -169,6 +169,12 @@ void Checker::checkRegion(const MapRegion& pRegion) {
     requireMembers(pRegion, pRegion.neighbours, [&](const MapRegion& pOther) {
         return pOther.island == pRegion.island && listContains(pOther.neighbours, &pRegion);
     });
+    for (const uint64_t hash : pRegion.links) {
+        const RegionLink* link = world().mapChunkManager->links.getHash(hash);
+        if (!require(link && listContains(link->regions, &pRegion), pRegion, "is missing from its link")) continue;
+        requireMembers(pRegion, link->regions,
+                       [&](const MapRegion& pOther) { return listContains(pOther.links, hash); });
+    }
 }
 
 void Checker::checkIsland(const TileIsland& pIsland) {

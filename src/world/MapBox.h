@@ -36,6 +36,7 @@ class MapLayer;
 class MoveCamera;
 class PixelFlashEffects;
 class QualityChanger;
+class RoadsCalculator;
 class PrintLibrary;
 class RegionPathFinder;
 class StackEffects;
@@ -87,6 +88,9 @@ public:
     WorldTile& GetTileSimple(int pX, int pY) { return tilesList[pY * width + pX]; }
     /// Ends the world and begins an empty ocean of that size, in map blocks. It stands still until `finishMakingWorld`.
     void setMapSize(int pWidth, int pHeight);
+    /// Ends the world: no object is left, every tile is empty deep ocean in new zones and chunks, and nothing anywhere
+    /// names a tile, zone, region or object of the old one. It stands still until `finishMakingWorld`.
+    void clearWorld();
 
     // Tile changes (world/tiles).
     /// The one way in which the running world changes a tile's type.
@@ -230,6 +234,7 @@ public:
     bool updateWorldBehaviours = true;
     std::unique_ptr<Heat> heat;
     std::unique_ptr<LavaLayer> lavaLayer;
+    std::unique_ptr<RoadsCalculator> roadsCalculator;
     std::unique_ptr<GreyGooLayer> greyGooLayer;
 
     // Civilisation.
@@ -293,10 +298,12 @@ private:
     void updateActors();
     void updateBuildings();
     void updateRedraw();
-    /// Afterwards nothing outside the grid names a tile, zone, region or object of the old world.
-    void clearWorld();
+    void forgetSelections();
     void destroyObjects();
+    void clearModules();
     void createTiles();
+    /// Every tile back to empty deep ocean, in zones and chunks made anew.
+    void resetTiles();
 
     // The picture and the pointer (render).
     void createPicture();

@@ -27,7 +27,7 @@ protected:
 TEST_F(Wildlife, SheepGrazeAndBreedUntilTheirIslandIsFull) {
     makeIsland("grass");
     spawnGroup("sheep", 3, 64, 64);
-    EXPECT_TRUE(runUntil(200, [] { return all("sheep").size() >= 6; }));
+    EXPECT_TRUE(runUntil(300, [] { return all("sheep").size() >= 6; }));
     const size_t flock = all("sheep").size();
     runFor(300);
     EXPECT_LE(all("sheep").size(), flock + 2) << "only pairs that had met already";

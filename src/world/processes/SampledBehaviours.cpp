@@ -27,6 +27,7 @@ constexpr int FEWEST_REGIONS_FOR_ANIMALS = 5;
 constexpr int MOST_CREATURES_AROUND_NEWCOMER = 3;
 
 WorldTile* randomTileForAnimal() {
+    if (world().mapChunkManager->list.empty()) return nullptr;
     const MapChunk& chunk = GetRandom(world().mapChunkManager->list);
     if (chunk.regions.empty()) return nullptr;
     const MapRegion& region = *GetRandom(chunk.regions);
@@ -76,9 +77,9 @@ void WorldBehaviours::updateErrosion() {
     for (const auto& island : islands) {
         if (island->type != TileLayerType::Ground) continue;
         for (int i = 0; i < EROSION_TRIES_PER_ISLAND; ++i) {
-            WorldTile& tile = island->getRandomTile();
-            const bool isBareShore = &tile.Type() == TileTypeShortcut::soil && tile.IsWaterAround();
-            if (isBareShore && !listContains(chosenTiles, &tile)) chosenTiles.push_back(&tile);
+            WorldTile* tile = island->getRandomTile();
+            const bool isBareShore = tile && &tile->Type() == TileTypeShortcut::soil && tile->IsWaterAround();
+            if (isBareShore && !listContains(chosenTiles, tile)) chosenTiles.push_back(tile);
         }
         if (countOf(chosenTiles) > MOST_TILES_ERODED) break;
     }
@@ -94,7 +95,6 @@ void WorldBehaviours::updateAnimalSpawn() {
     const ActorStats* species = randomSpeciesFor(*tile);
     if (!species || species->currentAmount > species->maxRandomAmount) return;
 
-    std::vector<BaseSimObject*> nearbyCreatures;
     world().getObjects(*tile, 0, MapObjectType::Actor, nearbyCreatures);
     if (countOf(nearbyCreatures) <= MOST_CREATURES_AROUND_NEWCOMER) world().createNewUnit(species->id, tile);
 }

@@ -68,7 +68,10 @@ void WorldBehaviours::update(float pElapsed) {
 }
 
 void WorldBehaviours::clear() {
+    // The tree cursor goes on where it was, also over the zones of a smaller map.
+    const int cursor = indexZones;
     *this = WorldBehaviours();
+    indexZones = cursor;
 }
 
 void WorldBehaviours::checkTile(WorldTile& pTile) {

@@ -2,25 +2,22 @@
 
 #include "world/ListExtensions.h"
 #include "world/objects/BaseSimObject.h"
+#include "world/regions/RegionLink.h"
 #include "world/regions/TileIsland.h"
 #include "world/tiles/WorldTile.h"
 
-using Config::CHUNK_SIZE;
-
 namespace {
 
-void linkAcrossEdge(const WorldTile& pInner, const WorldTile* pOuter) {
-    if (!pOuter || !pOuter->region || pOuter->region->type != pInner.region->type) return;
-    std::vector<MapRegion*>& neighbours = pInner.region->neighbours;
-    if (!listContains(neighbours, pOuter->region)) neighbours.push_back(pOuter->region);
-}
+/// One run at a time is linked, so one buffer serves every chunk.
+std::vector<WorldTile*> runBuffer;
 
 } // namespace
 
-void MapChunk::calculateRegions() {
+void MapChunk::calculateRegions(RegionLinkHashes& pLinks) {
     dirty_regions = false;
     for (const auto& region : regions) {
         if (region->island) region->island->clearRegionsFromIsland();
+        region->clear(pLinks);
     }
     regions.clear();
     clearObjects();
@@ -48,18 +45,47 @@ void MapChunk::newRegion(WorldTile& pSeed) {
     region.tiles.assign(filled.begin(), filled.end());
 }
 
-void MapChunk::calculateLinks() {
+void MapChunk::calculateLinks(RegionLinkHashes& pLinks) {
     dirty_links = false;
-    for (const auto& region : regions) region->neighbours.clear();
+    // From scratch: a run that has changed on the other side would otherwise go on joining regions that no longer
+    // touch.
+    for (const auto& region : regions) region->leaveLinks(pLinks);
+    calculateLink(pLinks, edges_right, LinkDirection::Right);
+    calculateLink(pLinks, edges_left, LinkDirection::Left);
+    calculateLink(pLinks, edges_up, LinkDirection::Up);
+    calculateLink(pLinks, edges_down, LinkDirection::Down);
+}
 
-    constexpr int LAST = CHUNK_SIZE - 1;
-    const auto tileAt = [this](int pX, int pY) -> const WorldTile& { return *tiles[pX * CHUNK_SIZE + pY]; };
-    for (int i = 0; i < CHUNK_SIZE; ++i) {
-        linkAcrossEdge(tileAt(LAST, i), tileAt(LAST, i).tile_right);
-        linkAcrossEdge(tileAt(0, i), tileAt(0, i).tile_left);
-        linkAcrossEdge(tileAt(i, LAST), tileAt(i, LAST).tile_up);
-        linkAcrossEdge(tileAt(i, 0), tileAt(i, 0).tile_down);
+/// Cuts the edge into runs of one layer type.
+void MapChunk::calculateLink(RegionLinkHashes& pLinks, const std::vector<WorldTile*>& pEdge, LinkDirection pDirection) {
+    runBuffer.clear();
+    for (WorldTile* tile : pEdge) {
+        if (!runBuffer.empty() && runBuffer.back()->Type().layerType != tile->Type().layerType) {
+            findRegionToLink(pLinks, runBuffer, pDirection);
+            runBuffer.clear();
+        }
+        runBuffer.push_back(tile);
     }
+    if (!runBuffer.empty()) findRegionToLink(pLinks, runBuffer, pDirection);
+}
+
+/// Links each of this chunk's regions that lies beside the run and is of its type.
+void MapChunk::findRegionToLink(RegionLinkHashes& pLinks, const std::vector<WorldTile*>& pRun,
+                                LinkDirection pDirection) {
+    const MapRegion* last = nullptr;
+    for (WorldTile* tile : pRun) {
+        // The run above and the run to the right lie in the next chunk; this chunk's side is one tile in.
+        const WorldTile* inner = pDirection == LinkDirection::Up      ? tile->tile_down
+                                 : pDirection == LinkDirection::Right ? tile->tile_left
+                                                                      : tile;
+        if (!inner || inner->Type().layerType != tile->Type().layerType || inner->region == last) continue;
+        inner->region->newConnection(pLinks, pRun, pDirection);
+        last = inner->region;
+    }
+}
+
+void MapChunk::calculateRegionNeighbours(RegionLinkHashes& pLinks) {
+    for (const auto& region : regions) region->calculateNeigbours(pLinks);
 }
 
 void MapChunk::addObject(BaseSimObject& pObject) {

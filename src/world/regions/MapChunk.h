@@ -10,6 +10,7 @@
 
 class BaseSimObject;
 class Kingdom;
+class RegionLinkHashes;
 
 /// One kingdom's creatures and buildings in a chunk. Some may have died, moved or been destroyed since.
 struct KingdomObjects {
@@ -20,9 +21,11 @@ struct KingdomObjects {
 class MapChunk : public GridCell<MapChunk> {
 public:
     /// Replaces the regions, which dissolves their islands and empties the object lists.
-    void calculateRegions();
-    /// Finds the neighbours of each region. The regions around must be up to date.
-    void calculateLinks();
+    void calculateRegions(RegionLinkHashes& pLinks);
+    /// Links the regions afresh over the runs along the four edges.
+    void calculateLinks(RegionLinkHashes& pLinks);
+    /// The chunks around must have their links up to date.
+    void calculateRegionNeighbours(RegionLinkHashes& pLinks);
 
     /// In the order in which the kingdoms were first met.
     std::span<const KingdomObjects> objectsByKingdom() const { return {groups.data(), groupCount}; }
@@ -33,11 +36,19 @@ public:
     /// Column by column.
     std::array<WorldTile*, Config::TILES_IN_REGION> tiles{};
     std::vector<std::unique_ptr<MapRegion>> regions;
+    /// The lines along which the chunk links with those around: its own left column and bottom row, and the first
+    /// row above and column to the right, which belong to the chunks there. Empty outside the map.
+    std::vector<WorldTile*> edges_left;
+    std::vector<WorldTile*> edges_down;
+    std::vector<WorldTile*> edges_up;
+    std::vector<WorldTile*> edges_right;
     bool dirty_regions = false;
     bool dirty_links = false;
 
 private:
     void newRegion(WorldTile& pSeed);
+    void calculateLink(RegionLinkHashes& pLinks, const std::vector<WorldTile*>& pEdge, LinkDirection pDirection);
+    void findRegionToLink(RegionLinkHashes& pLinks, const std::vector<WorldTile*>& pRun, LinkDirection pDirection);
 
     /// Those past `groupCount` are empty, and kept for their memory.
     std::vector<KingdomObjects> groups;

@@ -13,6 +13,7 @@ void MapChunkManager::prepare() {
     amountX = MapBox::width / CHUNK_SIZE;
     amountY = MapBox::height / CHUNK_SIZE;
     dirtyChunks.clear();
+    links.clear();
     list.clear();
     list.resize(static_cast<size_t>(amountX) * amountY);
 
@@ -27,7 +28,23 @@ void MapChunkManager::prepare() {
             chunk.tiles[i] = &world().GetTileSimple(corner.x + i / CHUNK_SIZE, corner.y + i % CHUNK_SIZE);
             chunk.tiles[i]->chunk = &chunk;
         }
+        fillEdges(chunk);
     }
+}
+
+void MapChunkManager::fillEdges(MapChunk& pChunk) {
+    const Vec2i corner = Vec2i(pChunk.x, pChunk.y) * CHUNK_SIZE;
+    const auto addLine = [](std::vector<WorldTile*>& pEdge, Vec2i pFrom, Vec2i pStep) {
+        pEdge.clear();
+        for (int i = 0; i < CHUNK_SIZE; ++i) {
+            const Vec2i at = pFrom + pStep * i;
+            if (WorldTile* tile = world().GetTile(at.x, at.y)) pEdge.push_back(tile);
+        }
+    };
+    addLine(pChunk.edges_down, corner, {1, 0});
+    addLine(pChunk.edges_up, corner + Vec2i(0, CHUNK_SIZE), {1, 0});
+    addLine(pChunk.edges_left, corner, {0, 1});
+    addLine(pChunk.edges_right, corner + Vec2i(CHUNK_SIZE, 0), {0, 1});
 }
 
 MapChunk* MapChunkManager::Get(int pX, int pY) {
@@ -35,15 +52,12 @@ MapChunk* MapChunkManager::Get(int pX, int pY) {
     return &list[pY * amountX + pX];
 }
 
-void MapChunkManager::setDirty(MapChunk& pChunk) {
-    const auto queue = [this](MapChunk& pQueued) {
-        if (!pQueued.dirty_links) dirtyChunks.push_back(&pQueued);
-        pQueued.dirty_links = true;
-    };
-
-    pChunk.dirty_regions = true;
-    queue(pChunk);
-    for (MapChunk* neighbour : pChunk.neighbours) queue(*neighbour);
+void MapChunkManager::setDirty(MapChunk& pChunk, bool pRegions, bool pLinks) {
+    if (pChunk.dirty_regions && pChunk.dirty_links) return;
+    // One flag set means that the chunk waits in the queue already.
+    if (!pChunk.dirty_regions && !pChunk.dirty_links) dirtyChunks.push_back(&pChunk);
+    pChunk.dirty_regions |= pRegions;
+    pChunk.dirty_links |= pLinks;
 }
 
 void MapChunkManager::allDirty() {
@@ -60,6 +74,7 @@ void MapChunkManager::update(float pElapsed) {
         timer -= pElapsed;
         return;
     }
+    // A stroke of drawing is recalculated once, when the player lets go.
     if (world().isActionHappening()) return;
     updateDirty();
 }
@@ -67,17 +82,30 @@ void MapChunkManager::update(float pElapsed) {
 void MapChunkManager::updateDirty() {
     if (dirtyChunks.empty() || !DebugConfig::isOn(DebugOption::SystemUpdateDirtyChunks)) return;
 
-    for (MapChunk* chunk : dirtyChunks) {
-        if (chunk->dirty_regions) chunk->calculateRegions();
+    // By index: the chunks beside new regions join the queue.
+    for (size_t i = 0; i < dirtyChunks.size(); ++i) {
+        if (dirtyChunks[i]->dirty_regions) queueLinksAround(*dirtyChunks[i]);
     }
-    for (MapChunk* chunk : dirtyChunks) chunk->calculateLinks();
+    for (MapChunk* chunk : dirtyChunks) {
+        if (chunk->dirty_regions) chunk->calculateRegions(links);
+    }
+    for (MapChunk* chunk : dirtyChunks) {
+        if (chunk->dirty_links) chunk->calculateLinks(links);
+    }
+    for (MapChunk* chunk : dirtyChunks) chunk->calculateRegionNeighbours(links);
     world().islandsCalculator->findIslands();
 
-    // TODO(DebugLayer): the overlay of recalculated chunks is told of `dirtyChunks`
+    // TODO(DebugLayer::dirtyChunks): the overlay of recalculated chunks is told of `dirtyChunks`
     dirtyChunks.clear();
     world().cityPlaceFinder->setDirty();
     world().regionPathFinder->clearCache();
     CachedRaycastIslands::clear();
+}
+
+/// A chunk with new regions needs new links, and so do the four beside it, whose regions the old ones had joined.
+void MapChunkManager::queueLinksAround(MapChunk& pChunk) {
+    pChunk.dirty_links = true;
+    for (MapChunk* neighbour : pChunk.neighbours) setDirty(*neighbour, false, true);
 }
 
 int MapChunkManager::calcRegions() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "world/regions/MapChunk.h"
+#include "world/regions/RegionLink.h"
 
 class MapChunkManager {
 public:
@@ -12,12 +13,14 @@ public:
     /// By chunk coordinates; nothing outside the map.
     MapChunk* Get(int pX, int pY);
 
-    /// Marks the chunk for new regions, and it and the four beside it for new links.
-    void setDirty(MapChunk& pChunk);
-    /// Recalculates everything, at once.
+    /// Queues the chunk for new regions, new links, or both. New regions always bring new links, here and in the
+    /// chunks beside.
+    void setDirty(MapChunk& pChunk, bool pRegions, bool pLinks);
+    /// Recalculates everything, at once, whatever the player is doing.
     void allDirty();
+    /// Recalculates what is queued, but not while the player acts.
     void update(float pElapsed);
-    /// Recalculates the marked chunks, at once.
+    /// Recalculates what is queued, at once.
     void updateDirty();
 
     int calcRegions() const;
@@ -26,9 +29,14 @@ public:
     int amountY = 0;
     /// Row by row.
     std::vector<MapChunk> list;
+    /// In the order of marking.
     std::vector<MapChunk*> dirtyChunks;
+    RegionLinkHashes links;
 
 private:
+    void fillEdges(MapChunk& pChunk);
+    void queueLinksAround(MapChunk& pChunk);
+
     /// Holds back the first recalculation after the start.
     float timer = 0.4f;
 };

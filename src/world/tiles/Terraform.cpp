@@ -38,7 +38,8 @@ void flashInto(WorldTile& pTile, const TileType* pType) {
 void MapBox::terraformTile2(WorldTile& pTile, const TileType& pNewType, const TerraformOptions& pOptions) {
     const TileType& oldType = pTile.Type();
     if (oldType.layerType != pNewType.layerType || oldType.rocks != pNewType.rocks) {
-        mapChunkManager->setDirty(*pTile.chunk);
+        mapChunkManager->setDirty(*pTile.chunk, true, true);
+        for (MapChunk* neighbour : pTile.chunk->neighbours) mapChunkManager->setDirty(*neighbour, false, true);
     }
     pTile.setTileType(pNewType);
     makeTileChanged();

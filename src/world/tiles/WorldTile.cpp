@@ -6,7 +6,9 @@
 #include "render/decor/GlowParticles.h"
 #include "render/layers/BurnedTilesLayer.h"
 #include "render/layers/FireLayer.h"
+#include "render/layers/PixelFlashEffects.h"
 #include "world/MapBox.h"
+#include "world/processes/RoadsCalculator.h"
 #include "world/processes/WorldBehaviours.h"
 #include "world/regions/MapChunk.h"
 #include "world/tiles/TileTypeShortcut.h"
@@ -22,6 +24,7 @@ constexpr int BURN_MARK_SPREAD = 10;
 constexpr float ACID_SMOKE_CHANCE = 0.2f;
 constexpr float ACID_DAMAGE = 20;
 constexpr int VISITS_PER_SEED = 6;
+constexpr int GRASS_FLASH = 20;
 
 } // namespace
 
@@ -134,13 +137,18 @@ void WorldTile::pollinate() {
     if (sown.type->canGrowFlowers) world().terraformTile2(sown, *sown.type->flowersType, *TerraformPreset::flash);
 }
 
-void WorldTile::removeGrass() {
-    world().decreaseTile(*this);
+void WorldTile::removeGrass(bool pFlash) {
+    if (pFlash) world().flashEffects->flashPixel(*this, GRASS_FLASH);
+    world().removeGreens(*this);
 }
 
 void WorldTile::eatGreens(int pTicks) {
-    removeGrass();
+    removeGrass(true);
     grassTicksBeforeGrowth = pTicks;
+}
+
+void WorldTile::setRoad() {
+    world().roadsCalculator->setDirty(*this);
 }
 
 void WorldTile::clear() {
@@ -152,6 +160,7 @@ void WorldTile::clear() {
     findNeighbours([](int pX, int pY) { return world().GetTile(pX, pY); });
 
     region = nullptr;
+    roadIsland = nullptr;
     building = nullptr;
     buildingX = buildingY = 0;
     units.clear();

@@ -14,6 +14,7 @@ class Actor;
 class Building;
 class MapChunk;
 class MapRegion;
+struct RoadIsland;
 class TileIsland;
 class TileZone;
 struct BuildingAsset;
@@ -62,9 +63,11 @@ public:
     void removeBurn();
     void setAcid();
     void pollinate();
-    void removeGrass();
+    void removeGrass(bool pFlash);
     /// Grazing: the grass is gone, and waits that many growth ticks to return.
     void eatGreens(int pTicks);
+    /// Has the road networks worked out again around the tile.
+    void setRoad();
 
     /// Back to empty deep ocean, in a zone that has just been made.
     void clear();
@@ -78,6 +81,8 @@ public:
     MapRegion* region = nullptr;
     MapChunk* chunk = nullptr;
     TileZone* zone = nullptr;
+    /// The road network of a registered road tile.
+    RoadIsland* roadIsland = nullptr;
     WorldTile* tile_left = nullptr;
     WorldTile* tile_right = nullptr;
     WorldTile* tile_down = nullptr;

@@ -2,12 +2,16 @@
 #include "devtools/ConsistencyCheck.h"
 #include "support/TestWorld.h"
 #include "world/Config.h"
+#include "world/DebugConfig.h"
 #include "world/processes/GreyGooLayer.h"
 #include "world/processes/Heat.h"
 #include "world/processes/LavaLayer.h"
+#include "world/regions/MapChunkManager.h"
+#include "world/regions/MapRegion.h"
 #include "world/tiles/TileTypeShortcut.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace {
 
@@ -17,6 +21,12 @@ int countTiles(std::string_view pType) {
     const auto& tiles = world().tilesList;
     return static_cast<int>(
         std::count_if(tiles.begin(), tiles.end(), [&](const WorldTile& pTile) { return pTile.Type().IsType(pType); }));
+}
+
+/// A cross of five chunks of meadow in the open sea: the smallest island on which animals appear.
+void paintMeadowCross(TestWorld& pMap) {
+    pMap.paint("grass", {16, 32, 48, 16});
+    pMap.paint("grass", {32, 16, 16, 48});
 }
 
 } // namespace
@@ -54,21 +64,43 @@ TEST(Grass, SpreadsWhileTheLawAllowsButNotOverBurnMarks) {
     EXPECT_EQ(map.typeAt(12, 10), "grass") << "the mark has faded";
 }
 
-TEST(Fire, RunsAlongAFuseAndBurnsOutUnlessPaused) {
+TEST(Grass, WaitsItsTurnWhereAFireHasJustGoneOut) {
     TestWorld map("hills");
-    map.paint("fuse", {10, 10, 5, 1});
-    map.tile(10, 10).setFire();
+    map.paint("soil", {10, 20, 1, 1});
+    map.paint("soil", {10, 22, 1, 1});
+    map.paint("grass", {11, 20, 1, 3});
+    // As a fire that burns out by itself leaves it.
+    map.tile(10, 20).grassTicksBeforeGrowth = 20;
 
-    Config::paused = true;
-    map.frames(10 * SECOND);
-    EXPECT_TRUE(map.tile(10, 10).data.fire);
-    EXPECT_EQ(countTiles("fuse"), 4);
+    // Fewer growth steps than the wait, however lucky each one is.
+    map.frames(15 * SECOND);
+    EXPECT_EQ(map.typeAt(10, 22), "grass");
+    EXPECT_EQ(map.typeAt(10, 20), "soil");
+    map.frames(200 * SECOND);
+    EXPECT_EQ(map.typeAt(10, 20), "grass");
+}
 
-    Config::paused = false;
-    map.frames(20 * SECOND);
-    EXPECT_EQ(countTiles("fuse"), 0);
-    for (int x = 10; x < 15; ++x) EXPECT_FALSE(map.tile(x, 10).data.fire) << x;
-    EXPECT_THAT(ConsistencyCheck::violations(), testing::IsEmpty());
+TEST(Fire, RunsAlongAFuseAndBurnsOutUnlessTheProcessesStandStill) {
+    const std::pair<const char*, void (*)(bool)> standStills[] = {
+        {"paused", [](bool pOn) { Config::paused = pOn; }},
+        {"switched off", [](bool pOn) { DebugConfig::setOption(DebugOption::SystemWorldBehaviours, !pOn); }},
+    };
+    for (const auto& [story, standStill] : standStills) {
+        TestWorld map("hills");
+        map.paint("fuse", {10, 10, 5, 1});
+        map.tile(10, 10).setFire();
+
+        standStill(true);
+        map.frames(10 * SECOND);
+        EXPECT_TRUE(map.tile(10, 10).data.fire) << story;
+        EXPECT_EQ(countTiles("fuse"), 4) << story;
+
+        standStill(false);
+        map.frames(20 * SECOND);
+        EXPECT_EQ(countTiles("fuse"), 0) << story;
+        for (int x = 10; x < 15; ++x) EXPECT_FALSE(map.tile(x, 10).data.fire) << story << " " << x;
+        EXPECT_THAT(ConsistencyCheck::violations(), testing::IsEmpty()) << story;
+    }
 }
 
 TEST(Fire, ThatWasPutOutIsLeftAloneBeforeTheRedraw) {
@@ -123,6 +155,8 @@ TEST(Heat, TakesATileDownItsLadder) {
         world().heat->addTile(map.tile(x, 5), each.heat);
         EXPECT_EQ(map.typeAt(x, 5), each.result) << each.type << " at " << each.heat;
     }
+    EXPECT_EQ(map.tile(1, 5).burned_stages, 0);
+    EXPECT_GT(map.tile(2, 5).burned_stages, 0) << "the dried ground is scorched";
 }
 
 TEST(Heat, FadesByOneASecondEvenWhilePaused) {
@@ -153,6 +187,26 @@ TEST(Lava, SeeksTheWaterThinsOutAndCoolsIntoHills) {
     EXPECT_EQ(map.typeAt(50, 50), "lava3") << "dammed lava stays hot";
 }
 
+TEST(Lava, CrustsOverOnItsFiftyFirstStepAndTurnsToRockOnItsHundredAndFirst) {
+    TestWorld map("hills");
+    map.paint("lava0", {10, 10, 1, 1});
+    map.paint("lava1", {20, 10, 1, 1});
+    world().lavaLayer->loadLavaTile(map.tile(10, 10));
+    world().lavaLayer->loadLavaTile(map.tile(20, 10));
+
+    std::map<std::string, int> changes;
+    for (int step = 1; step <= 120; ++step) {
+        const std::string before = map.typeAt(10, 10) + " " + map.typeAt(20, 10);
+        // One step of the lava, then one that only counts down.
+        world().lavaLayer->update(1);
+        world().lavaLayer->update(1);
+        const std::string after = map.typeAt(10, 10) + " " + map.typeAt(20, 10);
+        if (after != before) changes[after] = step;
+    }
+    EXPECT_THAT(changes,
+                testing::UnorderedElementsAre(testing::Pair("lava0 lava0", 51), testing::Pair("hills hills", 101)));
+}
+
 TEST(GreyGoo, EatsAnIslandAndStopsAtTheDeepSea) {
     TestWorld map;
     map.paint("soil", {10, 10, 12, 12});
@@ -164,4 +218,89 @@ TEST(GreyGoo, EatsAnIslandAndStopsAtTheDeepSea) {
     map.frames(30 * SECOND);
     EXPECT_EQ(countTiles("hills"), 16);
     EXPECT_EQ(countTiles("deep_ocean"), 128 * 128 - 16);
+}
+
+TEST(Animals, AppearOnlyOnIslandsOfFiveRegionsWithRoomAroundThem) {
+    struct Case {
+        const char* story;
+        void (*prepare)(TestWorld&);
+        bool appear;
+    };
+    const Case cases[] = {
+        {"a cross of five chunks", [](TestWorld&) {}, true},
+        {"an arm of the cross sunk",
+         [](TestWorld& pMap) {
+             pMap.paint("deep_ocean", {48, 32, 16, 16});
+             pMap.settle();
+         },
+         false},
+        {"four sheep in the middle",
+         [](TestWorld& pMap) {
+             for (int i = 0; i < 4; ++i) world().createNewUnit("sheep", &pMap.tile(40, 40));
+         },
+         false},
+        {"regions that have lost their island",
+         [](TestWorld&) {
+             for (MapChunk& chunk : world().mapChunkManager->list) {
+                 for (const auto& region : chunk.regions) region->island = nullptr;
+             }
+         },
+         false},
+        {"the law against it", [](TestWorld&) { world().worldLaws->world_law_animals_spawn.boolVal = false; }, false},
+    };
+    for (const Case& each : cases) {
+        TestWorld map;
+        paintMeadowCross(map);
+        map.settle();
+        // The animals stand where they appear, and the days go by quickly.
+        DebugConfig::setOption(DebugOption::SystemUpdateUnits, false);
+        Config::timeScale = 20;
+        each.prepare(map);
+        const size_t before = world().creaturesList.size();
+
+        map.frames(1000);
+        EXPECT_EQ(world().creaturesList.size() > before, each.appear) << each.story;
+    }
+}
+
+TEST(Trees, GrowOnAfterTheMapHasShrunk) {
+    TestWorld map("islands", "standard", 1);
+    // Far enough through the zones of this map to lie beyond those of a tiny one.
+    map.frames(200);
+
+    Config::customMapSizeDefault = "tiny";
+    world().generateNewMap("clear");
+    map.paint("forest", {0, 0, 128, 128});
+    map.frames(200);
+    EXPECT_GT(world().buildingsList.size(), 10U);
+}
+
+TEST(Water, AfterAnyEditsNoPitIsLeftDryBesideWaterOrTheMapsEdge) {
+    constexpr std::array TYPES{"pit_deep_ocean", "pit_shallow_waters", "pit_close_ocean", "soil",
+                               "hills",          "shallow_waters",     "deep_ocean"};
+    TestWorld map("sand", 4);
+    Random random(4);
+    for (int stroke = 0; stroke < 150; ++stroke) {
+        const Vec2i corner{random.range(0, 128), random.range(0, 128)};
+        Vec2i size{random.range(1, 40), random.range(1, 4)};
+        if (random.value() < 0.5f) std::swap(size.x, size.y);
+        map.paint(TYPES[random.range(0, countOf(TYPES))], {corner.x, corner.y, size.x, size.y});
+        map.frames(random.range(1, 4));
+    }
+
+    map.frames(60 * SECOND);
+    for (const WorldTile& tile : world().tilesList) {
+        const bool reached = tile.world_edge || tile.IsWaterAround();
+        ASSERT_FALSE(tile.Type().canBeFilled && reached) << tile.Type().name << " at " << tile.x << ", " << tile.y;
+    }
+}
+
+TEST(GreyGoo, LetsGoOfATileThatSomethingElseHasChanged) {
+    TestWorld map;
+    map.paint("sand", {10, 10, 1, 1});
+    world().greyGooLayer->add(map.tile(10, 10));
+    map.paint("hills", {10, 10, 1, 1});
+
+    map.frames(30 * SECOND);
+    EXPECT_EQ(map.typeAt(10, 10), "hills");
 }
