@@ -142,6 +142,32 @@ TEST_F(Body, LevelsComeOneAtATimeAndEndAtTen) {
     EXPECT_EQ(wolf.curStats.damage, atFirst.damage + 4);
 }
 
+TEST_F(Body, AttackSpeedSetsThePauseBetweenBlows) {
+    Actor& wolf = spawn("wolf");
+    wolf.data.traits.clear();
+    wolf.updateStats();
+    // The species is shared, so what the test changes it puts back.
+    auto& species = const_cast<ActorStats&>(*wolf.stats);
+    const float ownSpeed = species.baseStats.attackSpeed;
+    const float fromWeapon = wolf.curStats.attackSpeed - ownSpeed;
+
+    const struct {
+        float speed;
+        bool cursed;
+        float attackSpeed;
+        float seconds;
+    } cases[] = {{0, false, 0, 3},     {60, false, 60, 1.5f},         {100, false, 100, 1}, {-40, false, 0, 3},
+                 {450, false, 300, 0}, {101, true, 51, 249.0f / 151}, {-25, true, 0, 3}};
+    for (const auto& each : cases) {
+        species.baseStats.attackSpeed = each.speed - fromWeapon;
+        wolf.data.traits = each.cursed ? std::vector<std::string>{"cursed"} : std::vector<std::string>{};
+        wolf.updateStats();
+        EXPECT_FLOAT_EQ(wolf.curStats.attackSpeed, each.attackSpeed) << each.speed;
+        EXPECT_FLOAT_EQ(wolf.s_attackSpeed_seconds, each.seconds) << each.speed;
+    }
+    species.baseStats.attackSpeed = ownSpeed;
+}
+
 TEST_F(Body, MadnessChangesSidesUnlessTheMindIsStrong) {
     Actor& weak = spawn("sheep");
     Actor& strong = spawn("sheep");
