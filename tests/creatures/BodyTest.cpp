@@ -193,6 +193,33 @@ TEST_F(Body, OnlyABetterItemIsTaken) {
     EXPECT_TRUE(victim.equipment->helmet.data);
 }
 
+TEST_F(Body, ItemsAreKeptInSlotOrderAndAKillerTakesTheWeaponOnlyIfAllowed) {
+    Actor& human = spawn("unit_human");
+    equip(human, EquipmentType::Ring, "ring", "silver");
+    equip(human, EquipmentType::Helmet, "helmet", "iron");
+    std::vector<EquipmentType> saved;
+    for (const ItemData& item : human.equipment->getDataForSave()) saved.push_back(item.type);
+    EXPECT_EQ(saved, (std::vector{EquipmentType::Helmet, EquipmentType::Ring}));
+
+    ActorEquipment loaded;
+    loaded.load({{.id = "armor", .material = "copper", .type = EquipmentType::Armor},
+                 {.id = "armor", .material = "iron", .type = EquipmentType::Armor}});
+    EXPECT_EQ(loaded.armor.data->material, "iron") << "the later of two";
+
+    Actor& victim = spawn("unit_orc");
+    equip(victim, EquipmentType::Weapon, "sword", "iron");
+    equip(victim, EquipmentType::Boots, "boots", "iron");
+    human.takeItems(victim, false);
+    EXPECT_FALSE(human.equipment->weapon.data);
+    EXPECT_TRUE(victim.equipment->weapon.data);
+    EXPECT_EQ(human.equipment->boots.data->material, "iron");
+
+    Actor& wolf = spawn("wolf");
+    wolf.takeItems(victim, true);
+    human.takeItems(wolf, true);
+    EXPECT_TRUE(victim.equipment->weapon.data) << "a wolf takes nothing";
+}
+
 TEST_F(Body, OnlyARarePrefixBringsASuffix) {
     ActorEquipmentSlot slot{EquipmentType::Weapon};
     int suffixes = 0;

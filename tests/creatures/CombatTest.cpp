@@ -1,4 +1,8 @@
+#include "assets/AssetManager.h"
+#include "assets/ProjectileAsset.h"
 #include "civilisation/kingdoms/Kingdom.h"
+#include "powers/effects/Projectile.h"
+#include "powers/effects/StackEffects.h"
 #include "support/WildsTest.h"
 
 namespace {
@@ -105,6 +109,41 @@ TEST_F(Combat, AnEnemyThatVanishesIsForgotten) {
     EXPECT_TRUE(runUntil(10, [&] { return human.currentTask && !human.attackTarget; }));
 }
 
+TEST_F(Combat, AFightIsTakenUpOnlyAgainstAnEnemyThatCanBeReached) {
+    map.paint("deep_ocean", {30, 10, 10, 20});
+    map.settle();
+    Actor& human = spawn("unit_human", 20, 20);
+    Actor& friendly = spawn("unit_human", 24, 20);
+    Actor& stateless = spawn("unit_orc", 24, 22);
+    stateless.setKingdom(nullptr);
+    Actor& dead = spawn("unit_orc", 24, 24);
+    dead.killHimself();
+    Actor& swimmer = spawn("unit_orc", 34, 20);
+    Actor& foe = spawn("unit_orc", 26, 20);
+
+    const struct {
+        const char* story;
+        Actor* target;
+        ExecuteEvent answer;
+        bool ignored;
+    } cases[] = {
+        {"nobody", nullptr, ExecuteEvent::False, false},
+        {"a friend", &friendly, ExecuteEvent::False, false},
+        {"one of no kingdom", &stateless, ExecuteEvent::False, false},
+        {"a body", &dead, ExecuteEvent::False, true},
+        {"one out at sea", &swimmer, ExecuteEvent::False, true},
+        {"a foe on the same ground", &foe, ExecuteEvent::True, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.story);
+        human.targetsToIgnore.clear();
+        EXPECT_EQ(human.fight(each.target), each.answer);
+        EXPECT_EQ(human.targetsToIgnore.size(), each.ignored ? 1u : 0u);
+    }
+    EXPECT_TRUE(human.isUsingPath()) << "off after the foe";
+    EXPECT_EQ(human.commands.size(), 1u) << "and on again at the next decision";
+}
+
 TEST_F(Combat, ArchersWoundFromAfar) {
     const Actor& snowman = spawn("snowman", 20, 20);
     ASSERT_EQ(snowman.s_attackType, WeaponType::Range);
@@ -113,6 +152,32 @@ TEST_F(Combat, ArchersWoundFromAfar) {
         wolf.makeWait(1);
         return wolf.data.health < wolf.curStats.health;
     }));
+}
+
+TEST_F(Combat, AShotAtTheGroundStrikesOnlyWhereItLands) {
+    StackEffects& effects = *world().stackEffects;
+    const ProjectileAsset& snowball = *AssetManager::projectiles.get("snowball");
+    const auto flyOut = [&] {
+        for (int step = 0; step < 1000 && !effects.get("projectile").active.empty(); ++step) {
+            effects.update(Time::FIXED_STEP);
+        }
+    };
+    // A flight at a flier leaves its point of meeting behind, here above (20, 10).
+    effects.startProjectile({10, 10, 0}, {20, 10, 0}, snowball, 10);
+    flyOut();
+
+    Actor& snowman = spawn("snowman", 4, 4);
+    Actor& wolf = spawn("wolf", 20, 20);
+    Projectile& shot = effects.startProjectile({10, 20, 0}, {30, 20, 0}, snowball);
+    shot.byUnit = snowman;
+    flyOut();
+    EXPECT_EQ(wolf.data.health, wolf.curStats.health) << "passed over, half way";
+
+    Projectile& still = effects.startProjectile({20, 20, 0}, {20, 20, 0}, snowball);
+    still.byUnit = snowman;
+    effects.update(Time::FIXED_STEP);
+    EXPECT_TRUE(still.isKilled()) << "no way to go is there at once";
+    EXPECT_LT(wolf.data.health, wolf.curStats.health);
 }
 
 TEST_F(Combat, ObjectsAreFoundInTheChunksBesideButNotAcrossACorner) {
