@@ -5,7 +5,9 @@
 #include "creatures/items/ItemGenerator.h"
 #include "devtools/ConsistencyCheck.h"
 #include "devtools/WorldChecksum.h"
+#include "platform/core/Time.h"
 #include "support/TestWorld.h"
+#include "world/Config.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,41 @@ TEST_F(Body, AttackSpeedSetsThePauseBetweenBlows) {
         EXPECT_FLOAT_EQ(wolf.s_attackSpeed_seconds, each.seconds) << each.speed;
     }
     species.baseStats.attackSpeed = ownSpeed;
+}
+
+TEST_F(Body, AFlashATurnAndAFallTakeTheirTime) {
+    Actor& wolf = spawn("wolf");
+    // Paused, the body still moves, but the wolf does not walk off and turn about by itself.
+    Config::paused = true;
+    const auto secondsUntil = [&](auto pDone) {
+        int frames = 0;
+        for (; !pDone() && frames < 500; ++frames) land.frames(1);
+        return static_cast<float>(frames) * Time::FIXED_STEP;
+    };
+
+    wolf.startColorEffect(Flash::Red);
+    EXPECT_EQ(wolf.spriteRenderer.flash, Flash::Red);
+    EXPECT_NEAR(secondsUntil([&] { return wolf.spriteRenderer.flash == Flash::None; }), 0.3f, 0.021f);
+    wolf.flip = true;
+    EXPECT_NEAR(secondsUntil([&] { return wolf.targetAngle.y == 180; }), 0.3f, 0.021f);
+
+    wolf.moveJumpOffset.y = 1;
+    wolf.killHimself();
+    land.frames(1);
+    for (int frame = 0; frame < 100 && std::abs(wolf.curAngle.z) < 45; ++frame) {
+        EXPECT_EQ(wolf.moveJumpOffset.y, 1) << "no sinking before it has toppled half way";
+        land.frames(1);
+    }
+    ASSERT_GE(std::abs(wolf.curAngle.z), 45);
+    EXPECT_LT(secondsUntil([&] { return wolf.moveJumpOffset.y == 0; }), 1);
+
+    auto& species = const_cast<ActorStats&>(*spawn("sheep").stats);
+    species.effectDamage = false;
+    Actor& sheep = *world().creaturesList.back();
+    sheep.startColorEffect(Flash::White);
+    EXPECT_EQ(sheep.spriteRenderer.flash, Flash::None);
+    species.effectDamage = true;
+    Config::paused = false;
 }
 
 TEST_F(Body, MadnessChangesSidesUnlessTheMindIsStrong) {
