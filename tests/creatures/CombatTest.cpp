@@ -84,6 +84,18 @@ TEST_F(Combat, AKillFeedsAndPromotesTheKiller) {
     EXPECT_TRUE(wolf.haveTrait(Trait::veteran));
 }
 
+TEST_F(Combat, AKillerThatTheDeathTakesAlongGainsNothing) {
+    Actor& human = spawn("unit_human", 20, 20);
+    Actor& orc = spawn("unit_orc", 21, 20);
+    orc.equipment->helmet.data = ItemData{.id = "helmet", .material = "iron", .type = EquipmentType::Helmet};
+    orc.callbacks_on_death.emplace_back([&](Actor&) { world().destroyActor(human); });
+    orc.getHit(1000, false, AttackType::Other, &human, false);
+
+    EXPECT_FALSE(orc.isAlive());
+    EXPECT_EQ(human.data.kills, 0);
+    EXPECT_TRUE(orc.equipment->helmet.data) << "not carried off into nowhere";
+}
+
 TEST_F(Combat, TheSearchTakesTheNearestEnemyThatItCanGetAt) {
     map.paint("deep_ocean", {21, 20, 1, 1});
     map.settle();
