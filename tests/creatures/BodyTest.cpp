@@ -1,5 +1,6 @@
 #include "assets/AssetManager.h"
 #include "assets/civilisation/Race.h"
+#include "civilisation/WorldLaws.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
 #include "creatures/items/ItemGenerator.h"
@@ -203,6 +204,34 @@ TEST_F(Body, AFlashATurnAndAFallTakeTheirTime) {
     EXPECT_EQ(sheep.spriteRenderer.flash, Flash::None);
     species.effectDamage = true;
     Config::paused = false;
+}
+
+TEST_F(Body, OldAgeComesOnlyToTheMortalAndOnlyUnderItsLaw) {
+    const struct {
+        const char* species;
+        bool immortal;
+        bool law;
+        bool dies;
+    } cases[] = {
+        {"sheep", false, true, true},
+        {"sheep", true, true, false},
+        {"sheep", false, false, false},
+        {"fairy", false, true, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.species);
+        world().worldLaws->world_law_old_age.boolVal = each.law;
+        Actor& creature = spawn(each.species);
+        creature.data.traits.clear();
+        if (each.immortal) creature.addTrait(Trait::immortal);
+        creature.updateStats();
+        creature.data.age = std::max(creature.stats->maxAge, 41);
+        for (int year = 0; year < 60 && creature.isAlive(); ++year) creature.updateAge();
+        EXPECT_EQ(!creature.isAlive(), each.dies);
+        if (!each.dies) {
+            EXPECT_EQ(creature.haveTrait(Trait::wise), creature.stats->maxAge != 0) << "after 60 years";
+        }
+    }
 }
 
 TEST_F(Body, MadnessChangesSidesUnlessTheMindIsStrong) {

@@ -5,6 +5,8 @@
 #include "powers/effects/StackEffects.h"
 #include "support/WildsTest.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 using Combat = WildsTest;
@@ -84,16 +86,34 @@ TEST_F(Combat, AKillFeedsAndPromotesTheKiller) {
     EXPECT_TRUE(wolf.haveTrait(Trait::veteran));
 }
 
-TEST_F(Combat, AKillerThatTheDeathTakesAlongGainsNothing) {
-    Actor& human = spawn("unit_human", 20, 20);
-    Actor& orc = spawn("unit_orc", 21, 20);
-    orc.equipment->helmet.data = ItemData{.id = "helmet", .material = "iron", .type = EquipmentType::Helmet};
-    orc.callbacks_on_death.emplace_back([&](Actor&) { world().destroyActor(human); });
-    orc.getHit(1000, false, AttackType::Other, &human, false);
+TEST_F(Combat, AKillerTakesTheItemsOfTheDeadUnlessItIsUndeadTheyWereInfectedOrItIsGone) {
+    const struct {
+        const char* killer;
+        bool infected;
+        bool killerGoesToo;
+        int kills;
+        bool taken;
+    } cases[] = {
+        {"unit_human", false, false, 1, true},
+        {"zombie", false, false, 1, false},
+        {"unit_human", true, false, 1, false},
+        {"unit_human", false, true, 0, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{}{}{}", each.killer, each.infected ? ", infected" : "",
+                                 each.killerGoesToo ? ", taken along" : ""));
+        Actor& killer = spawn(each.killer, 20, 20);
+        Actor& orc = spawn("unit_orc", 21, 20);
+        orc.equipment->helmet.data = ItemData{.id = "helmet", .material = "iron", .type = EquipmentType::Helmet};
+        if (each.infected) orc.addTrait(Trait::infected);
+        if (each.killerGoesToo) orc.callbacks_on_death.emplace_back([&](Actor&) { world().destroyActor(killer); });
+        orc.getHit(1000, false, AttackType::Other, &killer, false);
 
-    EXPECT_FALSE(orc.isAlive());
-    EXPECT_EQ(human.data.kills, 0);
-    EXPECT_TRUE(orc.equipment->helmet.data) << "not carried off into nowhere";
+        EXPECT_FALSE(orc.isAlive());
+        EXPECT_EQ(killer.data.kills, each.kills);
+        EXPECT_EQ(orc.equipment->helmet.data.has_value(), !each.taken);
+        EXPECT_EQ(killer.equipment->helmet.data.has_value(), each.taken);
+    }
 }
 
 TEST_F(Combat, TheSearchTakesTheNearestEnemyThatItCanGetAt) {
