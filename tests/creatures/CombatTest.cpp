@@ -133,6 +133,39 @@ TEST_F(Combat, TheSearchTakesTheNearestEnemyThatItCanGetAt) {
     EXPECT_EQ(human.attackTarget.get(), &nearest);
 }
 
+TEST_F(Combat, EachFightsInItsOwnElement) {
+    map.paint("deep_ocean", {30, 10, 20, 20});
+    map.settle();
+    Actor& human = spawn("unit_human", 20, 20);
+    Actor& snowman = spawn("snowman", 20, 22);
+    Actor& piranha = spawn("piranha", 40, 20);
+    Actor& walker = spawn("unit_orc", 24, 20);
+    Actor& flier = spawn("unit_orc", 24, 22);
+    flier.flying = true;
+    Actor& swimmer = spawn("unit_orc", 42, 20);
+
+    const struct {
+        Actor& attacker;
+        Actor& target;
+        bool may;
+    } cases[] = {
+        {human, walker, true},  {human, flier, false},    {human, swimmer, false},  {snowman, walker, true},
+        {snowman, flier, true}, {snowman, swimmer, true}, {piranha, walker, false}, {piranha, swimmer, true},
+    };
+    for (const auto& [attacker, target, may] : cases) {
+        EXPECT_EQ(attacker.canAttackTarget(target), may)
+            << attacker.stats->id << " at " << target.currentTile->pos().x << ", " << target.currentTile->pos().y;
+    }
+
+    walker.setCurrentTilePosition(map.tile(21, 20));
+    snowman.setCurrentTilePosition(map.tile(21, 21));
+    ASSERT_TRUE(human.tryToAttack(walker));
+    human.attackTimer = 0;
+    walker.zPosition.y = 1;
+    EXPECT_FALSE(human.tryToAttack(walker)) << "not a blow at one off the ground";
+    EXPECT_TRUE(snowman.tryToAttack(walker));
+}
+
 TEST_F(Combat, AnEnemyThatVanishesIsForgotten) {
     Actor& human = spawn("unit_human", 20, 20);
     Actor& orc = spawn("unit_orc", 28, 20);
