@@ -7,9 +7,11 @@
 #include "devtools/ConsistencyCheck.h"
 #include "devtools/WorldChecksum.h"
 #include "platform/core/Time.h"
+#include "platform/storage/Resources.h"
 #include "support/TestWorld.h"
 #include "world/Config.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,6 +171,32 @@ TEST_F(Body, AttackSpeedSetsThePauseBetweenBlows) {
         EXPECT_FLOAT_EQ(wolf.s_attackSpeed_seconds, each.seconds) << each.speed;
     }
     species.baseStats.attackSpeed = ownSpeed;
+}
+
+TEST_F(Body, ACitizenIsDrawnAsItsCalling) {
+    const struct {
+        UnitProfession profession;
+        ActorGender gender;
+        const char* sheet;
+    } cases[] = {
+        {UnitProfession::Unit, ActorGender::Male, "unit_male"},
+        {UnitProfession::Unit, ActorGender::Female, "unit_female"},
+        {UnitProfession::Baby, ActorGender::Male, "unit_child"},
+        {UnitProfession::King, ActorGender::Female, "unit_king"},
+        {UnitProfession::Leader, ActorGender::Male, "unit_leader"},
+        {UnitProfession::Warrior, ActorGender::Female, "unit_warrior"},
+    };
+    Actor& dwarf = spawn("unit_dwarf");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.sheet);
+        dwarf.data.gender = each.gender;
+        dwarf.setProfession(each.profession);
+        dwarf.setJob("unit");
+        dwarf.updateAnimation(/*pForce=*/true);
+        ASSERT_FALSE(dwarf.spriteAnimation.frames.empty());
+        EXPECT_EQ(dwarf.spriteAnimation.frames[0],
+                  Resources::sprite(fmt::format("actors/races/dwarf/{}/walk_0", each.sheet)));
+    }
 }
 
 TEST_F(Body, AFlashATurnAndAFallTakeTheirTime) {
