@@ -4,6 +4,7 @@
 #include "civilisation/kingdoms/Kingdom.h"
 #include "support/WildsTest.h"
 #include "world/Config.h"
+#include "world/tiles/TileZone.h"
 
 namespace {
 
@@ -32,6 +33,21 @@ TEST_F(Decisions, AFighterLetsGoOfATargetThatIsDeadOrBelongsToNobody) {
     elf.killHimself();
     map.frames(1);
     EXPECT_EQ(human.attackTarget, nullptr);
+}
+
+TEST_F(Decisions, ACitizenLetsGoOfOneWithWhomItsKingdomIsAtPeace) {
+    Actor& founder = spawn("unit_human", 60, 60);
+    founder.currentTile->zone->goodForNewCity = true;
+    ASSERT_EQ(founder.checkSettlerAction(), ExecuteEvent::True);
+    Actor& neighbour = spawn("unit_human", 61, 60);
+    neighbour.civUnitAction();
+    ASSERT_EQ(neighbour.kingdom, founder.kingdom);
+    ASSERT_TRUE(founder.kingdom->isCiv());
+
+    founder.attackTarget = neighbour;
+    founder.timer_action = -1;
+    map.frames(1);
+    EXPECT_EQ(founder.attackTarget, nullptr);
 }
 
 TEST_F(Decisions, WhileItWaitsItNeitherDecidesNorWalks) {
