@@ -50,7 +50,8 @@ TEST_F(Movement, APushMissesWhatIsAloftAndSparesAFight) {
     EXPECT_EQ(aloft.forceVector, Vec3(0));
 
     Actor& fighter = spawn("sheep", 24, 20);
-    const ActorTask& fighting = *ActorTask::get("fighting");
+    // No task of the table bears the name, but a push spares one that does.
+    const ActorTask fighting{.name = "fighting", .sub_tasks = {{.state = ActorState::Wait}}};
     fighter.setTask(fighting);
     fighter.addForce(1, 0, 1);
     EXPECT_EQ(fighter.currentTask, &fighting);
