@@ -53,6 +53,19 @@ TEST_F(SoundBaking, ASoundIsTheSameWhateverIsBakedBeforeIt) {
     EXPECT_NE(baked("sounds/hiss_2").samples, first.samples);
 }
 
+TEST_F(SoundBaking, ASoundIsBroughtToItsLevelUnlessThatWouldClip) {
+    bake("sound tone level=-20\n  sine 1000 len=1\n"
+         "sound blast level=-3\n  crackle 20 decay=.5\n");
+    const auto peakOf = [](const Waveform& pWave) {
+        int peak = 0;
+        for (const int sample : pWave.samples) peak = std::max(peak, std::abs(sample));
+        return static_cast<float>(peak) / INT16_MAX;
+    };
+    // A steady sine at -20 dB has its peaks at 0.1 times the square root of two.
+    EXPECT_NEAR(peakOf(baked("sounds/tone")), 0.1414f, 0.004f);
+    EXPECT_NEAR(peakOf(baked("sounds/blast")), 0.85f, 0.004f);
+}
+
 TEST_F(SoundBaking, AFaultNamesItsFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"sound a\n  kazoo 440 len=1\n", "2: error: 'kazoo' is neither"},

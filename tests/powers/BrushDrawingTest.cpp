@@ -50,6 +50,26 @@ TEST(BrushDrawing, AStrokeFillsItsGapAndUsesThePointerPixelTwice) {
     EXPECT_FALSE(world().firstClick);
 }
 
+TEST(BrushDrawing, OnlyASmallBrushWithALineDrawingPowerFillsTheGap) {
+    struct Case {
+        std::string_view brush;
+        bool drawLines;
+        bool filled;
+    };
+    const Case cases[] = {{"circ_5", true, true}, {"circ_10", true, false}, {"circ_5", false, false}};
+    for (const Case& each : cases) {
+        TestWorld test("soil");
+        Config::currentBrush = each.brush;
+        GodPower sand = power("tileSand");
+        sand.drawLines = each.drawLines;
+        world().lastClick = {10, 60};
+        world().strokeTo({60, 60}, 1, sand);
+        EXPECT_EQ(test.typeAt(60, 60), "sand");
+        EXPECT_EQ(test.typeAt(35, 60) == "sand", each.filled) << each.brush << " " << each.drawLines;
+    }
+    Config::currentBrush = "circ_5";
+}
+
 TEST(BrushDrawing, TheFirstStrokeOfAWorldIsJoinedToNothing) {
     TestWorld test("soil");
     world().strokeTo({30, 30}, 1, power("tileSand"));

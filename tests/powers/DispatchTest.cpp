@@ -1,5 +1,6 @@
 #include "assets/AssetManager.h"
 #include "assets/ProjectileAsset.h"
+#include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
 #include "platform/core/Time.h"
@@ -55,6 +56,28 @@ TEST(Dispatch, ACreatureThatCannotBeMadeEndsTheUse) {
     power.actorStatsId = "nobody";
     world().Clicked({20, 20}, 1, &power);
     EXPECT_TRUE(world().creaturesList.empty());
+}
+
+TEST(Dispatch, SelectingTakesTheCityUnderThePointerAndOnlyThere) {
+    TestWorld test("soil");
+    const Handle<City> city =
+        world().buildNewCity(*test.tile(40, 40).zone, nullptr, *AssetManager::raceLibrary.get("human"));
+    ASSERT_TRUE(city);
+    Config::selectedCity = {};
+    Config::selectedKingdom = {};
+
+    for (const std::string_view id : {"citySelect", "relations"}) use(id, {100, 100});
+    EXPECT_FALSE(Config::selectedCity);
+    EXPECT_FALSE(Config::selectedKingdom);
+    EXPECT_TRUE(world().creaturesList.empty());
+
+    use("citySelect", {41, 41});
+    EXPECT_EQ(Config::selectedCity.get(), city.get());
+    // A second tap with the kingdom's relations shown opens its window, and keeps it selected.
+    for (int tap = 0; tap < 2; ++tap) {
+        use("relations", {41, 41});
+        EXPECT_EQ(Config::selectedKingdom, city->kingdom) << tap;
+    }
 }
 
 TEST(Dispatch, InspectingPicksTheFirstOfTheNearestWithinThreeTiles) {

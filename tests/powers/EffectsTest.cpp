@@ -1,5 +1,6 @@
 #include "assets/AssetManager.h"
 #include "assets/ProjectileAsset.h"
+#include "assets/items/ItemAsset.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Image.h"
 #include "powers/PowerLibrary.h"
@@ -7,9 +8,12 @@
 #include "powers/effects/CloudController.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/effects/WaveController.h"
+#include "render/terrain/QualityChanger.h"
 #include "support/TestWorld.h"
 #include "world/Config.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,10 +65,93 @@ TEST(Effects, APoolAllowsItsLimitAndOneMoreAndReusesWhatIsReturned) {
     EXPECT_TRUE(hits.active.empty());
 }
 
+TEST(Effects, EachEndsByItselfEvenWhileThePlayIsPausedAndIsKeptForTheNext) {
+    TestWorld test("soil");
+    WorldTile& tile = test.tile(60, 60);
+    struct Case {
+        EffectId pool;
+        std::function<void()> spawn;
+    };
+    const ProjectileAsset& arrow = *AssetManager::projectiles.get("arrow");
+    const Case cases[] = {
+        {"spawn_big", [&] { effects().startBigSpawn(tile); }},
+        {"antimatterEffect", [&] { effects().spawnAntimatterEffect(tile); }},
+        {"infinityCoin", [&] { effects().get("infinityCoin").spawnAt(tile, 0.5f, 0.25f); }},
+        {"projectile",
+         [&] {
+             effects().startProjectile({10, 10, 0}, {20, 10, 0}, arrow);
+         }},
+        {"nukeFlash", [&] { effects().spawnNukeFlash(tile, "atomicBomb"); }},
+        {"napalmFlash", [&] { effects().spawnNapalmFlash(tile, "napalmBomb"); }},
+        {"statusParticle", [&] { effects().spawnStatusParticle(tile.posV3(), Color::WHITE); }},
+        {"explosionWave", [&] { effects().get("explosionWave").spawnNew<ExplosionFlash>().startFlash(tile, 5); }},
+    };
+    Config::paused = true;
+    for (const Case& each : cases) {
+        BaseEffectController& pool = effects().get(each.pool);
+        each.spawn();
+        ASSERT_EQ(pool.active.size(), 1u) << pool.effectTemplate.id;
+        const BaseEffect* effect = pool.active[0];
+        test.frames(600);
+        EXPECT_TRUE(pool.active.empty()) << pool.effectTemplate.id;
+        EXPECT_EQ(&pool.spawnNew(), effect) << pool.effectTemplate.id;
+        pool.clear();
+    }
+    EXPECT_FALSE(effects().isLocked());
+    Config::paused = false;
+}
+
+TEST(Effects, BombFlashesSetOffTheirBlastOnceAsTheyGrow) {
+    TestWorld test("soil");
+    effects().spawnNapalmFlash(test.tile(30, 30), "napalmBomb");
+    effects().spawnAntimatterEffect(test.tile(90, 90));
+    effects().spawnNukeFlash(test.tile(30, 90), "atomicBomb");
+    effects().spawnNukeFlash(test.tile(90, 30), "grenade");
+    std::vector<size_t> clouds;
+    for (int i = 0; i < 100; ++i) {
+        effects().update(Time::FIXED_STEP);
+        clouds.push_back(effects().get("explosionNuke").active.size());
+    }
+    // One mushroom cloud, for the bomb that makes one, once the flash has grown from 0.1 to 0.8 by 0.05 a step.
+    EXPECT_EQ(std::ranges::count(clouds, 0), 13);
+    EXPECT_EQ(clouds.back(), 1u);
+
+    EXPECT_TRUE(test.tile(30 + 12, 30).data.fire);
+    EXPECT_FALSE(test.tile(30 + 13, 30).data.fire);
+    EXPECT_EQ(test.typeAt(90 + 11, 90), "pit_deep_ocean");
+    EXPECT_EQ(test.typeAt(90 + 12, 90), "soil");
+}
+
 TEST(Effects, AStatusParticleShrinksAwayInASecondAndAQuarter) {
     TestWorld test;
     effects().spawnStatusParticle({5, 5, 0}, Color::WHITE);
     EXPECT_EQ(stepsUntilEmpty(effects().get("statusParticle")), 63);
+}
+
+TEST(Effects, FireworksWaitOutTheirTimeoutAlsoWhilePausedAndSparksKnowNoLimit) {
+    TestWorld test;
+    const auto rockets = [] {
+        return effects().get("fireworks1").active.size() + effects().get("fireworks2").active.size();
+    };
+    effects().spawnFireworks(test.tile(20, 20), 0.2f);
+    effects().spawnFireworks(test.tile(20, 20), 0.2f);
+    EXPECT_EQ(rockets(), 1u);
+    Config::paused = true;
+    test.frames(13);
+    effects().spawnFireworks(test.tile(20, 20), 0.2f);
+    EXPECT_EQ(rockets(), 2u);
+    Config::paused = false;
+
+    for (int i = 0; i < 12; ++i) effects().spawnStatusParticle({5, 5, 0}, Color::WHITE);
+    EXPECT_EQ(effects().get("statusParticle").active.size(), 12u);
+
+    const ItemAsset& sword = *AssetManager::items.get("sword");
+    world().qualityChanger->lowRes = true;
+    effects().slash({5, 5, 0}, sword, 0);
+    EXPECT_TRUE(effects().get("slash").active.empty());
+    world().qualityChanger->lowRes = false;
+    effects().slash({5, 5, 0}, sword, 0);
+    EXPECT_EQ(effects().get("slash").active.size(), 1u);
 }
 
 TEST(Projectiles, FlyForTheirDistanceOverTheirSpeedAndThenMiss) {

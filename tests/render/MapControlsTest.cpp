@@ -2,6 +2,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "render/camera/MoveCamera.h"
+#include "render/layers/PixelFlashEffects.h"
 #include "ui/GameInterface.h"
 #include "ui/Interface.h"
 #include "ui/powerbar/PowerButton.h"
@@ -35,10 +36,11 @@ struct MapControls : testing::Test {
         for (int i = 0; i < pCount; ++i) game->frame();
     }
 
-    void pickSand() {
-        gameInterface().powerBar.clickPowerButton(dynamic_cast<PowerButton&>(*gameInterface().canvas.find("tileSand")));
+    void pick(std::string_view pPower) {
+        gameInterface().powerBar.clickPowerButton(dynamic_cast<PowerButton&>(*gameInterface().canvas.find(pPower)));
         frames(1);
     }
+    void pickSand() { pick("tileSand"); }
 
     void drag(MouseButton pButton, Vec2 pFrom, Vec2 pTo) {
         Input::Inject::mouseMove(pFrom);
@@ -85,6 +87,48 @@ TEST_F(MapControls, WithAPowerTheLeftButtonDrawsAndTheRightOnePans) {
     EXPECT_TRUE(hasPanned());
 }
 
+TEST_F(MapControls, TheCursorOutlinesTheBrushOfAPowerThatAsksEvenASpecialOne) {
+    const auto flashed = [] {
+        return std::count_if(world().tilesList.begin(), world().tilesList.end(),
+                             [](const WorldTile& pTile) { return world().flashEffects->contains(pTile); });
+    };
+    Input::Inject::mouseMove(ON_MAP);
+    struct Case {
+        std::string_view power;
+        long tiles;
+    };
+    // "circ_5" covers 81 tiles.
+    for (const Case& each : {Case{"magnet", 81}, Case{"inspect", 1}, Case{"tileSand", 81}}) {
+        pick(each.power);
+        frames(40);
+        EXPECT_EQ(flashed(), each.tiles) << each.power;
+    }
+}
+
+TEST_F(MapControls, AShortRightClickInspectsUnlessTheLeftButtonIsHeld) {
+    Input::Inject::mouseMove(ON_MAP);
+    frames(1);
+    WorldTile& pointed = *world().getMouseTilePos();
+    struct Case {
+        int heldFrames;
+        bool leftHeld;
+        bool inspects;
+    };
+    // At 60 frames a second, 0.2 s is 12 frames.
+    for (const Case& each : {Case{14, false, false}, Case{3, true, false}, Case{3, false, true}}) {
+        Config::selectedUnit = {};
+        world().createNewUnit("sheep", &pointed);
+        if (each.leftHeld) Input::Inject::mouseButton(MouseButton::Left, true);
+        Input::Inject::mouseButton(MouseButton::Right, true);
+        frames(each.heldFrames);
+        Input::Inject::mouseButton(MouseButton::Right, false);
+        frames(1);
+        Input::Inject::mouseButton(MouseButton::Left, false);
+        frames(1);
+        EXPECT_EQ(Config::selectedUnit != nullptr, each.inspects) << each.heldFrames << " " << each.leftHeld;
+    }
+}
+
 TEST_F(MapControls, TheMapIgnoresTheBarsDragsOpenWindowsAndTheMomentAfter) {
     drag(MouseButton::Left, ON_BAR, ON_MAP);
     Interface::showWindow("brushes");
@@ -113,6 +157,17 @@ TEST_F(MapControls, OneFingerDrawsWithAPowerAndPansWithout) {
     frames(1);
     swipe(ON_MAP, ON_MAP + ASIDE);
     EXPECT_TRUE(hasPanned());
+}
+
+TEST_F(MapControls, ATapPowerActsOnAFingerLiftedInPlaceAndNotAfterAPan) {
+    becomePhone();
+    pick("sheep");
+    swipe(ON_MAP, ON_MAP + ASIDE);
+    EXPECT_TRUE(hasPanned());
+    EXPECT_TRUE(world().creaturesList.empty());
+
+    swipe(ON_MAP, ON_MAP);
+    EXPECT_EQ(world().creaturesList.size(), 1u);
 }
 
 TEST_F(MapControls, ATouchThatBeginsOnTheInterfaceNeverReachesTheMap) {

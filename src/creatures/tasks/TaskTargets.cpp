@@ -88,7 +88,7 @@ bool walkToCitySite(Actor& pActor) {
         return walkTo(pActor, ListExtensions::GetRandom(site->tiles));
     }
     const TileIsland* land = world().islandsCalculator->getRandomIslandGround();
-    return land && walkTo(pActor, &land->getRandomTile());
+    return land && walkTo(pActor, land->getRandomTile());
 }
 
 bool follow(Actor& pActor, BaseSimObject* pObject) {
@@ -175,7 +175,7 @@ bool randomVillageWalk(Actor& pActor) {
     if (!tile) return false;
     if (tile->isSameIsland(*pActor.currentTile)) return walkTo(pActor, tile);
     const TileIsland* island = pActor.currentTile->island();
-    return island && walkTo(pActor, &island->getRandomTile());
+    return island && walkTo(pActor, island->getRandomTile());
 }
 
 } // namespace TaskSteps

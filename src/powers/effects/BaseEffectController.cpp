@@ -48,7 +48,7 @@ void BaseEffectController::returnToPool(BaseEffect& pEffect) {
 }
 
 void BaseEffectController::clear() {
-    while (!active.empty()) returnToPool(*active.back());
+    while (!active.empty()) returnToPool(*active.front());
 }
 
 void BaseEffectController::updateChildren(float pElapsed) {

@@ -1,6 +1,7 @@
 // The pools of the effect stack, in the order in which they are stepped.
 #pragma once
 
+#include "powers/effects/BlastEffects.h"
 #include "powers/effects/EffectTemplate.h"
 #include "powers/effects/Projectile.h"
 #include "powers/effects/SmallEffects.h"
@@ -8,7 +9,7 @@
 #include <array>
 #include <optional>
 
-// TODO(NukeFlash): `.make` for "explosionWave", "nukeFlash", "napalmFlash", "antimatterEffect" and "infinityCoin"
+// TODO(EffectInfinityCoin): `.make` for "infinityCoin"
 inline constexpr auto EFFECT_TABLE = std::to_array<EffectTemplate>({
     {.id = "fireSmoke", .make = makeEffect<Smoke>, .frameTime = 0.07f, .pixelSize = 0.5f, .order = -2},
     {.id = "lightning", .frameTime = 0.03f, .pixelSize = 0.5f, .order = 2},
@@ -16,14 +17,18 @@ inline constexpr auto EFFECT_TABLE = std::to_array<EffectTemplate>({
     {.id = "spawn_big", .make = makeEffect<SpawnEffect>, .frameTime = 0.07f},
     {.id = "explosionSmall", .autoYZ = true},
     {.id = "explosionNuke", .frameTime = 0.11f, .order = 1, .autoYZ = true},
-    {.id = "explosionWave", .playback = EffectPlayback::Looped, .order = -3},
+    {.id = "explosionWave", .make = makeEffect<ExplosionFlash>, .playback = EffectPlayback::Looped, .order = -3},
     {.id = "fireworks1", .pixelSize = 0.7f, .order = 2},
     {.id = "fireworks2", .pixelSize = 0.7f, .order = 2},
-    {.id = "nukeFlash", .playback = EffectPlayback::Looped, .order = 3},
-    {.id = "napalmFlash", .playback = EffectPlayback::Looped, .order = -1},
+    {.id = "nukeFlash", .make = makeEffect<NukeFlash>, .playback = EffectPlayback::Looped, .order = 3},
+    {.id = "napalmFlash", .make = makeEffect<NapalmFlash>, .playback = EffectPlayback::Looped, .order = -1},
     {.id = "boulderImpact", .autoYZ = true},
     {.id = "boulderImpactWater", .autoYZ = true},
-    {.id = "antimatterEffect", .frameTime = 0.07f, .pixelSize = 0.5f, .order = 1},
+    {.id = "antimatterEffect",
+     .make = makeEffect<AntimatterBombEffect>,
+     .frameTime = 0.07f,
+     .pixelSize = 0.5f,
+     .order = 1},
     {.id = "infinityCoin", .frameTime = 0.03f, .pixelSize = 2, .autoYZ = true},
     {.id = "statusParticle",
      .make = makeEffect<StatusParticle>,

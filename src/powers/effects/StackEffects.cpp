@@ -60,6 +60,18 @@ void StackEffects::spawnStatusParticle(Vec3 pPosition, Color pColor) {
     get("statusParticle").spawnNew<StatusParticle>().spawnParticle(pPosition, pColor);
 }
 
+void StackEffects::spawnNukeFlash(WorldTile& pTile, std::string_view pBomb) {
+    get("nukeFlash").spawnNew<NukeFlash>().spawnFlash(pTile, pBomb);
+}
+
+void StackEffects::spawnNapalmFlash(WorldTile& pTile, std::string_view pBomb) {
+    get("napalmFlash").spawnNew<NapalmFlash>().spawnFlash(pTile, pBomb);
+}
+
+void StackEffects::spawnAntimatterEffect(WorldTile& pTile) {
+    get("antimatterEffect").spawnNew<AntimatterBombEffect>().spawn(pTile);
+}
+
 void StackEffects::spawnFireworks(const WorldTile& pTile, float pTimeout) {
     if (timeOutFireworks > 0) return;
     timeOutFireworks = pTimeout;

@@ -33,7 +33,11 @@ public:
     void spawnFireworks(const WorldTile& pTile, float pTimeout);
     /// Over some finished building of some city. Ask in every frame of the celebration.
     void spawnCongratulationFireworks();
-    // TODO(NukeFlash): spawnNukeFlash, spawnNapalmFlash and spawnAntimatterEffect, through `spawnNew<T>()`
+    // Bombs are never refused: a blast that shows no flash would not go off.
+    /// `pBomb` names the power that dropped the bomb.
+    void spawnNukeFlash(WorldTile& pTile, std::string_view pBomb);
+    void spawnNapalmFlash(WorldTile& pTile, std::string_view pBomb);
+    void spawnAntimatterEffect(WorldTile& pTile);
 
 private:
     /// In the order of the table.

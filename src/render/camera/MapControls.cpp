@@ -1,5 +1,6 @@
 // Turns keys, buttons and touches into uses of the selected power, and knows when the map must not react at all.
 #include "assets/AssetManager.h"
+#include "civilisation/buildings/Building.h"
 #include "creatures/Actor.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
@@ -24,12 +25,22 @@ bool isContinuous(const GodPower& pPower) {
     return pPower.holdAction || spawnsFast;
 }
 
+/// In the editor, G brings back every building's finished look after a look at the others.
+void useEditorKeys() {
+    if (!Config::isEditor) return;
+    if (Input::wasReleased(Key::G)) {
+        for (size_t i = 0; i < world().buildingsList.size(); ++i) world().buildingsList[i]->setSpriteMain(true);
+    }
+    // TODO(Tutorial::startTutorial): T, while no window is open, hides the tutorial when shown and starts it otherwise
+}
+
 } // namespace
 
 void MapBox::updateControls() {
-    // TODO(Tutorial::isActive): nothing while the tutorial is shown; in the editor, T starts or hides it
+    // TODO(Tutorial::isActive): nothing while the tutorial is shown
     if (stackEffects->isLocked()) return;
     if (Config::controllableUnit || Config::lockGameControls) return;
+    useEditorKeys();
 
     if (Input::wasPressed(Key::Escape)) Interface::goBack();
     // TODO(PowerActionsModule::magnetAction): magnetAction(true, nullptr), the magnet's step of every frame

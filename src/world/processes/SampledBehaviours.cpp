@@ -77,9 +77,9 @@ void WorldBehaviours::updateErrosion() {
     for (const auto& island : islands) {
         if (island->type != TileLayerType::Ground) continue;
         for (int i = 0; i < EROSION_TRIES_PER_ISLAND; ++i) {
-            WorldTile& tile = island->getRandomTile();
-            const bool isBareShore = &tile.Type() == TileTypeShortcut::soil && tile.IsWaterAround();
-            if (isBareShore && !listContains(chosenTiles, &tile)) chosenTiles.push_back(&tile);
+            WorldTile* tile = island->getRandomTile();
+            const bool isBareShore = tile && &tile->Type() == TileTypeShortcut::soil && tile->IsWaterAround();
+            if (isBareShore && !listContains(chosenTiles, tile)) chosenTiles.push_back(tile);
         }
         if (countOf(chosenTiles) > MOST_TILES_ERODED) break;
     }

@@ -10,19 +10,22 @@
 namespace {
 
 constexpr float ACTOR_COUNT_SECONDS = 2;
+/// Smaller land is no place to drop creatures on.
 constexpr int SMALLEST_LAND_MASS = 256;
 
 } // namespace
 
 void IslandsCalculator::findIslands() {
-    dropDissolvedIslands();
+    // Switched off, the islands stand as they were, and new regions go without one.
     if (!DebugConfig::isOn(DebugOption::SystemCalculateIslands)) return;
 
+    dropDissolvedIslands();
     for (MapChunk& chunk : world().mapChunkManager->list) {
         for (const auto& region : chunk.regions) {
             if (!region->island) newIslandFrom(*region);
         }
     }
+    // Those that a new island has swallowed.
     dropDissolvedIslands();
 }
 
@@ -39,12 +42,14 @@ void IslandsCalculator::newIslandFrom(MapRegion& pRegion) {
     for (size_t i = 0; i < island.regions.size(); ++i) {
         for (MapRegion* neighbour : island.regions[i]->neighbours) {
             if (neighbour->island == &island) continue;
-            // The change has joined an untouched island to this one.
+            // The change has joined an untouched island to this one: all of it comes along, as it would after a
+            // reload. Its regions are reached through each other, since it was in one piece.
             if (neighbour->island) neighbour->island->clearRegionsFromIsland();
             island.addRegion(*neighbour);
         }
     }
-    // Bounds lie in the island's own chunks, so they hold for as long as the island does.
+    // Bounds lie in the island's own chunks. Recalculating any of them dissolves the island, so they hold for as long
+    // as the island does.
     island.findBounds();
 }
 
@@ -61,8 +66,12 @@ void IslandsCalculator::recalcActors() {
 }
 
 void IslandsCalculator::clear() {
+    // The regions may outlive their islands until their chunks are recalculated or replaced, and must not name them.
+    for (auto& island : islands) {
+        island->clearRegionsFromIsland();
+        destroyLater(std::move(island));
+    }
     islands.clear();
-    timer_updateActors = 0;
 }
 
 TileIsland* IslandsCalculator::getRandomIslandGround() {
@@ -74,6 +83,8 @@ TileIsland* IslandsCalculator::getRandomIslandGround() {
 }
 
 WorldTile& IslandsCalculator::getRandomGround() {
-    const TileIsland* island = getRandomIslandGround();
-    return island ? island->getRandomTile() : ListExtensions::GetRandom(world().tilesList);
+    if (const TileIsland* island = getRandomIslandGround()) {
+        return island->tileAt(ListExtensions::rnd.range(0, island->getTileCount()));
+    }
+    return ListExtensions::GetRandom(world().tilesList);
 }

@@ -7,7 +7,9 @@
 
 class IslandsCalculator {
 public:
-    /// Gives every region that has none an island. Islands that no change has touched stay as they are.
+    /// Gives every region that has none an island. Islands that no change has touched stay as they are, with their id;
+    /// one that a new island reaches is taken into it whole. So a chunk that replaces its regions must first dissolve
+    /// the islands of the old ones, as it does.
     void findIslands();
     void update();
     void recalcActors();

@@ -39,7 +39,7 @@ public:
     /// Its place in the chunk's list.
     const int index;
     std::vector<WorldTile*> tiles;
-    /// The hashes of its links. Route searches shuffle them.
+    /// The hashes of its links, stirred a little as each is added.
     std::vector<uint64_t> links;
     /// The runs that it was linked over, all together and by side, for the developers' overlay.
     std::vector<WorldTile*> edges;

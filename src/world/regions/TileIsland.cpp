@@ -16,6 +16,7 @@ void TileIsland::addRegion(MapRegion& pRegion) {
     regions.push_back(&pRegion);
     if (pRegion.fillsChunk()) fullRegions.push_back(&pRegion);
     tileCount += countOf(pRegion.tiles);
+    regionEnds.push_back(tileCount);
 }
 
 void TileIsland::clearRegionsFromIsland() {
@@ -23,6 +24,7 @@ void TileIsland::clearRegionsFromIsland() {
     regions.clear();
     fullRegions.clear();
     bounds.clear();
+    regionEnds.clear();
     tileCount = 0;
 }
 
@@ -44,9 +46,13 @@ bool TileIsland::haveBoundsOf(const MapRegion* pRegion) const {
     return listContains(bounds, pRegion);
 }
 
-WorldTile& TileIsland::getRandomTile() const {
-    int index = Toolbox::randomInt(0, tileCount);
-    auto region = regions.begin();
-    while (index >= countOf((*region)->tiles)) index -= countOf((*region++)->tiles);
-    return *(*region)->tiles[index];
+WorldTile* TileIsland::getRandomTile() const {
+    if (tileCount == 0) return nullptr;
+    return &tileAt(Toolbox::randomInt(0, tileCount));
+}
+
+WorldTile& TileIsland::tileAt(int pIndex) const {
+    const auto region = std::upper_bound(regionEnds.begin(), regionEnds.end(), pIndex) - regionEnds.begin();
+    const int start = region == 0 ? 0 : regionEnds[region - 1];
+    return *regions[region]->tiles[pIndex - start];
 }

@@ -23,8 +23,10 @@ public:
 
     bool haveBoundsOf(const MapRegion* pRegion) const;
     int getTileCount() const { return tileCount; }
-    /// Every tile is equally likely.
-    WorldTile& getRandomTile() const;
+    /// Every tile is equally likely. Nothing for an island that has been dissolved and not yet dropped.
+    WorldTile* getRandomTile() const;
+    /// The island's tiles counted region by region, for picks on a generator of the caller's choice.
+    WorldTile& tileAt(int pIndex) const;
 
     /// Not unique: the number of islands when this one was made.
     const int id;
@@ -42,4 +44,6 @@ public:
 
 private:
     int tileCount = 0;
+    /// For each region, the tile count up to and including it.
+    std::vector<int> regionEnds;
 };

@@ -32,25 +32,32 @@ void UnitZones::recalc() {
 void UnitZones::clear() {
     emptyLists();
     MusicMan::counters = {};
-    timer = 0;
 }
 
+// Only what the last pass filled: most of a large map is empty.
 void UnitZones::emptyLists() {
     for (WorldTile* tile : tiles) tile->units.clear();
     tiles.clear();
     for (const auto& island : world().islandsCalculator->islands) island->docks.clear();
-    for (MapChunk& chunk : world().mapChunkManager->list) chunk.clearObjects();
+    for (MapChunk* chunk : chunks) chunk->clearObjects();
+    chunks.clear();
 }
 
 void UnitZones::addUnit(Actor& pActor) {
     WorldTile& tile = *pActor.currentTile;
     if (tile.units.empty()) tiles.push_back(&tile);
     tile.units.emplace_back(pActor);
-    tile.chunk->addObject(pActor);
+    addToChunk(*tile.chunk, pActor);
 }
 
 void UnitZones::addBuilding(Building& pBuilding) {
     if (pBuilding._is_visible) MusicMan::counters.count(pBuilding);
     // TODO(Docks): with `stats->docks` and water tiles, the component joins `docks` of its first water tile's island
-    pBuilding.currentTile->chunk->addObject(pBuilding);
+    addToChunk(*pBuilding.currentTile->chunk, pBuilding);
+}
+
+void UnitZones::addToChunk(MapChunk& pChunk, BaseSimObject& pObject) {
+    const bool wasEmpty = pChunk.objectsByKingdom().empty();
+    pChunk.addObject(pObject);
+    if (wasEmpty && !pChunk.objectsByKingdom().empty()) chunks.push_back(&pChunk);
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 class Actor;
+class BaseSimObject;
 class Building;
+class MapChunk;
 class WorldTile;
 
 class UnitZones {
@@ -18,8 +20,11 @@ private:
     void emptyLists();
     void addUnit(Actor& pActor);
     void addBuilding(Building& pBuilding);
+    void addToChunk(MapChunk& pChunk, BaseSimObject& pObject);
 
     float timer = 0;
     /// Those whose `units` are filled.
     std::vector<WorldTile*> tiles;
+    /// Those that hold objects.
+    std::vector<MapChunk*> chunks;
 };

@@ -1,7 +1,12 @@
+#include "assets/AssetManager.h"
+#include "assets/buildings/BuildingLibrary.h"
+#include "assets/creatures/ActorStats.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/storage/Resources.h"
+#include "powers/PowerLibrary.h"
 #include "render/sound/MusicRules.h"
 #include "render/sound/SoundRules.h"
+#include "support/LibrariesTest.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +60,31 @@ TEST(BakedSounds, TheLoopsOfABoxAreSeamlessAndEquallyLong) {
         int usualBend = 2;
         for (size_t i = size - 500; i < size - 1; ++i) usualBend = std::max(usualBend, bendAt(i));
         EXPECT_LE(std::max(bendAt(size - 1), bendAt(size)), usualBend * 3 / 2);
+    }
+}
+
+using SoundsOfTheTables = LibrariesTest;
+
+/// Each sound that a definition names must have a rule, or it is never heard, and a baked clip.
+TEST_F(SoundsOfTheTables, AreAllPlayableAndBaked) {
+    std::set<std::string> named;
+    for (const ActorStats* species : AssetManager::unitStats.list) {
+        if (species->playRandomSound) named.insert(species->playRandomSound_id);
+    }
+    for (const BuildingAsset* building : BuildingLibrary::list) {
+        if (building->sfx != "none") named.insert(building->sfx);
+        if (!building->destroyedSound.empty()) named.insert(building->destroyedSound);
+    }
+    for (const GodPower* power : AssetManager::powers.list) {
+        for (const std::string* sound : {&power->spawnSound, &power->constructionSound}) {
+            if (!sound->empty()) named.insert(*sound);
+        }
+    }
+    EXPECT_GT(named.size(), 30u);
+    for (const std::string& name : named) {
+        EXPECT_TRUE(std::ranges::any_of(soundRules(), [&](const SoundRule& pRule) { return pRule.name == name; }))
+            << name << " has no rule";
+        EXPECT_TRUE(Resources::exists("sounds/" + name)) << name << " is not baked";
     }
 }
 

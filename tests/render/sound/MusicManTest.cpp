@@ -1,9 +1,16 @@
 #include "render/sound/MusicMan.h"
 
+#include "assets/AssetManager.h"
+#include "assets/civilisation/Race.h"
+#include "civilisation/kingdoms/KingdomManager.h"
 #include "platform/audio/Audio.h"
+#include "render/camera/MoveCamera.h"
 #include "render/sound/MusicPlayBox.h"
+#include "render/terrain/QualityChanger.h"
+#include "support/TestWorld.h"
 #include "world/Config.h"
 #include "world/DebugConfig.h"
+#include "world/tiles/TileZone.h"
 
 #include <gmock/gmock.h>
 
@@ -20,9 +27,10 @@ protected:
         DebugConfig::setOption(DebugOption::SystemMusic, true);
     }
 
-    static std::vector<std::string> heardAfter(float pSeconds) {
+    static std::vector<std::string> heardAfter(float pSeconds, const std::function<void()>& pWorldStep = {}) {
         constexpr float FRAME = 1.0f / 64;
         for (float time = 0; time < pSeconds; time += FRAME) {
+            if (pWorldStep) pWorldStep();
             Audio::update(FRAME);
             MusicMan::update(FRAME);
         }
@@ -33,6 +41,8 @@ protected:
         return ids;
     }
 };
+
+using MusicOfTheWorld = Music;
 
 TEST_F(Music, FollowsItsSwitchAtAnyTime) {
     counters = {.godView = true};
@@ -53,6 +63,21 @@ TEST_F(Music, ZoomedOutItFollowsTheKingdoms) {
     counters.world_size = 5;
     counters.of(MusicRace::Orc).kingdom_exists = true;
     EXPECT_THAT(heardAfter(2), UnorderedElementsAre("m_god_base", "m_god_worldsize_small", "m_god_race_orc"));
+}
+
+TEST_F(MusicOfTheWorld, ZoomedOutOverSevenHumanKingdomsPlaysTheBaseAndTheMiddleSizedWorld) {
+    TestWorld map("soil");
+    // The game starts with the music off; the player switches it on in a world.
+    DebugConfig::setOption(DebugOption::SystemMusic, true);
+    const Race& humans = *AssetManager::raceLibrary.get("human");
+    for (const Vec2i spot : {Vec2i{20, 20}, {60, 20}, {100, 20}, {20, 60}, {60, 60}, {100, 60}, {20, 100}}) {
+        ASSERT_TRUE(world().buildNewCity(*map.tile(spot.x, spot.y).zone, nullptr, humans));
+    }
+    ASSERT_EQ(world().kingdoms->list_civs.size(), 7u);
+    world().moveCamera->jumpTo({64, 64}, 150);
+    ASSERT_TRUE(world().qualityChanger->lowRes);
+
+    EXPECT_THAT(heardAfter(3, [&] { map.frames(1); }), UnorderedElementsAre("m_god_base", "m_god_worldsize_med"));
 }
 
 TEST_F(Music, ZoomedInItFollowsTheVillageAndItsGround) {

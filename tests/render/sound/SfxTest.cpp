@@ -23,10 +23,20 @@ TEST(Sfx, NothingPlaysBeforeTheStartOrUnderAnUnknownName) {
     EXPECT_EQ(Sfx::countPlaying("click"), 1);
 }
 
-TEST(Sfx, ABrushFullOfRequestsStartsOneSound) {
+/// Asked for by every pixel of a brush, every creature of a brushful, or every animal on the map.
+TEST(Sfx, AFloodOfRequestsStartsOneSound) {
     Sfx::start();
-    for (int pixel = 0; pixel < 500; ++pixel) Sfx::play("fallingSand");
-    EXPECT_EQ(Sfx::countPlaying("fallingSand"), 1);
+    constexpr const char* FLOODED[] = {
+        "force",        "vortex",        "temperatureU", "temperatureD", "heatray",
+        "conway",       "goo1",          "bowlingBall",  "fallingSand",  "fallingWater",
+        "acid",         "lava",          "snow",         "spawn",        "sheep spawn",
+        "rabbit spawn", "chicken spawn", "spawn_tree",   "spawn_bush",   "spawn_ore_deposit",
+        "punch",        "sheep",         "wolf",
+    };
+    for (const char* name : FLOODED) {
+        for (int pixel = 0; pixel < 500; ++pixel) Sfx::play(name, 5, 5);
+        EXPECT_EQ(Sfx::countPlaying(name), 1) << name;
+    }
 }
 
 TEST(Sfx, BusyVoicesDropARequestWhichStillStartsTheBlock) {
