@@ -1,9 +1,11 @@
 // A creature's step and its decisions: what stops it deciding, what it lets go of, and what goes on while paused.
 #include "assets/AssetManager.h"
 #include "assets/creatures/ActorJob.h"
+#include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "support/WildsTest.h"
 #include "world/Config.h"
+#include "world/ListExtensions.h"
 #include "world/tiles/TileZone.h"
 
 namespace {
@@ -156,6 +158,33 @@ TEST_F(Jobs, AnEggTakesNoTask) {
     egg.setJob("random_move");
     egg.doJob();
     EXPECT_EQ(egg.currentTask, nullptr);
+}
+
+TEST_F(Jobs, ASettlerJoinsACityOfItsKingdomWhereItStandsAndLeavesItsOldOne) {
+    Actor& founder = spawn("unit_human", 30, 30);
+    founder.currentTile->zone->goodForNewCity = true;
+    ASSERT_EQ(founder.checkSettlerAction(), ExecuteEvent::True);
+    City& home = *founder.city;
+
+    Actor& pioneer = spawn("unit_human", 31, 30);
+    pioneer.civUnitAction();
+    ASSERT_EQ(pioneer.city, &home);
+    pioneer.setCurrentTilePosition(map.tile(100, 100));
+    pioneer.currentTile->zone->goodForNewCity = true;
+    ASSERT_EQ(pioneer.checkSettlerAction(), ExecuteEvent::True);
+    City& colony = *pioneer.city;
+    ASSERT_NE(&colony, &home);
+    EXPECT_EQ(colony.kingdom, home.kingdom) << "a settler of a kingdom builds for it";
+
+    Actor& follower = spawn("unit_human", 32, 30);
+    follower.civUnitAction();
+    ASSERT_EQ(follower.city, &home);
+    follower.setCurrentTilePosition(map.tile(101, 101));
+    EXPECT_EQ(follower.checkSettlerAction(), ExecuteEvent::True);
+    EXPECT_EQ(follower.city, &colony);
+    EXPECT_FALSE(listContains(home.units, &follower));
+    EXPECT_TRUE(listContains(colony.units, &follower));
+    EXPECT_EQ(world().citiesList.size(), 2u) << "joined, not founded";
 }
 
 TEST_F(Jobs, LeavingAHouseAlwaysEndsTheWait) {
