@@ -11,13 +11,24 @@ protected:
     }
 };
 
-TEST_F(Movement, AtNoSpeedItStillCrawls) {
-    Actor& sheep = spawn("sheep", 20, 20);
-    sheep.curStats.speed = 0;
-    sheep.statsDirty = false;
-    sheep.moveTo(map.tile(40, 20));
-    runFor(1);
-    EXPECT_NEAR(sheep.currentPosition.x, 21.2f, 0.01f);
+TEST_F(Movement, TheGroundSetsThePaceButNobodyCrawlsSlowerThanSevenTenths) {
+    struct Case {
+        const char* ground;
+        float speed;
+        float tilesInASecond;
+    };
+    for (const auto& [ground, speed, tilesInASecond] :
+         {Case{"grass", 40, 4}, {"sand", 40, 2.8f}, {"road", 40, 6}, {"grass", 0, 0.7f}, {"sand", 5, 0.7f}}) {
+        map.paint(ground, {20, 20, 30, 1});
+        map.settle();
+        Actor& walker = spawn("sheep", 20, 20);
+        walker.curStats.speed = speed;
+        walker.statsDirty = false;
+        walker.moveTo(map.tile(49, 20));
+        runFor(1);
+        EXPECT_NEAR(walker.currentPosition.x - 20.5f, tilesInASecond, 0.01f) << ground << " at " << speed;
+        world().destroyActor(walker);
+    }
 }
 
 TEST_F(Movement, AFlyerGoesStraightThereWithoutClaimingTheTile) {
