@@ -5,7 +5,6 @@
 #include "platform/widgets/Joystick.h"
 #include "powers/effects/StackEffects.h"
 #include "ui/NameTip.h"
-#include "ui/localisation/LocalizedTextManager.h"
 #include "ui/pieces/Theme.h"
 #include "ui/powerbar/PowerButtonSelector.h"
 #include "ui/screens/LoadingScreen.h"
@@ -77,8 +76,6 @@ void GameInterface::showLoadingScreen(std::function<void()> pStartGame) {
 }
 
 void GameInterface::update() {
-    const std::string& language = LocalizedTextManager::language();
-    TextBlock::rightToLeft = language == "fa" || language == "he";
     followOrientation();
     barTip.pin(Anchor::BOTTOM, {0, canvas.frame().width >= WIDTH_FOR_LOW_TIP ? LOW_TIP_HEIGHT : HIGH_TIP_HEIGHT});
     blocker.blocksPointer = Config::lockGameControls || (MapBox::instance && world().stackEffects->isLocked());

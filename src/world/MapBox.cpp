@@ -12,6 +12,7 @@
 #include "creatures/Actor.h"
 #include "persistence/GameStats.h"
 #include "platform/core/Time.h"
+#include "platform/graphics/Screen.h"
 #include "powers/PrintLibrary.h"
 #include "powers/effects/CloudController.h"
 #include "powers/effects/StackEffects.h"
@@ -25,6 +26,7 @@
 #include "render/terrain/QualityChanger.h"
 #include "render/terrain/WorldTilemap.h"
 #include "ui/Interface.h"
+#include "world/Config.h"
 #include "world/DebugConfig.h"
 #include "world/paths/AStarFinder.h"
 #include "world/paths/CachedRaycastIslands.h"
@@ -43,6 +45,7 @@ namespace {
 
 /// Shorter than any frame, so that left alone the dirty tiles are redrawn every second one.
 constexpr float REDRAW_SECONDS = 0.001f;
+constexpr int FRAMES_PER_SECOND = 60;
 
 } // namespace
 
@@ -85,6 +88,9 @@ MapBox::~MapBox() {
 void MapBox::update() {
     if (!Config::gameLoaded || Config::worldLoading) return;
 
+    // Much of the game counts frames, so nothing may leave the computer's pace changed.
+    if (Config::isComputer && Screen::targetFrameRate != FRAMES_PER_SECOND) Screen::targetFrameRate = FRAMES_PER_SECOND;
+    // TODO(Tooltip::checkClear): Tooltip::instance->checkClear();
     updatePicture();
     GameStats::updateStats(Time::deltaTime);
     _isPaused = Config::paused || Interface::isWindowActive();
@@ -97,6 +103,7 @@ void MapBox::update() {
     if (!_isPaused) updateClock();
     countDownToOnlineServices();
 
+    // Fast mode runs whole passes more often rather than longer ones, so that nothing leaps.
     for (int pass = 0; static_cast<float>(pass) < Config::actorFastMode; ++pass) simulate();
 
     updateControls();
@@ -114,14 +121,13 @@ void MapBox::updateClock() {
 
 void MapBox::updateObjectAge() {
     for (size_t i = 0; i < creaturesList.size(); ++i) creaturesList[i]->updateAge();
-    // TODO(City::updateAge): for every city
+    for (size_t i = 0; i < citiesList.size(); ++i) citiesList[i]->updateAge();
     kingdoms->updateAge();
 }
 
 void MapBox::countDownToOnlineServices() {
-    if (servicesInitTimeOut <= 0) return;
-    servicesInitTimeOut -= Time::deltaTime;
-    // TODO(InitStuff::initOnlineServices): if (servicesInitTimeOut <= 0) InitStuff::initOnlineServices();
+    if (!countdownEnds(servicesInitTimeOut, Time::deltaTime)) return;
+    // TODO(InitStuff::initOnlineServices): InitStuff::initOnlineServices();
 }
 
 void MapBox::simulate() {
@@ -135,6 +141,8 @@ void MapBox::simulate() {
 }
 
 void MapBox::updateMapLayers() {
+    // Nothing to step while a world is being made.
+    if (Config::worldLoading) return;
     heat->update(elapsed);
     mapChunkManager->update(elapsed);
     for (const auto& layer : mapLayers) layer->update(elapsed);
@@ -144,7 +152,9 @@ void MapBox::updateMapLayers() {
 }
 
 void MapBox::updateCities() {
-    // TODO(City::update): for every city, by index; then the city labels
+    // By index: a city that falls leaves the list at once.
+    for (size_t i = 0; i < citiesList.size(); ++i) citiesList[i]->update(elapsed);
+    // TODO(MapNamesManager::checkUpdate): MapNamesManager::instance->checkUpdate();
 }
 
 void MapBox::updateActors() {
@@ -164,38 +174,24 @@ void MapBox::updateRedraw() {
 
 void MapBox::clearWorld() {
     Config::worldLoading = true;
+    forgetSelections();
+    unitZones->clear();
+    destroyObjects();
+    clearModules();
+    resetTiles();
+    redrawTimer = 0;
+}
+
+void MapBox::forgetSelections() {
     Config::paused = false;
     Config::setControllableCreature(nullptr);
     Config::selectedUnit = nullptr;
     Config::selectedCity = nullptr;
     Config::selectedKingdom = nullptr;
     Interface::unselectAllPowers();
-
-    unitZones->clear();
-    destroyObjects();
-    kingdoms->clear();
-    cityPlaceFinder->clear();
-    worldLog->clear();
-
-    islandsCalculator->clear();
-    tilePathFinder->clear();
-    regionPathFinder->clearCache();
-    CachedRaycastIslands::clear();
-
-    behaviours->clear();
-    heat->clear();
-    lavaLayer->clear();
-    greyGooLayer->clear();
-    roadsCalculator->clear();
-
-    stackEffects->clear();
-    cloudController->clear();
-    waveController->clear();
-    // TODO(FallingPixels::clear): the falling pixels
-
-    clearPicture();
-    tilesDirty.clear();
-    redrawTimer = 0;
+    lastClick = NO_CLICK;
+    firstClick = true;
+    firstPressedType = nullptr;
 }
 
 /// Wholesale: nothing that these objects belong to outlives them, so they need not take their leave one by one.
@@ -212,4 +208,29 @@ void MapBox::destroyObjects() {
     awakeBuildings->clear();
     AssetManager::unitStats.clear();
     AssetManager::raceLibrary.clear();
+
+    kingdoms->clear();
+    cityPlaceFinder->clear();
+    worldLog->clear();
+}
+
+void MapBox::clearModules() {
+    islandsCalculator->clear();
+    tilePathFinder->clear();
+    regionPathFinder->clearCache();
+    CachedRaycastIslands::clear();
+
+    behaviours->clear();
+    heat->clear();
+    roadsCalculator->clear();
+    greyGooLayer->clear();
+    lavaLayer->clear();
+
+    stackEffects->clear();
+    cloudController->clear();
+    waveController->clear();
+    // TODO(FallingPixels::clear): the falling pixels
+    // TODO(MapNamesManager::clear): the city labels
+
+    clearPicture();
 }

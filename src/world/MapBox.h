@@ -88,6 +88,9 @@ public:
     WorldTile& GetTileSimple(int pX, int pY) { return tilesList[pY * width + pX]; }
     /// Ends the world and begins an empty ocean of that size, in map blocks. It stands still until `finishMakingWorld`.
     void setMapSize(int pWidth, int pHeight);
+    /// Ends the world: no object is left, every tile is empty deep ocean in new zones and chunks, and nothing anywhere
+    /// names a tile, zone, region or object of the old one. It stands still until `finishMakingWorld`.
+    void clearWorld();
 
     // Tile changes (world/tiles).
     /// The one way in which the running world changes a tile's type.
@@ -295,10 +298,12 @@ private:
     void updateActors();
     void updateBuildings();
     void updateRedraw();
-    /// Afterwards nothing outside the grid names a tile, zone, region or object of the old world.
-    void clearWorld();
+    void forgetSelections();
     void destroyObjects();
+    void clearModules();
     void createTiles();
+    /// Every tile back to empty deep ocean, in zones and chunks made anew.
+    void resetTiles();
 
     // The picture and the pointer (render).
     void createPicture();

@@ -1,8 +1,13 @@
 // A countdown that fires again and again, or a stopwatch that tells whether time remains.
 #pragma once
 
+#include "platform/core/Time.h"
+
 class WorldTimer {
 public:
+    /// A step of this stands for the frame time, for the timers of the interface.
+    static constexpr float FRAME_TIME = -1;
+
     /// A countdown, already running.
     explicit WorldTimer(float pInterval) : interval(pInterval), timer(pInterval) {}
 
@@ -16,6 +21,7 @@ public:
 
     /// True when a countdown fires. It does so in the update after the one in which it ran out, and never catches up.
     bool update(float pElapsed) {
+        if (pElapsed == FRAME_TIME) pElapsed = Time::deltaTime;
         const bool running = timer > 0;
         if (running) timer -= pElapsed;
         if (isStopWatch) {
@@ -49,4 +55,11 @@ inline bool countdownFires(float& pTimer, float pElapsed, float pInterval) {
     }
     pTimer = pInterval;
     return true;
+}
+
+/// A countdown that acts only once: true in the one call in which it reaches 0 or goes below.
+inline bool countdownEnds(float& pTimer, float pElapsed) {
+    if (pTimer <= 0) return false;
+    pTimer -= pElapsed;
+    return pTimer <= 0;
 }

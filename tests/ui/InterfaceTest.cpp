@@ -2,10 +2,14 @@
 
 #include "app/Game.h"
 #include "assets/AssetManager.h"
+#include "creatures/Actor.h"
 #include "persistence/Achievements.h"
+#include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Resources.h"
+#include "platform/system/Url.h"
 #include "powers/PowerLibrary.h"
+#include "render/camera/MoveCamera.h"
 #include "ui/GameInterface.h"
 #include "ui/NameTip.h"
 #include "ui/SelectedPowerNameTip.h"
@@ -17,6 +21,7 @@
 #include "ui/windows/WindowLibrary.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
+#include "world/tiles/TileTypeShortcut.h"
 
 #include <gmock/gmock.h>
 
@@ -94,6 +99,55 @@ TEST_F(InterfaceTest, TheBarSetsThePauseAndTheSpeedAndEscapeLeavesStepByStep) {
     EXPECT_FALSE(Interface::goBack());
 }
 
+TEST_F(InterfaceTest, AnOpenWindowPausesTheWorldAndKeepsThePowerOffTheMap) {
+    start();
+    world().setMapSize(2, 2);
+    world().finishMakingWorld();
+    world().moveCamera->jumpTo({64, 64}, 36);
+    const auto sandDrawn = [] {
+        return std::ranges::any_of(world().tilesList,
+                                   [](const WorldTile& pTile) { return &pTile.Type() == TileTypeShortcut::sand; });
+    };
+    const auto holdOnTheMap = [this](int pFrames) {
+        // Beside the window, where nothing of the interface is.
+        Input::Inject::mouseMove({150, 400});
+        Input::Inject::mouseButton(MouseButton::Left, true);
+        frames(pFrames);
+        Input::Inject::mouseButton(MouseButton::Left, false);
+        frames(1);
+    };
+    click("tab_drawing");
+    click("tileSand");
+    click("brush");
+    ASSERT_TRUE(Interface::isWindowActive());
+    ASSERT_EQ(Interface::selectedPower(), AssetManager::powers.get("tileSand"));
+
+    const float worldTime = world().mapStats.worldTime;
+    holdOnTheMap(20);
+    EXPECT_FALSE(sandDrawn());
+    EXPECT_EQ(world().mapStats.worldTime, worldTime);
+
+    click("close");
+    holdOnTheMap(5);
+    EXPECT_TRUE(sandDrawn());
+    EXPECT_GT(world().mapStats.worldTime, worldTime);
+}
+
+TEST_F(InterfaceTest, ARequestIsRefusedDuringASlideButNotInTheMomentBefore) {
+    start();
+    Interface::showWindow("Welcome");
+    frames(1);
+    Interface::showWindow("brushes");
+    frames(SLIDE_FRAMES);
+    EXPECT_THAT(ScrollWindow::currentWindows, ElementsAre(&window("brushes")));
+
+    Interface::showWindow("Welcome");
+    frames(5);
+    Interface::showWindow("brushes");
+    frames(SLIDE_FRAMES);
+    EXPECT_THAT(ScrollWindow::currentWindows, ElementsAre(&window("Welcome")));
+}
+
 TEST_F(InterfaceTest, BackDuringASlideKeepsTheWayBack) {
     start();
     Interface::showWindow("Welcome");
@@ -129,6 +183,73 @@ TEST_F(InterfaceTest, NoOrderOfRequestsStrandsAWindowOrLocksTheInput) {
         for (const ScrollWindow* each : windows) ASSERT_EQ(each->isActive(), each->isOpen()) << round;
         ASSERT_EQ(gameInterface().canvas.reach("close").has_value(), Interface::isWindowActive()) << round;
     }
+}
+
+TEST_F(InterfaceTest, NoOrderOfClicksDuringSlidesLeavesTheInputLocked) {
+    start();
+    Random random(11);
+    // The bar's buttons stay in reach while a window is open; what is out of reach is passed over.
+    const std::array targets{"tab_drawing", "tileSand", "brush", "brush",        "tab_main", "open_welcome",
+                             "close",       "back",     "sqr_5", "welcome_play", "logo"};
+    const auto someFrames = [&] { frames(random.range(0, 3) == 0 ? random.range(0, 3) : random.range(3, 25)); };
+    int shown = 0;
+    for (const char* id : {"Welcome", "brushes"}) window(id).onShow += [&shown] { ++shown; };
+    for (int round = 0; round < 60; ++round) {
+        for (int request = 0; request < 8; ++request) {
+            if (random.range(0, 6) == 0) {
+                Input::Inject::key(Key::Escape, true);
+                Input::Inject::key(Key::Escape, false);
+            } else if (const auto pixel = gameInterface().canvas.reach(targets[random.range(0, countOf(targets))])) {
+                Input::Inject::mouseMove(*pixel);
+                Input::Inject::mouseButton(MouseButton::Left, true);
+                someFrames();
+                Input::Inject::mouseButton(MouseButton::Left, false);
+            }
+            someFrames();
+        }
+        frames(SLIDE_FRAMES);
+        ASSERT_FALSE(Interface::isWindowSliding()) << round;
+        if (Interface::isWindowActive()) click("close");
+        ASSERT_FALSE(Interface::isWindowActive()) << round;
+        for (const ScrollWindow* each : ScrollWindow::allWindows) ASSERT_FALSE(each->isActive()) << round;
+        Input::Inject::mouseMove(Screen::size() / 2.0f);
+        frames(1);
+        ASSERT_FALSE(Interface::isPointerOverUI()) << round;
+        ASSERT_LE(world().controlsLockTimer, 0) << round;
+    }
+    EXPECT_GT(shown, 20);
+}
+
+TEST_F(InterfaceTest, AChildWaitsBesideItsParentAndTurningTheScreenClosesBoth) {
+    start();
+    ScrollWindow& parent = window("Welcome");
+    ScrollWindow& child = window("brushes");
+    parent.forceShow();
+    frames(SLIDE_FRAMES);
+    EXPECT_EQ(parent.position, Vec2(0, 5));
+    child.clickShowFrom(parent);
+    frames(SLIDE_FRAMES);
+    EXPECT_THAT(ScrollWindow::currentWindows, ElementsAre(&parent, &child));
+    EXPECT_LT(parent.position.x, -child.size.x / 2);
+    EXPECT_FALSE(gameInterface().canvas.reach("welcome_play"));
+
+    child.clickHide();
+    frames(SLIDE_FRAMES);
+    EXPECT_THAT(ScrollWindow::currentWindows, ElementsAre(&parent));
+    EXPECT_EQ(parent.position, Vec2(0, 10));
+    EXPECT_TRUE(WindowHistory::isEmpty());
+    EXPECT_TRUE(gameInterface().canvas.reach("welcome_play"));
+
+    // One window stays through a turn of the screen; a parent with its child would stand in the wrong place.
+    Screen::setOrientation(ScreenOrientation::Portrait);
+    frames(SLIDE_FRAMES);
+    EXPECT_THAT(ScrollWindow::currentWindows, ElementsAre(&parent));
+    child.clickShowFrom(parent);
+    frames(SLIDE_FRAMES);
+    Screen::setOrientation(ScreenOrientation::Landscape);
+    frames(SLIDE_FRAMES);
+    EXPECT_FALSE(Interface::isWindowActive());
+    EXPECT_FALSE(parent.isActive() || child.isActive());
 }
 
 TEST_F(InterfaceTest, TheLoadingScreenLeadsToWelcomeAndClosingItBringsTheBar) {
@@ -173,6 +294,16 @@ TEST_F(InterfaceTest, ATipStaysItsTimeOnceItIsFullyVisible) {
     EXPECT_EQ(gameInterface().centerTip.alpha, 0);
 }
 
+TEST_F(InterfaceTest, OpeningAWindowFadesTheTipBeforeItsTime) {
+    start();
+    SelectedPowerNameTip::showNow("gamePaused", true, "center", 10);
+    frames(30);
+    ASSERT_GT(gameInterface().centerTip.alpha, 0);
+    Interface::showWindow("Welcome");
+    frames(40);
+    EXPECT_EQ(gameInterface().centerTip.alpha, 0);
+}
+
 TEST_F(InterfaceTest, ATextShowsAtOnceAndFollowsTheLanguage) {
     start();
     LocalizedText& text = Pieces::text(gameInterface().hud, "Sheeps");
@@ -181,6 +312,44 @@ TEST_F(InterfaceTest, ATextShowsAtOnceAndFollowsTheLanguage) {
     LocalizedTextManager::setLanguage("de");
     frames(1);
     EXPECT_EQ(text.text(), LocalizedTextManager::getText("Sheeps"));
+}
+
+TEST_F(InterfaceTest, APeopleHasItsSayAtThePointerButAnimalsKeepQuiet) {
+    start();
+    WorldTile* tile = world().GetTile(10, 10);
+    Actor* human = world().createNewUnit("unit_human", tile);
+    Actor* sheep = world().createNewUnit("sheep", tile);
+    ASSERT_TRUE(human && sheep);
+    const Label& said = gameInterface().centerTip.label;
+
+    Config::selectedUnit = sheep;
+    SmallWidgets::showRaceQuip();
+    EXPECT_EQ(said.text(), "");
+    Config::selectedUnit = human;
+    std::set<std::string> quips;
+    for (int i = 0; i < 20; ++i) {
+        SmallWidgets::showRaceQuip();
+        quips.insert(said.text());
+    }
+    EXPECT_THAT(quips, ElementsAre(LocalizedTextManager::getText("click_human_1"),
+                                   LocalizedTextManager::getText("click_human_2")));
+    EXPECT_THAT(Resources::missing(), testing::IsEmpty());
+}
+
+TEST_F(InterfaceTest, TheHelpButtonShowsOnlyWhenThereIsAHelpPage) {
+    start();
+    std::vector<std::string> opened;
+    Url::setOpener([&opened](const std::string& pAddress) {
+        opened.push_back(pAddress);
+        return true;
+    });
+    // The page is a setting of the build, and none is set by default.
+    const std::string page = SmallWidgets::helpAddress();
+    ASSERT_TRUE(gameInterface().canvas.find("help"));
+    EXPECT_EQ(gameInterface().canvas.find("help")->isActive(), !page.empty());
+    SmallWidgets::clickHelp();
+    EXPECT_EQ(opened, page.empty() ? std::vector<std::string>{} : std::vector{page});
+    EXPECT_TRUE(page.empty() || page.ends_with("/en-en/HT203005")) << page;
 }
 
 TEST_F(InterfaceTest, ASlideshowShowsWhatThereIs) {

@@ -3,6 +3,7 @@
 #include "persistence/Achievements.h"
 #include "persistence/PlayerConfig.h"
 #include "platform/core/Log.h"
+#include "platform/graphics/text/TextBlock.h"
 #include "platform/storage/Resources.h"
 
 #include <cstdlib>
@@ -32,6 +33,17 @@ TEST(LocalizedTextManager, ACodeThatIsNotShippedGivesTheSystemLanguageInEnglish)
     EXPECT_EQ(LocalizedTextManager::revision(), revision + 1);
 }
 
+TEST(LocalizedTextManager, EnglishTextsInPlaceOfMissingHebrewOnesStillReadFromTheLeft) {
+    PlayerConfig::create();
+    PlayerConfig::data.get("language")->stringVal = "he";
+    setenv("LANG", "he_IL.UTF-8", 1);
+    TextBlock::rightToLeft = true;
+    LocalizedTextManager::init();
+    EXPECT_EQ(LocalizedTextManager::language(), "he");
+    EXPECT_EQ(LocalizedTextManager::getText("Sheeps"), "Sheep");
+    EXPECT_FALSE(TextBlock::rightToLeft);
+}
+
 TEST(LocalizedTextManager, EveryAchievementHasItsTexts) {
     LocalizedTextManager::init();
     for (const Achievement& achievement : Achievements::LIST) {
@@ -44,4 +56,21 @@ TEST(LocalizedTextManager, EveryAchievementHasItsTexts) {
 TEST(LocalizedTextManager, BoatHasOneWordMoreThanItsText) {
     EXPECT_THAT(LocalizedTextManager::transformToBoat("two words"),
                 testing::MatchesRegex("((Boat|Ahoy|Aye|boat|Argh|ye) ){2}[A-Za-z]+"));
+}
+
+TEST(LocalizedTextManager, BoatCanBeChosenAndSpeaksForEveryKeyButIsNotKept) {
+    LocalizedTextManager::init();
+    LocalizedTextManager::setLanguage("boat");
+    EXPECT_EQ(LocalizedTextManager::language(), "boat");
+    EXPECT_TRUE(LocalizedTextManager::stringExists("Sheeps"));
+    const std::string sailorsWords = "((Boat|Ahoy|Aye|boat|Argh|ye) )*(Boat|Ahoy|Aye|boat|Argh|ye)";
+    EXPECT_THAT(LocalizedTextManager::getText("Sheeps"), testing::MatchesRegex(sailorsWords));
+    EXPECT_THAT(LocalizedTextManager::getText("no_such_key"), testing::MatchesRegex(sailorsWords));
+    EXPECT_THAT(LocalizedTextManager::languages(),
+                testing::Contains(testing::Field(&LocalizedTextManager::Language::code, "boat")));
+
+    PlayerConfig::init();
+    EXPECT_EQ(PlayerConfig::data.get("language")->stringVal, "boat");
+    PlayerConfig::create();
+    EXPECT_NE(PlayerConfig::data.get("language")->stringVal, "boat");
 }

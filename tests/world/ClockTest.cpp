@@ -1,3 +1,4 @@
+#include "platform/core/Time.h"
 #include "world/MapStats.h"
 #include "world/WorldTimer.h"
 
@@ -21,6 +22,25 @@ TEST(WorldTimer, AStopwatchIsActiveFromItsFirstUpdateUntilOneAfterItsLast) {
         watch.update(0.5f);
     }
     EXPECT_EQ(states, "-++-");
+}
+
+TEST(WorldTimer, TheFrameTimeStandsInForAStepOfMinusOne) {
+    Time::deltaTime = 0.5f;
+    WorldTimer timer(1);
+    std::string beats;
+    for (int i = 0; i < 6; ++i) beats += timer.update(WorldTimer::FRAME_TIME) ? '!' : '.';
+    EXPECT_EQ(beats, "..!..!");
+}
+
+TEST(WorldTimer, AOneOffCountdownEndsOnceAtOrBelowZero) {
+    const std::tuple<float, float, std::string> cases[] = {
+        {3, 1, "..!..."}, {3, 0.7f, "....!."}, {0.5f, 1, "!....."}, {0, 1, "......"}};
+    for (const auto& [start, step, expected] : cases) {
+        float timer = start;
+        std::string beats;
+        for (int i = 0; i < 6; ++i) beats += countdownEnds(timer, step) ? '!' : '.';
+        EXPECT_EQ(beats, expected) << start << " by " << step;
+    }
 }
 
 TEST(MapStats, AMonthEndsOnlyPastThreeSecondsAndDropsTheRest) {

@@ -21,6 +21,8 @@ void CityPlaceFinder::update() {
 
 void CityPlaceFinder::clear() {
     zones.clear();
+    wave.clear();
+    nextWave.clear();
     dirty = true;
 }
 

@@ -3,6 +3,7 @@
 #include "persistence/PlayerConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/StringMap.h"
+#include "platform/graphics/text/TextBlock.h"
 #include "platform/storage/Resources.h"
 #include "world/Toolbox.h"
 
@@ -28,9 +29,14 @@ std::string localePath(std::string_view pCode) {
     return fmt::format("locales/{}", pCode);
 }
 
+/// The joke language has no table of its own: it garbles the English one, key by key.
+std::string_view tableOf(std::string_view pCode) {
+    return pCode == "boat" ? "en" : pCode;
+}
+
 /// The code comes from the options file, so it becomes a path only once it is known to be one of ours.
 bool isShipped(std::string_view pCode) {
-    return std::ranges::count(LANGUAGES, pCode, &Language::code) > 0 && Resources::exists(localePath(pCode));
+    return std::ranges::count(LANGUAGES, pCode, &Language::code) > 0 && Resources::exists(localePath(tableOf(pCode)));
 }
 
 bool loadLocalizedText(std::string_view pCode) {
@@ -68,7 +74,11 @@ void setLanguage(std::string_view pLanguage) {
     if (timesApplied > 0 && pLanguage == currentLanguage) return;
     Log::info("LOAD LANGUAGE {}", pLanguage);
     currentLanguage = isShipped(pLanguage) ? std::string(pLanguage) : PlayerConfig::detectLanguage();
-    if (!isShipped(currentLanguage) || !loadLocalizedText(currentLanguage)) loadLocalizedText("en");
+    const bool ownTable = isShipped(currentLanguage) && loadLocalizedText(tableOf(currentLanguage));
+    if (!ownTable) loadLocalizedText("en");
+    // Every text lays itself out anew in the new direction, the world's labels as well as the interface. English texts
+    // in place of missing Hebrew ones still read from the left.
+    TextBlock::rightToLeft = ownTable && (currentLanguage == "fa" || currentLanguage == "he");
 
     const bool mustSave = timesApplied > 0 || storedLanguage() != currentLanguage;
     ++timesApplied;

@@ -1,5 +1,6 @@
 #include "ui/pieces/ButtonAnimation.h"
 
+#include "platform/scene/Routine.h"
 #include "platform/scene/Tween.h"
 #include "platform/widgets/Widget.h"
 #include "render/sound/Sfx.h"
@@ -12,21 +13,25 @@ constexpr float SWOLLEN = 1.1f;
 constexpr float SPRING_SECONDS = 0.1f;
 constexpr float PULSE_SECONDS = 0.3f;
 constexpr float PULSE_DELAY = 5;
+/// The squash holds for a moment, so that it is seen even on a quick tap.
+constexpr float SQUASH_HOLD_SECONDS = 0.01f;
 
-void springBackFrom(Widget& pWidget, float pScale, Ease pEase) {
-    if (!pWidget.isActiveInTree()) return;
-    pWidget.scale = Vec2(pScale);
+void springBack(Widget& pWidget, Ease pEase) {
     Tween::to(pWidget, pWidget.scale, Vec2(1), {.duration = SPRING_SECONDS, .ease = pEase});
 }
 
 } // namespace
 
 void ButtonAnimation::clickAnimation(Widget& pWidget) {
-    springBackFrom(pWidget, SQUASHED, Ease::InOutBack);
+    if (!pWidget.isActiveInTree()) return;
+    pWidget.scale = Vec2(SQUASHED);
+    Routine::after(pWidget, SQUASH_HOLD_SECONDS, [&pWidget] { springBack(pWidget, Ease::InOutBack); });
 }
 
 void ButtonAnimation::pop(Widget& pWidget) {
-    springBackFrom(pWidget, SWOLLEN, Ease::InBack);
+    if (!pWidget.isActiveInTree()) return;
+    pWidget.scale = Vec2(SWOLLEN);
+    springBack(pWidget, Ease::InBack);
 }
 
 void ButtonAnimation::addClickFeedback(Widget& pWidget) {

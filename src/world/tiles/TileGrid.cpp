@@ -5,7 +5,7 @@
 #include "world/tiles/ZoneCalculator.h"
 
 void MapBox::setMapSize(int pWidth, int pHeight) {
-    // First, so that nothing is left that names a tile of the old grid.
+    // First, so that the old world's objects are gone before the grid that they stand on.
     clearWorld();
 
     Config::ZONE_AMOUNT_X = pWidth;
@@ -15,13 +15,17 @@ void MapBox::setMapSize(int pWidth, int pHeight) {
         width = size.x;
         height = size.y;
         createTiles();
+        resetTiles();
     }
     preparePicture();
+}
 
+void MapBox::resetTiles() {
     // Zones and chunks are cheap, and new ones carry nothing over from the last world, not even an order.
     zoneCalculator->generate();
     mapChunkManager->prepare();
     for (WorldTile& tile : tilesList) tile.clear();
+    tilesDirty.clear();
     tilesDirty.reserve(tilesList.size());
     for (WorldTile& tile : tilesList) setTileDirty(tile, true);
 }

@@ -1,7 +1,10 @@
+#include "platform/graphics/Renderer.h"
 #include "platform/graphics/Screen.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Dropdown.h"
+#include "platform/widgets/ImageView.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/ScrollView.h"
 
@@ -85,6 +88,96 @@ TEST_F(Widgets, FlowsShareOutTheRoom) {
     EXPECT_EQ(grid.children()[3]->frame(), (Rect{35, 0, 30, 30}));
     EXPECT_EQ(column.frame().size(), Vec2(104, 2 + 10 + 4 + 62 + 2));
     EXPECT_EQ(column.screenRect().center(), Screen::rect().center());
+}
+
+TEST_F(Widgets, ATurnedAndScaledWidgetIsHitWhereItShows) {
+    Widget& bar = addBox(canvas, {40, 10});
+    bar.blocksPointer = true;
+    bar.rotation = 90;
+    bar.scale = {2, 2};
+    canvas.layOut();
+    const Vec2 center = Screen::rect().center();
+    const float unit = canvas.pixelsPerUnit();
+    // Turned upright about its middle, and twice as large: 20 units wide and 80 high.
+    EXPECT_EQ(bar.screenRect(), (Rect{center.x - 10 * unit, center.y - 40 * unit, 20 * unit, 80 * unit}));
+    EXPECT_EQ(canvas.raycast(center + Vec2{0, 35} * unit), &bar);
+    EXPECT_EQ(canvas.raycast(center + Vec2{30, 0} * unit), nullptr);
+
+    // The pivot is the point that stands at the anchor, and the one it turns about.
+    bar.pivot = Anchor::BOTTOM_LEFT;
+    bar.scale = {1, 1};
+    canvas.layOut();
+    EXPECT_EQ(bar.screenRect(), (Rect{center.x - 10 * unit, center.y, 10 * unit, 40 * unit}));
+}
+
+TEST_F(Widgets, AParentsStateAndFadeReachEveryChildOnce) {
+    struct Probe : Widget {
+        std::vector<float> drawnAlpha;
+        void draw(const DrawContext& pContext) override { drawnAlpha.push_back(pContext.alpha); }
+    };
+    Widget& parent = addBox(canvas, {50, 50});
+    auto& child = parent.add<Probe>();
+    child.size = {10, 10};
+    std::vector<std::string> told;
+    child.onEnable += [&] { told.emplace_back("enable"); };
+    child.onDisable += [&] { told.emplace_back("disable"); };
+    int steps = 0;
+    child.onUpdate += [&](float) { ++steps; };
+
+    parent.setActive(false);
+    child.setActive(false);
+    parent.setActive(true);
+    frames();
+    child.setActive(true);
+    frames();
+    EXPECT_THAT(told, testing::ElementsAre("disable", "enable"));
+    EXPECT_EQ(steps, 1);
+
+    parent.alpha = 0.5f;
+    child.alpha = 0.5f;
+    canvas.drawAll();
+    parent.alpha = 0;
+    canvas.drawAll();
+    EXPECT_THAT(child.drawnAlpha, testing::ElementsAre(0.25f));
+}
+
+TEST_F(Widgets, AFrameKeepsItsCornersAndStretchesOrRepeatsTheRest) {
+    // Red corners, green edges, and a middle of blue and red; bottom row first.
+    const std::array<std::string_view, 3> rows{"RGGR", "GBRG", "RGGR"};
+    Image picture(4, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const char letter = rows[y][x];
+            picture.at(x, y) = {uint8_t(letter == 'R' ? 255 : 0), uint8_t(letter == 'G' ? 255 : 0),
+                                uint8_t(letter == 'B' ? 255 : 0), 255};
+        }
+    }
+    const Texture texture(std::move(picture));
+    Sprite frame = Sprite::covering(texture);
+    frame.border = {1, 1, 1, 1};
+
+    // Each letter is the middle of one unit, top row first.
+    const auto drawn = [&](ImageFit pFit) {
+        canvas.destroyChildren();
+        auto& view = canvas.add<ImageView>(&frame, pFit);
+        view.pin(Anchor::BOTTOM_LEFT);
+        view.size = {6, 4};
+        Renderer::beginFrame(Color::BLACK);
+        canvas.drawAll();
+        const Image screen = Renderer::readPixels();
+        const float unit = canvas.pixelsPerUnit();
+        std::string text;
+        for (int y = 3; y >= 0; --y) {
+            for (int x = 0; x < 6; ++x) {
+                const Color32 pixel = screen.at(int((x + 0.5f) * unit), int((y + 0.5f) * unit));
+                text += ".RGYB"[(pixel.r > 127) + 2 * (pixel.g > 127) + 4 * (pixel.b > 127)];
+            }
+            if (y > 0) text += ' ';
+        }
+        return text;
+    };
+    EXPECT_EQ(drawn(ImageFit::Stretch), "RGGGGR GBBRRG GBBRRG RGGGGR");
+    EXPECT_EQ(drawn(ImageFit::Tile), "RGGGGR GBRBRG GBRBRG RGGGGR");
 }
 
 TEST_F(Widgets, ADragScrollsAndGlidesButNeverClicks) {
