@@ -2,8 +2,10 @@
 #include "assets/AssetManager.h"
 #include "assets/civilisation/Race.h"
 #include "assets/creatures/ActorJob.h"
+#include "civilisation/cities/CityPlaceFinder.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "support/WildsTest.h"
+#include "world/ListExtensions.h"
 #include "world/tiles/TileZone.h"
 
 namespace {
@@ -84,6 +86,28 @@ TEST_F(Cities, TheDemandFollowsThePopulationAndTheFields) {
     EXPECT_TRUE(city.jobs.continueJob(job("miner")));
     EXPECT_TRUE(city.jobs.continueJob(job("settler")));
     EXPECT_FALSE(city.jobs.continueJob(job("hunter")));
+}
+
+TEST_F(Cities, ANewCityKeepsItsDistanceFromTheOthers) {
+    City& city = found();
+    TileZone& site = *map.tile(100, 100).zone;
+    const Vec3 centre = site.centerTile->posV3();
+    city.cityCenter = centre + Vec3{24, 0, 0};
+    EXPECT_FALSE(world().goodForCity(site));
+    city.cityCenter = centre + Vec3{25, 0, 0};
+    EXPECT_TRUE(world().goodForCity(site));
+
+    // Sites are ruled out over the city's land and three rings of zones around it, side by side.
+    CityPlaceFinder& finder = *world().cityPlaceFinder;
+    finder.setDirty();
+    finder.update();
+    const std::tuple<int, int, bool> zones[] = {{60, 60, false}, {92, 60, false}, {100, 60, true},
+                                                {84, 76, false}, {84, 84, true},  {20, 20, true}};
+    for (const auto& [x, y, isSite] : zones) {
+        TileZone& zone = *map.tile(x, y).zone;
+        EXPECT_EQ(zone.goodForNewCity, isSite) << x << ", " << y;
+        EXPECT_EQ(listContains(finder.zones, &zone), isSite) << x << ", " << y;
+    }
 }
 
 TEST_F(Cities, ADefenderWhoTurnsAttackerLeavesOnePlaceFree) {
