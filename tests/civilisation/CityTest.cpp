@@ -45,6 +45,26 @@ TEST_F(Cities, AFoundedCityHoldsNineZonesAndPlansItsBonfireInItsFirstUpdate) {
     EXPECT_EQ(city.getBuildingToBuild(), bonfire);
 }
 
+TEST_F(Cities, AVillagePutsUpTentsOnlyWhileEveryHomeIsTakenAndFiveAtMost) {
+    City& city = found();
+    const BuildingAsset& tent = *BuildingLibrary::get("tent_human");
+    const auto buildAndFinish = [&] {
+        city.update(0);
+        city.getBuildingToBuild();
+        city.buildTick();
+        for (Building* building : city.buildings) building->data.underConstruction = false;
+    };
+    buildAndFinish();
+    ASSERT_TRUE(city.haveBuildingType(BuildingType::Bonfire));
+
+    for (int people = 1; people <= 6; ++people) {
+        if (people > 1) city.addNewUnit(spawn("unit_human", 60, 60));
+        for (int tick = 0; tick < 4; ++tick) buildAndFinish();
+        EXPECT_EQ(city.countBuildingsID(tent), std::min(people + 1, 5)) << people << " citizens";
+        EXPECT_EQ(city.status.homesFree, people < 5 ? 1 : 0) << people << " citizens";
+    }
+}
+
 TEST_F(Cities, AnArmyTakesAShareOfTheAdultsThatGrowsPastFortyNine) {
     City& city = found();
     const ActorJob& attacker = job("attacker");
