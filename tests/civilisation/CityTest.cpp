@@ -235,6 +235,39 @@ TEST_F(Cities, ABabyIsBornOfAGrownCitizenInAFinishedHouse) {
     EXPECT_EQ(city.data.born, 1) << "no food left";
 }
 
+TEST_F(Cities, AFallenCityLeavesItsHousesEmptyAndItsPeopleWithoutAHome) {
+    City& city = found();
+    Actor& citizen = *city.units.front();
+    city.update(0);
+    Building& bonfire = *city.getBuildingType(BuildingType::Bonfire, false);
+    bonfire.data.underConstruction = false;
+    Building& house = finished(city, "house_human", 52, 52);
+    Building& site = place("house_human", 66, 66);
+    city.addBuilding(site);
+    site.data.underConstruction = true;
+    TileZone& zone = *city.zones.front();
+
+    world().destroyCity(city);
+    EXPECT_TRUE(world().citiesList.empty());
+    EXPECT_TRUE(citizen.isAlive());
+    EXPECT_EQ(citizen.city, nullptr);
+    EXPECT_EQ(zone.city, nullptr);
+    EXPECT_FALSE(house.data.alive) << "abandoned";
+    EXPECT_EQ(house.city, nullptr);
+
+    // Only a comparison of addresses: the bonfire is freed meanwhile.
+    const auto standing = [](const Building* pBuilding) {
+        const auto& all = world().buildingsList;
+        return std::any_of(all.begin(), all.end(), [&](const auto& pEach) { return pEach.get() == pBuilding; });
+    };
+    EXPECT_TRUE(site.data.alive);
+    runFor(5);
+    EXPECT_TRUE(standing(&house));
+    EXPECT_FALSE(standing(&bonfire));
+    const Building* onSite = map.tile(66, 66).building;
+    EXPECT_TRUE(!onSite || onSite->stats->isRuin) << "the building site falls: " << onSite->stats->name;
+}
+
 TEST(CityStock, DeliveriesStopAt999AndTheBuildingsCapAllButGold) {
     City city;
     CityStorage& stock = city.data.storage;
