@@ -108,6 +108,30 @@ TEST_F(Cities, TheDemandFollowsThePopulationAndTheFields) {
     EXPECT_FALSE(city.jobs.continueJob(job("hunter")));
 }
 
+TEST_F(Cities, ACityClaimsANeighbourOfItsBuiltLandOnceItsCultureMatchesItsZones) {
+    City& city = found();
+    city.update(0);
+    // Two updates run the border timer once: its countdown first reaches 0, and then it fires.
+    const auto growBorders = [&] {
+        city.update(2);
+        city.update(0);
+    };
+    city.data.storage.culture = 7;
+    growBorders();
+    EXPECT_EQ(city.zones.size(), 9u);
+    EXPECT_EQ(city.data.storage.culture, 8);
+
+    const int progress = city.data.progress;
+    growBorders();
+    ASSERT_EQ(city.zones.size(), 10u);
+    EXPECT_EQ(city.data.storage.culture, 0);
+    EXPECT_EQ(city.data.progress, progress + 3);
+    const TileZone& claimed = *city.zones.back();
+    EXPECT_TRUE(std::any_of(claimed.neighbours.begin(), claimed.neighbours.end(), [&](const TileZone* pNext) {
+        return pNext->city == &city && pNext->haveBuildingOf(city);
+    }));
+}
+
 TEST_F(Cities, ANewCityKeepsItsDistanceFromTheOthers) {
     City& city = found();
     TileZone& site = *map.tile(100, 100).zone;
