@@ -154,6 +154,33 @@ TEST_F(Cities, ANewCityKeepsItsDistanceFromTheOthers) {
     }
 }
 
+TEST_F(Cities, TheLeaderNeverSettlesAndASurplusWarriorGoesBackToWork) {
+    using enum UnitProfession;
+    City& city = found();
+    Actor& leader = *city.units.front();
+    Actor& other = spawn("unit_human", 61, 60);
+    city.addNewUnit(other);
+    city.leader = leader;
+    city.jobs.clearTasks();
+    city.jobs.addJob(job("settler"), 2);
+
+    const ActorJob* leadersJob = leader.job;
+    city.findNewJob(leader);
+    EXPECT_EQ(leader.job, leadersJob);
+    city.findNewJob(other);
+    EXPECT_EQ(other.job, &job("settler"));
+
+    other.setProfession(Warrior);
+    city.status.warriorSlots = 0;
+    city.status.warriorCurrent = 1;
+    city.jobs.addJob(job("woodcutter"), 1);
+    city.findNewJob(other);
+    EXPECT_TRUE(other.isProfession(Unit));
+    EXPECT_EQ(city.status.warriorCurrent, 0);
+    EXPECT_EQ(other.job, &job("woodcutter")) << "in the same call";
+    EXPECT_EQ(city.jobs.countOccupied(job("settler")), 0);
+}
+
 TEST_F(Cities, ADefenderWhoTurnsAttackerLeavesOnePlaceFree) {
     City& city = found();
     Actor& first = *city.units.front();
