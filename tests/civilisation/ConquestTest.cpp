@@ -187,3 +187,20 @@ TEST_F(Conquest, ARevoltThatEndsItsKingdomDeclaresNoWarOnIt) {
     EXPECT_TRUE(rebel.kingdom->enemies.empty());
     EXPECT_TRUE(diplomacy.save().empty());
 }
+
+TEST_F(Conquest, TheSurvivorsOfAFallenKingdomGoToTheirNomadsOrToTheirSpeciesOwnSide) {
+    City& city = settle(20, 20, 1);
+    Kingdom& fallen = *city.kingdom;
+    Actor& human = *city.units.front();
+    Actor& sheep = *world().createNewUnit("sheep", &map.tile(22, 22));
+    Actor& boat = *world().createNewUnit("boat_fishing", &map.tile(24, 24));
+    sheep.setKingdom(&fallen);
+    boat.setKingdom(&fallen);
+
+    kingdoms.destroyKingdom(fallen);
+    EXPECT_EQ(human.kingdom, kingdoms.getHidden("nomads_human"));
+    EXPECT_EQ(sheep.kingdom, kingdoms.getHidden(sheep.stats->kingdom));
+    EXPECT_NE(sheep.kingdom, nullptr);
+    EXPECT_FALSE(boat.isAlive());
+    EXPECT_TRUE(fallen.units.empty());
+}

@@ -10,6 +10,7 @@
 #include "creatures/looks/ActorAnimationLoader.h"
 #include "creatures/tasks/ActorTool.h"
 #include "powers/effects/StackEffects.h"
+#include "render/terrain/QualityChanger.h"
 #include "world/ListExtensions.h"
 #include "world/MapBox.h"
 #include "world/paths/PathfinderTools.h"
@@ -368,6 +369,7 @@ void Boat::checkBoatLimit() {
 }
 
 void Boat::spawnFishnet() {
+    if (world().qualityChanger->lowRes) return;
     const Vec2 offset = Toolbox::randomPointOnCircle(NET_NEAREST, NET_FARTHEST);
     WorldTile* tile = world().GetTile(actor.currentTile->x + static_cast<int>(offset.x),
                                       actor.currentTile->y + static_cast<int>(offset.y));
