@@ -122,7 +122,7 @@ Building* findBuildingType(const Actor& pActor, BuildingType pType) {
 
 Docks* getDockTradeTarget(const Actor& pActor) {
     TileIsland* water = pActor.currentTile->island();
-    if (!water || water->docks.empty()) return nullptr;
+    if (!water || water->docks.empty() || !pActor.kingdom) return nullptr;
     ListExtensions::Shuffle(water->docks);
     for (const Handle<Docks>& handle : water->docks) {
         Docks* docks = handle.get();
