@@ -5,10 +5,13 @@
 #include "civilisation/buildings/components/Docks.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
+#include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
 #include "creatures/boats/TaxiManager.h"
+#include "creatures/tasks/ActorTool.h"
 #include "support/TestWorld.h"
 #include "world/regions/TileIsland.h"
+#include "world/regions/UnitZones.h"
 
 #include <gtest/gtest.h>
 
@@ -192,4 +195,44 @@ TEST_F(Boats, AFerryWithPassengersAboardSailsOnWithThemWhateverElseIsAsked) {
     EXPECT_TRUE(passenger.data.transportID.empty());
     EXPECT_TRUE(passenger.currentTile->isSameIsland(east));
     EXPECT_TRUE(boat.unitsInside.empty());
+}
+
+TEST_F(Boats, ATraderSailsOnlyToAnotherLivingDockOfAFriendlyCity) {
+    City& home = settleWest();
+    Docks& own = buildDocks(home);
+    // The east island: a friendly city's dock, an enemy's, one that lies in ruins and one that no city keeps.
+    const auto dockAt = [&](int pX, int pY, City* pCity) -> Docks& {
+        Building& building = *world().addBuilding(*BuildingLibrary::get("docks_human"), map.tile(pX, pY));
+        building.updateBuild(1000);
+        if (pCity) pCity->addBuilding(building);
+        return *building.getComponent<Docks>();
+    };
+    const auto cityAt = [&](int pX, int pY) -> City& {
+        City* city = world().buildNewCity(*map.tile(pX, pY).zone, nullptr, *AssetManager::raceLibrary.get("elf"));
+        EXPECT_TRUE(city) << pX << ", " << pY;
+        return *city;
+    };
+    City& friends = cityAt(104, 48);
+    City& enemies = cityAt(104, 84);
+    Docks& friendly = dockAt(87, 44, &friends);
+    dockAt(87, 84, &enemies);
+    Docks& ruined = dockAt(87, 54, &friends);
+    dockAt(87, 64, nullptr);
+    world().kingdoms->diplomacyManager.startWar(*home.kingdom, *enemies.kingdom);
+    world().unitZones->recalc();
+    ASSERT_EQ(map.tile(64, 64).island()->docks.size(), 5u);
+    // Fallen since the docks were last listed.
+    ruined.building.data.alive = false;
+
+    Actor& trader = spawn("boat_trading", 64, 64);
+    trader.setKingdom(home.kingdom);
+    own.addBoatToDock(trader);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(ActorTool::getDockTradeTarget(trader), &friendly);
+
+    // A boat that has lost its dock finds a home only at a dock of its own kingdom.
+    Actor& stray = spawn("boat_fishing", 64, 64);
+    stray.setKingdom(friends.kingdom);
+    boatOf(stray).checkHomeDocks();
+    EXPECT_EQ(stray.homeBuilding.get(), &friendly.building);
+    EXPECT_EQ(friendly.boats_fishing.size(), 1u);
 }
