@@ -107,8 +107,7 @@ bool fits(const WorldTile& pTile, ActorTarget pTarget) {
     }
 }
 
-/// A random tile of the zone if that one is dry, or else the first that is. The zone's list keeps its order.
-/// Leaves a random tile first in the zone's list, which the next search of the zone's tiles also starts from.
+/// The first dry tile, once a random one has been brought to the front of the zone's list, where it then stays.
 WorldTile* getGroundTileFromZone(TileZone& pZone) {
     ListExtensions::ShuffleOne(pZone.tiles);
     for (WorldTile* tile : pZone.tiles) {
