@@ -40,7 +40,7 @@ constexpr int PASSENGER_WAITS = 5;
 /// More than this aboard, and a ferry of a city at war lands them where the city attacks.
 constexpr size_t RAIDING_PARTY = 5;
 constexpr float SINKING_HIT = 100000;
-constexpr float NET_OFFSET = 0.5f;
+constexpr float EFFECT_HEIGHT = 0.5f;
 constexpr int NET_NEAREST = 3;
 constexpr int NET_FARTHEST = 4;
 constexpr float DEGREES_PER_RADIAN = 57.29578f;
@@ -64,7 +64,7 @@ Boat::Boat(Actor& pActor) : BaseActorComponent(pActor) {
     actor.callbacks_on_death.emplace_back([this](Actor&) {
         world()
             .stackEffects->get("boatExplosion")
-            .spawnAt(actor.currentPosition, NET_OFFSET, actor.stats->baseStats.scale);
+            .spawnAt(actor.currentPosition, EFFECT_HEIGHT, actor.stats->baseStats.scale);
     });
     actor.callbacks_landed.emplace_back([this](Actor&) {
         if (actor.isAlive() && animationDataBoat && animationDataBoat->dict.contains(0)) {
@@ -374,7 +374,7 @@ void Boat::spawnFishnet() {
     WorldTile* tile = world().GetTile(actor.currentTile->x + static_cast<int>(offset.x),
                                       actor.currentTile->y + static_cast<int>(offset.y));
     if (tile && tile->Type().water) {
-        world().stackEffects->get("fx_fishnet").spawnAt(*tile, NET_OFFSET, actor.stats->baseStats.scale);
+        world().stackEffects->get("fx_fishnet").spawnAt(*tile, EFFECT_HEIGHT, actor.stats->baseStats.scale);
     }
 }
 
