@@ -6,6 +6,7 @@
 #include "civilisation/buildings/components/BuildingFruitGrowth.h"
 #include "civilisation/buildings/components/BuildingSmokeEffect.h"
 #include "civilisation/buildings/components/BuildingTower.h"
+#include "civilisation/buildings/components/Docks.h"
 #include "civilisation/buildings/components/IceTower.h"
 #include "civilisation/buildings/components/UnitSpawner.h"
 #include "civilisation/buildings/components/Wheat.h"
@@ -82,7 +83,7 @@ void Building::addComponents() {
     if (stats->iceTower) addComponent<IceTower>();
     if (stats->spawnUnits) addComponent<UnitSpawner>();
     if (stats->beehive) addComponent<Beehive>();
-    // TODO(Docks): if (stats->docks) addComponent<Docks>();
+    if (stats->docks) addComponent<Docks>();
     if (stats->tower) addComponent<BuildingTower>();
 }
 
