@@ -10,6 +10,7 @@
 #include "render/decor/GlowParticles.h"
 #include "render/decor/MapBorder.h"
 #include "render/decor/PostProcessing.h"
+#include "render/labels/MapNamesManager.h"
 #include "render/layers/MapLayer.h"
 #include "render/terrain/QualityChanger.h"
 #include "render/terrain/WorldTilemap.h"
@@ -53,6 +54,7 @@ void WorldRenderer::draw() {
     addEffects();
     batch.draw();
     if (PostProcessing::vignetteEnabled) PostProcessing::drawVignette();
+    world().mapNames->draw();
 }
 
 void WorldRenderer::addGround() {
@@ -81,7 +83,6 @@ void WorldRenderer::addEffects() {
     world().stackEffects->draw(batch);
     world().cloudController->draw(batch);
     // TODO(FallingPixels::draw): the falling pixels
-    // TODO(MapNamesManager::draw): the city labels
 }
 
 void WorldRenderer::updateVisibility() {

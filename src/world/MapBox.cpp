@@ -23,6 +23,7 @@
 #include "render/decor/Bloom.h"
 #include "render/decor/GlowParticles.h"
 #include "render/decor/MapBorder.h"
+#include "render/labels/MapNamesManager.h"
 #include "render/layers/MapLayer.h"
 #include "render/terrain/QualityChanger.h"
 #include "render/terrain/WorldTilemap.h"
@@ -155,7 +156,7 @@ void MapBox::updateMapLayers() {
 void MapBox::updateCities() {
     // By index: a city that falls leaves the list at once.
     for (size_t i = 0; i < citiesList.size(); ++i) citiesList[i]->update(elapsed);
-    // TODO(MapNamesManager::checkUpdate): MapNamesManager::instance->checkUpdate();
+    mapNames->checkUpdate();
 }
 
 void MapBox::updateActors() {
@@ -233,7 +234,7 @@ void MapBox::clearModules() {
     cloudController->clear();
     waveController->clear();
     // TODO(FallingPixels::clear): the falling pixels
-    // TODO(MapNamesManager::clear): the city labels
+    mapNames->clear();
 
     clearPicture();
 }

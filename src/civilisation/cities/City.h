@@ -15,6 +15,7 @@
 class Actor;
 class Building;
 class Kingdom;
+class MapText;
 class TileZone;
 class WorldTile;
 struct CityBuildOrderElement;
@@ -168,6 +169,8 @@ public:
     CityBudget budget;
     CityLoyalty loyalty;
     Vec3 cityCenter{};
+    /// Its name over the map, while names are shown. The label manager sets and clears it.
+    MapText* mapText = nullptr;
     /// Where its settlers and its warriors go.
     TileZone* settleTarget = nullptr;
     TileZone* attackZone = nullptr;

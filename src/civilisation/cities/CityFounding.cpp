@@ -7,6 +7,8 @@
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
 #include "persistence/Achievements.h"
+#include "render/labels/MapNamesManager.h"
+#include "render/labels/MapText.h"
 #include "world/MapBox.h"
 #include "world/tiles/TileZone.h"
 
@@ -44,7 +46,7 @@ bool MapBox::goodForCity(const TileZone& pZone) const {
 City* MapBox::buildNewCity(TileZone& pZone, const CityData* pData, const Race& pRace, bool pLoad, Kingdom* pKingdom) {
     if (pData ? pData->race.empty() : !goodForCity(pZone)) return nullptr;
 
-    // TODO(MapNamesManager::setDirty): the city labels
+    MapNamesManager::setDirty();
     City& city = *citiesList.emplace_back(std::make_unique<City>());
     city.race = &pRace;
     city.addZone(pZone);
@@ -99,7 +101,7 @@ void MapBox::destroyCity(City& pCity) {
 
 void City::destroyCity() {
     alive = false;
-    // TODO(MapText::destroy): the city's map label goes with it
+    if (mapText) mapText->destroy();
     if (kingdom) kingdom->removeCity(*this);
     for (Actor* unit : std::exchange(units, {})) unit->setCity(nullptr);
     for (TileZone* zone : std::exchange(zones, {})) zone->setCity(nullptr);
