@@ -22,6 +22,8 @@ constexpr float MIN_WIDTH = 70;
 constexpr float HEIGHT = 24;
 constexpr float CROWN_GAP = 5;
 constexpr Vec2 CROWN_SIZE{22, 18};
+/// Kingdom colours darker than this are read off a light plate, the others off a dark one.
+constexpr float DARK_TEXT = 0.4f;
 
 /// Names are the players' to edit, so they are never read as markup.
 constexpr TextStyle NAME_STYLE{.size = 14,
@@ -31,6 +33,10 @@ constexpr TextStyle NAME_STYLE{.size = 14,
                                .markup = false,
                                .effect = TextEffect::Outline,
                                .effectColor = Theme::INK};
+
+float lightness(Color pColor) {
+    return 0.3f * pColor.r + 0.59f * pColor.g + 0.11f * pColor.b;
+}
 
 Widget& addCrown(Widget& pLabel) {
     Widget& container = pLabel.add();
@@ -77,7 +83,7 @@ void MapText::updateText() {
     lastPositionY = shown->cityCenter.y;
 
     const Kingdom* kingdom = shown->kingdom;
-    if (kingdom && kingdom->kingdomColor) text.style().color = kingdom->kingdomColor->colorBorderOut.toBytes();
+    if (kingdom && kingdom->kingdomColor) showInColor(kingdom->kingdomColor->colorBorderOut);
     text.setText(fmt::format("{}  {}", shown->data.cityName, lastPopulation));
 
     size.x = std::max(text.measure().x + TEXT_MARGIN, MIN_WIDTH);
@@ -86,6 +92,14 @@ void MapText::updateText() {
     const bool isCapital = kingdom && kingdom->capital.get() == shown;
     capitalContainer.setActive(isCapital);
     if (isCapital) capitalContainer.position = {-size.x / 2 - CROWN_GAP, 0};
+}
+
+void MapText::showInColor(Color pColor) {
+    if (text.style().color == pColor.toBytes()) return;
+    text.style().color = pColor.toBytes();
+    const bool isDark = lightness(pColor) < DARK_TEXT;
+    backgroundRect.sprite = Theme::sprite(isDark ? "tile" : "tip");
+    text.style().effect = isDark ? TextEffect::None : TextEffect::Outline;
 }
 
 void MapText::updateFromCity() {

@@ -41,4 +41,8 @@ public:
     ImageView& backgroundRect;
     Label& text;
     Widget& capitalContainer;
+
+private:
+    /// The kingdom's colour, on a plate that it can be read on.
+    void showInColor(Color pColor);
 };
