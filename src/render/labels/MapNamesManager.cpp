@@ -44,6 +44,7 @@ void MapNamesManager::update() {
     for (const auto& city : world().citiesList) {
         if (!city->mapText) showTextFor(*city);
     }
+    // Once for the canvas's size, which places the labels, and once more for the plates' sizes, which thin them out.
     canvas.layOut();
     updateAllTexts();
     canvas.layOut();
