@@ -185,7 +185,7 @@ TEST_F(SavedWorld, TheFirstSavesKeepEachTileAsARecord) {
     EXPECT_EQ(sand.Type().name, "sand");
     EXPECT_EQ(sand.data.tile_id, 2 * 64 + 3);
     EXPECT_EQ(sand.Height(), 255);
-    EXPECT_EQ(sand.data.fire_stage, TileType::FIRE_STAGES);
+    EXPECT_EQ(sand.data.fire_stage, TileType::FIRE_STAGES - 1);
     EXPECT_TRUE(sand.data.fire);
     // Every kind of cell came back as an eater.
     EXPECT_EQ(sand.data.conwayType, ConwayType::Eater);

@@ -83,7 +83,7 @@ void loadFirstVersionTiles(const std::vector<SavedTile>& pTiles) {
         const TileType* type = types.get(saved.type);
         setLoadedType(*tile, type ? *type : *TileTypeShortcut::deep_ocean);
         tile->setHeight(saved.height);
-        tile->data.fire_stage = std::clamp(saved.fire_stage, 0, TileType::FIRE_STAGES);
+        tile->data.fire_stage = std::clamp(saved.fire_stage, 0, TileType::FIRE_STAGES - 1);
         if (saved.fire) setLoadedFire(*tile);
         // These saves knew one kind of cell only.
         if (saved.conwayType != ConwayType::None) setLoadedConway(*tile, ConwayType::Eater);
