@@ -1,9 +1,13 @@
 #include "assets/AssetManager.h"
+#include "assets/buildings/BuildingLibrary.h"
 #include "assets/creatures/ActorStats.h"
 #include "civilisation/buildings/Building.h"
+#include "civilisation/buildings/components/UnitSpawner.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
+#include "creatures/items/ActorEquipment.h"
+#include "creatures/items/ItemGenerator.h"
 #include "devtools/ConsistencyCheck.h"
 #include "devtools/WorldChecksum.h"
 #include "persistence/saves/SaveManager.h"
@@ -68,9 +72,10 @@ std::multiset<std::string> linksOf(const SavedMap& pMap) {
 
 class SavedWorld : public testing::Test {
 protected:
-    /// Citizens of two races on a small map, left to found cities and kingdoms.
+    /// Citizens of three races on a small map, left to found cities and kingdoms, and a tower whose demons live in it.
     void growWorld() {
         TestWorld& map = grown.emplace("islands", "small", 3);
+        world().addBuilding(*BuildingLibrary::get("flameTower"), map.tile(10, 10));
         for (const char* species : {"unit_human", "unit_orc", "unit_elf", "sheep"}) {
             for (int placed = 0; placed < 40;) {
                 WorldTile& tile = map.randomTile();
@@ -78,6 +83,37 @@ protected:
             }
         }
         map.frames(3000);
+        arm();
+        crown();
+    }
+
+    /// Young cities make no items yet.
+    static void arm() {
+        for (const auto& actor : world().creaturesList) {
+            if (!actor->equipment || !actor->city) continue;
+            ItemGenerator::generateItem(*AssetManager::items.get("sword"), "steel", actor->equipment->weapon, 1);
+            ItemGenerator::generateItem(*AssetManager::items.get("ring"), "gold", actor->equipment->ring, 1);
+        }
+    }
+
+    /// Nor have they leaders or kings yet. A city's first citizen leads it, and in one city the leader is also king.
+    static void crown() {
+        for (const auto& city : world().citiesList) {
+            if (city->units.empty()) continue;
+            Actor& first = *city->units.front();
+            city->leader = first;
+            city->data.leaderID = first.data.actorID;
+            Kingdom& kingdom = *city->kingdom;
+            if (kingdom.king) {
+                first.setProfession(UnitProfession::Leader);
+                continue;
+            }
+            kingdom.king = first;
+            kingdom.kingID = first.data.actorID;
+            kingdom.capital = *city;
+            kingdom.capitalID = city->data.cityID;
+            first.setProfession(UnitProfession::King);
+        }
     }
 
     std::optional<TestWorld> grown;
@@ -90,6 +126,15 @@ TEST_F(SavedWorld, SavingWhatWasLoadedKeepsEveryIdAndLinkAndTheWorldGoesOn) {
     ASSERT_GE(world().citiesList.size(), 2u) << "the world did not grow far enough to test";
     ASSERT_TRUE(SaveManager::saveSlot(1));
     const SavedMap first = *SaveManager::readSlot(1);
+    const auto count = [](const auto& pList, auto pHas) { return std::count_if(pList.begin(), pList.end(), pHas); };
+    ASSERT_GT(count(first.actors, [](const ActorData& pActor) { return !pActor.status.homeBuildingID.empty(); }), 0);
+    ASSERT_GT(count(first.actors, [](const ActorData& pActor) { return !pActor.items.empty(); }), 0);
+    ASSERT_GT(count(first.cities, [](const CityData& pCity) { return !pCity.leaderID.empty(); }), 0);
+    ASSERT_GT(count(first.kingdoms, [](const KingdomData& pKingdom) { return !pKingdom.kingID.empty(); }), 0);
+    const auto kings = [](const SavedMap& pMap) {
+        return std::count_if(pMap.actors.begin(), pMap.actors.end(),
+                             [](const ActorData& pActor) { return pActor.status.profession == UnitProfession::King; });
+    };
 
     ASSERT_TRUE(SaveManager::loadSlot(1));
     EXPECT_FALSE(Config::worldLoading);
@@ -100,9 +145,28 @@ TEST_F(SavedWorld, SavingWhatWasLoadedKeepsEveryIdAndLinkAndTheWorldGoesOn) {
     const SavedMap second = *SaveManager::readSlot(2);
 
     EXPECT_EQ(linksOf(second), linksOf(first));
+    // A king who leads his own city stays king.
+    EXPECT_EQ(kings(second), kings(first));
+    // Loading draws a gender for creatures that had none, such as animals.
+    std::vector<ActorData> firstActors = first.actors;
+    ASSERT_EQ(firstActors.size(), second.actors.size());
+    for (size_t i = 0; i < firstActors.size(); ++i) {
+        if (firstActors[i].status.gender == ActorGender::Unknown) {
+            EXPECT_NE(second.actors[i].status.gender, ActorGender::Unknown);
+            firstActors[i].status.gender = second.actors[i].status.gender;
+        }
+    }
+    EXPECT_EQ(Json::write(second.actors), Json::write(firstActors));
+    EXPECT_EQ(Json::write(second.cities), Json::write(first.cities));
+    EXPECT_EQ(Json::write(second.buildings), Json::write(first.buildings));
+    EXPECT_EQ(Json::write(second.kingdoms), Json::write(first.kingdoms));
     EXPECT_EQ(second.tileString, first.tileString);
     EXPECT_EQ(Json::write(second.relations), Json::write(first.relations));
-    EXPECT_EQ(Json::write(second.mapStats), Json::write(first.mapStats));
+    // Creatures that are never saved, flies and the like, count in the population but do not come back.
+    MapStats firstStats = first.mapStats;
+    EXPECT_LE(second.mapStats.population, firstStats.population);
+    firstStats.population = second.mapStats.population;
+    EXPECT_EQ(Json::write(second.mapStats), Json::write(firstStats));
 
     grown->frames(600);
     EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});

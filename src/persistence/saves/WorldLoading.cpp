@@ -9,6 +9,7 @@
 #include "assets/creatures/ActorTrait.h"
 #include "civilisation/buildings/Building.h"
 #include "civilisation/buildings/BuildingAnimationLoader.h"
+#include "civilisation/buildings/components/UnitSpawner.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
@@ -214,9 +215,9 @@ void linkHomes() {
         if (actor.data.homeBuildingID.empty()) continue;
         Building* home = world().getBuildingByID(actor.data.homeBuildingID);
         if (!home || home->isRuin()) continue;
-        actor.homeBuilding = home;
+        actor.setHomeBuilding(home);
         // TODO(Docks::addBoatToDock): if (actor.stats->isBoat && home->docks) home->docks->addBoatToDock(actor);
-        // TODO(UnitSpawner::setUnitFromHere): if (home->spawner) home->spawner->setUnitFromHere(actor);
+        if (UnitSpawner* spawner = home->getComponent<UnitSpawner>()) spawner->setUnitFromHere(actor);
     }
 }
 
