@@ -141,6 +141,15 @@ TEST_F(SavedWorld, SavingWhatWasLoadedKeepsEveryIdAndLinkAndTheWorldGoesOn) {
     EXPECT_EQ(world().citiesList.size(), first.cities.size());
     EXPECT_EQ(world().buildingsList.size(), first.buildings.size());
     EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
+    // The tower counts its demons again, so that it breeds no more than it may.
+    for (const auto& building : world().buildingsList) {
+        const UnitSpawner* spawner = building->getComponent<UnitSpawner>();
+        if (!spawner) continue;
+        const auto living = count(world().creaturesList,
+                                  [&](const auto& pActor) { return pActor->homeBuilding.get() == building.get(); });
+        EXPECT_GT(living, 0);
+        EXPECT_EQ(spawner->units_current, living);
+    }
     ASSERT_TRUE(SaveManager::saveSlot(2));
     const SavedMap second = *SaveManager::readSlot(2);
 

@@ -214,8 +214,9 @@ void linkHomes() {
         Actor& actor = *world().creaturesList[i];
         if (actor.data.homeBuildingID.empty()) continue;
         Building* home = world().getBuildingByID(actor.data.homeBuildingID);
-        if (!home || home->isRuin()) continue;
+        if (!home) continue;
         actor.setHomeBuilding(home);
+        if (home->isRuin()) continue;
         // TODO(Docks::addBoatToDock): if (actor.stats->isBoat && home->docks) home->docks->addBoatToDock(actor);
         if (UnitSpawner* spawner = home->getComponent<UnitSpawner>()) spawner->setUnitFromHere(actor);
     }
