@@ -48,6 +48,21 @@ SavedMap loadJson(const std::string& pJson) {
     return *record;
 }
 
+// A load makes the relations anew, so their order, and that of allies and enemies, may change.
+std::vector<KingdomData> sortedSides(std::vector<KingdomData> pKingdoms) {
+    for (KingdomData& kingdom : pKingdoms) {
+        std::sort(kingdom.saved_allies.begin(), kingdom.saved_allies.end());
+        std::sort(kingdom.saved_enemies.begin(), kingdom.saved_enemies.end());
+    }
+    return pKingdoms;
+}
+
+std::vector<DiplomacyRelation> sortedById(std::vector<DiplomacyRelation> pRelations) {
+    std::sort(pRelations.begin(), pRelations.end(),
+              [](const auto& pLeft, const auto& pRight) { return pLeft.id < pRight.id; });
+    return pRelations;
+}
+
 /// Every id that a save can link by, with what names it.
 std::multiset<std::string> linksOf(const SavedMap& pMap) {
     std::multiset<std::string> links;
@@ -72,11 +87,11 @@ std::multiset<std::string> linksOf(const SavedMap& pMap) {
 
 class SavedWorld : public testing::Test {
 protected:
-    /// Citizens of three races on a small map, left to found cities and kingdoms, and a tower whose demons live in it.
+    /// Citizens of four races on a small map, left to found cities and kingdoms, and a tower whose demons live in it.
     void growWorld() {
         TestWorld& map = grown.emplace("islands", "small", 3);
         world().addBuilding(*BuildingLibrary::get("flameTower"), map.tile(10, 10));
-        for (const char* species : {"unit_human", "unit_orc", "unit_elf", "sheep"}) {
+        for (const char* species : {"unit_human", "unit_orc", "unit_elf", "unit_dwarf", "sheep"}) {
             for (int placed = 0; placed < 40;) {
                 WorldTile& tile = map.randomTile();
                 if (tile.Type().ground && world().createNewUnit(species, &tile)) ++placed;
@@ -85,6 +100,17 @@ protected:
         map.frames(3000);
         arm();
         crown();
+        takeSides();
+    }
+
+    /// The first kingdom at war with the second, and allied with the third.
+    static void takeSides() {
+        KingdomManager& kingdoms = *world().kingdoms;
+        if (kingdoms.list_civs.size() < 3) return;
+        Kingdom& first = *kingdoms.list_civs[0];
+        kingdoms.diplomacyManager.startWar(first, *kingdoms.list_civs[1]);
+        kingdoms.diplomacyManager.startPeace(first, *kingdoms.list_civs[2]);
+        kingdoms.diplomacyManager.getRelation(first, *kingdoms.list_civs[2]).timeout = 17.5f;
     }
 
     /// Young cities make no items yet.
@@ -131,6 +157,10 @@ TEST_F(SavedWorld, SavingWhatWasLoadedKeepsEveryIdAndLinkAndTheWorldGoesOn) {
     ASSERT_GT(count(first.actors, [](const ActorData& pActor) { return !pActor.items.empty(); }), 0);
     ASSERT_GT(count(first.cities, [](const CityData& pCity) { return !pCity.leaderID.empty(); }), 0);
     ASSERT_GT(count(first.kingdoms, [](const KingdomData& pKingdom) { return !pKingdom.kingID.empty(); }), 0);
+    ASSERT_GE(first.kingdoms.size(), 3u);
+    ASSERT_GT(count(first.relations, [](const DiplomacyRelation& pRelation) { return pRelation.timeout == 17.5f; }), 0);
+    ASSERT_GT(count(first.kingdoms, [](const KingdomData& pKingdom) { return !pKingdom.saved_allies.empty(); }), 0);
+    ASSERT_GT(count(first.kingdoms, [](const KingdomData& pKingdom) { return !pKingdom.saved_enemies.empty(); }), 0);
     const auto kings = [](const SavedMap& pMap) {
         return std::count_if(pMap.actors.begin(), pMap.actors.end(),
                              [](const ActorData& pActor) { return pActor.status.profession == UnitProfession::King; });
@@ -168,9 +198,9 @@ TEST_F(SavedWorld, SavingWhatWasLoadedKeepsEveryIdAndLinkAndTheWorldGoesOn) {
     EXPECT_EQ(Json::write(second.actors), Json::write(firstActors));
     EXPECT_EQ(Json::write(second.cities), Json::write(first.cities));
     EXPECT_EQ(Json::write(second.buildings), Json::write(first.buildings));
-    EXPECT_EQ(Json::write(second.kingdoms), Json::write(first.kingdoms));
+    EXPECT_EQ(Json::write(sortedSides(second.kingdoms)), Json::write(sortedSides(first.kingdoms)));
     EXPECT_EQ(second.tileString, first.tileString);
-    EXPECT_EQ(Json::write(second.relations), Json::write(first.relations));
+    EXPECT_EQ(Json::write(sortedById(second.relations)), Json::write(sortedById(first.relations)));
     // Creatures that are never saved, flies and the like, count in the population but do not come back.
     MapStats firstStats = first.mapStats;
     EXPECT_LE(second.mapStats.population, firstStats.population);
