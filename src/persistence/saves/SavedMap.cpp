@@ -10,6 +10,9 @@
 #include "world/MapBox.h"
 #include "world/tiles/TileZone.h"
 
+namespace {
+
+/// One entry of the tile text: the type's id, ":", then "fire" and "conv0" or "conv1" as they apply.
 void appendTileEntry(std::string& pText, const WorldTile& pTile) {
     pText += pTile.Type().name;
     pText += ':';
@@ -17,6 +20,8 @@ void appendTileEntry(std::string& pText, const WorldTile& pTile) {
     if (pTile.data.conwayType == ConwayType::Eater) pText += "conv0";
     if (pTile.data.conwayType == ConwayType::Creator) pText += "conv1";
 }
+
+} // namespace
 
 void SavedMap::create() {
     MapBox& map = world();

@@ -84,6 +84,3 @@ private:
     void addTiles();
     void addActors();
 };
-
-/// One entry of the tile text: the type's id, ":", then "fire" and "conv0" or "conv1" as they apply.
-void appendTileEntry(std::string& pText, const WorldTile& pTile);
