@@ -13,7 +13,8 @@ source scripts/common.sh
 
 install_packages play test
 build release vellmora-scenario
-[ $# -gt 0 ] || set -- benchmarks/*.txt
+everything=false
+[ $# -gt 0 ] || { set -- benchmarks/*.txt; everything=true; }
 
 # targets SCRIPT: a line for each report of the script, empty where it names no target.
 targets() {
@@ -35,4 +36,16 @@ for script in "$@"; do
         done
     done 3<<<"$reports" 4< <(targets "$script")
 done
+
+# The start of the real program, measured from outside it, when no script is named.
+if $everything; then
+    build release vellmora
+    readonly STARTUP_TARGET=2.5
+    echo benchmarks/startup.sh
+    seconds=$(benchmarks/startup.sh build/vellmora)
+    verdict=ok
+    [ "$(awk -v s="$seconds" -v t=$STARTUP_TARGET 'BEGIN { print (s <= t) }')" = 1 ] || verdict=MISSED status=1
+    printf '  %-56s %-14s %9s  target %-9s %s\n' "launch to the first world frame, loading screen included" seconds \
+        "$seconds" "<= $STARTUP_TARGET" "$verdict"
+fi
 exit $status

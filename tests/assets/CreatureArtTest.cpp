@@ -6,6 +6,7 @@
 #include "platform/storage/Resources.h"
 #include "support/LibrariesTest.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 #include <sstream>
 
@@ -63,6 +64,12 @@ void expectBoat(const std::string& pId) {
     }
 }
 
+int framesNamed(const std::string& pSheet, const std::string& pAnimation) {
+    const SpriteList frames = Resources::sheet(pSheet);
+    return static_cast<int>(std::ranges::count_if(
+        frames, [&](const Sprite* pFrame) { return pFrame->name.starts_with(pAnimation + "_"); }));
+}
+
 } // namespace
 
 TEST_F(CreatureArt, EverySpeciesHasItsFramesHeadsWeaponsAndBoats) {
@@ -85,4 +92,23 @@ TEST_F(CreatureArt, EverySpeciesHasItsFramesHeadsWeaponsAndBoats) {
     }
     expectBoat("boat_fishing");
     expectSprite("effects/favorite");
+}
+
+// A species that the common creature body cannot draw is drawn from the sheet of its own prefab; the dragon's state
+// machine plays one animation a state, and its land attack bites on frame 5 and its swoop on frame 7.
+TEST_F(CreatureArt, EverySpecialSpeciesHasTheSheetOfItsPrefab) {
+    for (const ActorStats* species : AssetManager::unitStats.list) {
+        if (species->prefab == "p_unit" || species->prefab == "p_boat") continue;
+        EXPECT_FALSE(Resources::sheet("actors/" + species->prefab).empty()) << species->id << " " << species->prefab;
+    }
+    const std::pair<const char*, int> states[] = {
+        {"fly", 1},     {"landAttack", 6}, {"death", 1}, {"sleepStart", 1}, {"sleepLoop", 1},
+        {"sleepUp", 1}, {"landing", 1},    {"slide", 8}, {"up", 1},         {"idle", 1}};
+    for (const char* id : {"dragon", "zombie_dragon"}) {
+        const ActorStats* dragon = AssetManager::unitStats.get(id);
+        ASSERT_TRUE(dragon) << id;
+        const std::string sheet = "actors/" + dragon->prefab;
+        for (const auto& [state, least] : states) EXPECT_GE(framesNamed(sheet, state), least) << sheet << " " << state;
+        for (const Sprite* frame : Resources::sheet(sheet)) EXPECT_EQ(frame->pivot.y, 0) << frame->name;
+    }
 }

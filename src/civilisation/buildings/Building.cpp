@@ -137,9 +137,9 @@ void Building::upgradeBulding() {
     const BuildingAsset& next = *stats->upgradeTemplate;
     if (next.fundament != stats->fundament && !checkTilesForUpgrade(next)) return;
 
-    // TODO(City::setBuildingDictID): if (city) city->setBuildingDictID(*this, false);
+    if (city) city->setBuildingDictType(*this, false);
     setTemplate(next);
-    // TODO(City::setBuildingDictID): if (city) city->setBuildingDictID(*this, true);
+    if (city) city->setBuildingDictType(*this, true);
     data.health = curStats.health;
     setSpriteMain();
     fillTiles();

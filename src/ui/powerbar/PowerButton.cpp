@@ -3,6 +3,7 @@
 #include "persistence/Analytics.h"
 #include "platform/core/Time.h"
 #include "powers/GodPower.h"
+#include "ui/Interface.h"
 #include "ui/SelectedPowerNameTip.h"
 #include "ui/pieces/ButtonAnimation.h"
 #include "ui/pieces/Theme.h"
@@ -21,6 +22,7 @@ PowerButton::PowerButton(PowerButtonSelector& pBar, const GodPower& pPower)
       icon(add<ImageView>(Theme::icon("powers/" + pPower.id))), normalSprite(sprite),
       selectedSprite(Theme::sprite("tileSelected")) {
     name = pPower.id;
+    icon.name = "Icon";
     size = Vec2(Theme::ICON_BUTTON);
     icon.position.y = 1;
     ButtonAnimation::addClickFeedback(*this);
@@ -66,6 +68,8 @@ void PowerButton::makeOverlaySwitch(bool& pSetting) {
 void PowerButton::update(float) {
     const bool selected = bar.selectedButton == this;
     sprite = selected ? selectedSprite : normalSprite;
+    // The selected icon holds its angle while a window covers the game.
+    if (selected && Interface::isWindowActive()) return;
     icon.rotation = moveTowards(icon.rotation, selected ? SELECTED_TILT : 0, TILT_PER_FRAME);
 }
 

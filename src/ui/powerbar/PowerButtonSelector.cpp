@@ -1,6 +1,7 @@
 #include "ui/powerbar/PowerButtonSelector.h"
 
 #include "creatures/Actor.h"
+#include "devtools/LogText.h"
 #include "persistence/Analytics.h"
 #include "powers/GodPower.h"
 #include "ui/GameInterface.h"
@@ -99,6 +100,7 @@ void PowerButtonSelector::clickPowerButton(PowerButton& pButton) {
     if (selectedButton == &pButton) return unselectAll();
     selectedButton = &pButton;
     if (MapBox::instance) world().specialPowerAction(&pButton.godPower);
+    LogText::log("Power Selected", pButton.godPower.id, "");
     SelectedPowerNameTip::setText(pButton.godPower);
     Analytics::LogEvent("select_power", "powerID", pButton.godPower.id);
 }

@@ -40,6 +40,7 @@ PowerTabController::PowerTabController(PowerButtonSelector& pBar) : bar(pBar) {
     addDivider(strip);
 
     scrollView = &strip.add<ScrollView>(Axis::Horizontal);
+    scrollView->name = "powers";
     scrollView->grow = 1;
     scrollView->size.y = STRIP_HEIGHT - strip.layout.padding.top;
     scrollView->content.layout.padding.right = Theme::GAP;
@@ -77,11 +78,13 @@ void PowerTabController::addPage(const PowersTab& pTab, Widget& pTabRow) {
 /// A hint that there is more that way. It slides off the edge when there is not.
 void PowerTabController::addArrow(bool pLeft) {
     auto& arrow = scrollView->add<ImageView>(Theme::sprite(pLeft ? "moreLeft" : "moreRight"));
+    arrow.name = pLeft ? "moreLeft" : "moreRight";
     const float hiddenX = (pLeft ? -1 : 1) * arrow.measure().x;
     arrow.pin(pLeft ? Anchor::LEFT : Anchor::RIGHT, {hiddenX, 0});
     arrow.onUpdate += [this, &arrow, pLeft, hiddenX, timer = 1.0f](float pElapsed) mutable {
         const float progress = scrollView->progress();
-        const bool shown = pLeft ? progress > 0.1f : scrollView->range() > 0 && progress < 0.98f;
+        // The right one waits for the first scroll before it hints at more, and it goes at the far end.
+        const bool shown = pLeft ? progress > 0.1f : progress != 0 && progress != 1 && progress < 0.98f;
         timer = moveTowards(timer, shown ? 0.0f : 1.0f, ARROW_RATE * pElapsed);
         arrow.position.x = hiddenX * ease(Ease::InOutCirc, timer);
     };

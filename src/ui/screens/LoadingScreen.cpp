@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Ease.h"
+#include "platform/scene/Tween.h"
 #include "platform/storage/Resources.h"
 #include "ui/pieces/Pieces.h"
 #include "ui/screens/LogoButton.h"
@@ -27,6 +28,8 @@ constexpr float BAR_RATE = 2;
 constexpr float BOB_HEIGHT = 7;
 constexpr float BOB_SECONDS = 3;
 
+constexpr float SHEEP_DEGREES_PER_SECOND = 20;
+
 constexpr float FIRST_HOLD_SECONDS = 0.3f;
 constexpr float FADE_PER_FRAME = 2 * Time::FIXED_STEP;
 
@@ -47,6 +50,19 @@ LoadingScreen::LoadingScreen()
     tipText.style().size = Theme::BODY.size;
     tipText.style().color = Theme::GOLD;
     tipText.size.y = 3 * Theme::BODY.size * TextLayout::LINE_HEIGHT;
+    addSheep();
+}
+
+void LoadingScreen::addSheep() {
+    auto& sheep = add<ImageView>(Theme::icon("powers/sheep"));
+    // It turns about its middle, and so stays clear of the corner at every angle.
+    const float fromCorner = Theme::GAP + sheep.measure().x;
+    sheep.pin(Anchor::BOTTOM_RIGHT, {-fromCorner, fromCorner});
+    sheep.pivot = Anchor::CENTER;
+    sheep.onUpdate += [&sheep](float pElapsed) {
+        sheepAngle += SHEEP_DEGREES_PER_SECOND * pElapsed;
+        sheep.rotation = sheepAngle;
+    };
 }
 
 void LoadingScreen::setupTip() {
@@ -65,11 +81,16 @@ StartupScreen::StartupScreen(std::function<void(const LoadingScreen&)> pOnDone)
     darkness.fill();
     sentence.setKey(fmt::format("Loading Screen {}", Toolbox::cosmeticRandom.range(1, SENTENCES + 1)));
     setupTip();
+    bob(BOB_HEIGHT);
+}
+
+/// Up and down, for as long as the screen lasts.
+void StartupScreen::bob(float pHeight) {
+    Tween::to(logo, logo.position.y, pHeight,
+              {.duration = BOB_SECONDS, .ease = Ease::InOutQuad, .onComplete = [this, pHeight] { bob(-pHeight); }});
 }
 
 void StartupScreen::update(float pElapsed) {
-    age += pElapsed;
-    logo.position.y = BOB_HEIGHT * ease(Ease::InOutQuad, age / BOB_SECONDS);
     darkness.alpha -= pElapsed;
     if (darkness.alpha <= 0) shownProgress = std::min(shownProgress + BAR_RATE * pElapsed, READY_PROGRESS);
     bar.setValue(shownProgress);
@@ -80,6 +101,7 @@ void StartupScreen::update(float pElapsed) {
 
 void StartupScreen::finish() {
     destroy();
+    // A press of the mouse must not replace a world that is already running.
     if (Config::gameLoaded) return;
     Config::showStartupWindow = true;
     Analytics::LogEvent("preloading_done");

@@ -7,12 +7,16 @@ class Label;
 class LocalizedText;
 class ProgressBar;
 
-/// The picture, the logo, a progress bar with its sentence, and a tip.
+/// The picture, the logo, a progress bar with its sentence, a tip and a sheep that turns.
 class LoadingScreen : public ImageView {
 public:
     LoadingScreen();
 
+    /// Shared, so that the sheep of the next screen turns on from where this one stood.
+    static inline float sheepAngle = 0;
+
 protected:
+    void addSheep();
     void setupTip();
     void copyLookOf(const LoadingScreen& pOther);
 
@@ -34,12 +38,12 @@ protected:
     void update(float pElapsed) override;
 
 private:
+    void bob(float pHeight);
     void finish();
 
     std::function<void(const LoadingScreen&)> onDone;
     ColorView& darkness;
     float shownProgress = 0;
-    float age = 0;
 };
 
 /// Its fades count frames, not seconds, so that the long frame that makes a world does not cut them short.

@@ -11,7 +11,7 @@ constexpr float JUMP_SCALE = 1.2f;
 constexpr float JUMP_SECONDS = 0.3f;
 constexpr float LEAVING_SECONDS = 0.6f;
 constexpr float FALL_DRIFT = 4;
-constexpr float FLIGHT_DRIFT = 100;
+constexpr float FLIGHT_DRIFT = 200;
 
 } // namespace
 
@@ -27,8 +27,9 @@ void UiCreature::click() {
 
     ImageView& body = reaction.doFall || reaction.doFly ? takeOff() : *this;
     if (reaction.doScale) {
+        jump.kill();
         body.scale = Vec2(JUMP_SCALE);
-        Tween::to(body, body.scale, Vec2(1), {.duration = JUMP_SECONDS, .ease = Ease::OutBack});
+        jump = Tween::to(body, body.scale, Vec2(1), {.duration = JUMP_SECONDS, .ease = Ease::OutBack});
     }
     if (reaction.doRotate) spin(body);
 }

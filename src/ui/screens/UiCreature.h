@@ -1,6 +1,7 @@
 // A picture in the interface that is there to be poked: it jumps, spins, falls off the screen or flies away.
 #pragma once
 
+#include "platform/scene/Tween.h"
 #include "platform/widgets/ImageView.h"
 #include "render/sound/Sfx.h"
 
@@ -32,6 +33,8 @@ private:
     void spin(Widget& pBody) const;
 
     Reaction reaction;
+    /// A second click starts the jump again rather than racing the first.
+    Tween jump;
     /// What is seen leaving: a copy above every window, while the creature itself keeps its place unseen.
     Handle<ImageView> leaving;
 };
