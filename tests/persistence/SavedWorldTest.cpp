@@ -119,6 +119,8 @@ protected:
             if (!actor->equipment || !actor->city) continue;
             ItemGenerator::generateItem(*AssetManager::items.get("sword"), "steel", actor->equipment->weapon, 1);
             ItemGenerator::generateItem(*AssetManager::items.get("ring"), "gold", actor->equipment->ring, 1);
+            // An item can cost health as well as give it.
+            actor->updateStats();
         }
     }
 
