@@ -16,6 +16,13 @@ set(SANITIZERS "-fsanitize=address,undefined -fno-sanitize-recover=all")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS ${SANITIZERS}")
 set(CMAKE_EXE_LINKER_FLAGS_SANITIZE "${SANITIZERS}")
 
+# Fuzzing instruments the whole game, so that the fuzzer sees which paths of the loader an input reaches.
+option(VELLMORA_FUZZ "Build the fuzz targets for libFuzzer (clang only)" OFF)
+if(VELLMORA_FUZZ)
+    # Clang warns of other things than the compiler that the game is built with, which keeps the warnings strict.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let ccache work with precompiled headers, and across several checkouts.

@@ -173,7 +173,7 @@ bool open(SDL_Window& pWindow) {
     device.hasWindow = true;
     device.isSoftware = info.flags & SDL_RENDERER_SOFTWARE;
     // The system names neither the card nor its memory.
-    Device::graphics.maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
+    ::Device::graphics.maxTextureSize = std::min(info.max_texture_width, info.max_texture_height);
     Log::info("Drawing with {}", info.name);
     return true;
 }
