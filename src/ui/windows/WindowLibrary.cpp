@@ -5,6 +5,7 @@
 #include "ui/windows/ScrollWindow.h"
 
 // Each is defined in the file that is named for its window.
+void buildAchievementsWindow(ScrollWindow& pWindow);
 void buildBrushWindow(ScrollWindow& pWindow);
 void buildWelcomeWindow(ScrollWindow& pWindow);
 
@@ -17,9 +18,10 @@ struct Entry {
 };
 
 // TODO(WindowLibrary): the bar also opens "saves", "new_world", "world_laws", "settings", "world_info",
-// "world_history", "statistics", "achievements", "favorites" and "kingdom_list". "settings" needs a button for
+// "world_history", "statistics", "favorites" and "kingdom_list". "settings" needs a button for
 // SmallWidgets::clickExit, on computers
 constexpr Entry WINDOWS[] = {
+    {"achievements", "window_achievements", buildAchievementsWindow},
     {"brushes", "window_brushes", buildBrushWindow},
     {"Welcome", "window_welcome", buildWelcomeWindow},
 };
