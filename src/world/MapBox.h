@@ -135,6 +135,16 @@ public:
     /// The tile's zone leaves its city if none of the city's buildings stands in it.
     void checkCityZone(WorldTile& pTile);
 
+    // Saved worlds (persistence/saves).
+    /// The first in the world's list with that saved id, or nothing.
+    Building* getBuildingByID(std::string_view pID);
+    Actor* getActorByID(std::string_view pID);
+    City* getCityByID(std::string_view pID);
+    /// Places a saved building, and gives it to its saved city. Nothing happens for a place outside the map.
+    void loadBuilding(const BuildingData& pData);
+    /// A saved creature on its tile, in its city. Nothing for a species that the table lacks.
+    Actor* spawnAndLoadUnit(std::string_view pStatsID, const ActorData& pSaveData, WorldTile& pTile);
+
     // Cities (civilisation/cities).
     City* buildNewCity(TileZone& pZone, const CityData* pData, const Race& pRace, bool pLoad = false,
                        Kingdom* pKingdom = nullptr);
@@ -289,6 +299,8 @@ public:
     float timerSpawnPixels = 0;
 
 private:
+    void joinSavedCity(Actor& pActor, std::string_view pCityID);
+    void showSavedBuildingSprite(Actor& pActor, std::string_view pSpriteName);
     void updateClock();
     void updateObjectAge();
     void countDownToOnlineServices();

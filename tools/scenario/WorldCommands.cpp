@@ -5,6 +5,7 @@
 #include "creatures/Actor.h"
 #include "devtools/ConsistencyCheck.h"
 #include "devtools/WorldChecksum.h"
+#include "persistence/saves/SaveManager.h"
 #include "scenario/Tables.h"
 #include "world/Config.h"
 #include "world/ListExtensions.h"
@@ -38,6 +39,17 @@ void law(Scenario&, Arguments& pArguments) {
     PlayerOptionData* option = world().worldLaws->find(name);
     if (!option) throw ScriptError(fmt::format("there is no world law \"{}\"", name));
     option->boolVal = pArguments.onOff();
+}
+
+/// As the buttons do, without the transition. A failure is logged, and the script goes on.
+void saveSlot(Scenario& pScenario, Arguments& pArguments) {
+    Config::currentSlot = pArguments.integer(0, SaveManager::SLOTS);
+    pScenario.lastMilliseconds = millisecondsOf([] { SaveManager::clickSaveSlot(); });
+}
+
+void loadSlot(Scenario& pScenario, Arguments& pArguments) {
+    Config::currentSlot = pArguments.integer(0, SaveManager::SLOTS);
+    pScenario.lastMilliseconds = millisecondsOf([] { SaveManager::loadSlot(); });
 }
 
 ReportValue livingCreatures(Scenario&) {
@@ -77,9 +89,10 @@ ReportValue tiles(Scenario&) {
 }
 
 const Table<Command> COMMANDS{
-    {"world", "TYPE SIZE", makeWorld}, {"law", "ID on|off", law},
-    // TODO(SaveManager): "save SLOT" and "load SLOT", as the buttons do but without the transition; a failure is
-    // logged and the script goes on. Both set last_ms.
+    {"world", "TYPE SIZE", makeWorld},
+    {"law", "ID on|off", law},
+    {"save", "SLOT", saveSlot},
+    {"load", "SLOT", loadSlot},
 };
 
 const Table<ReportField> FIELDS{

@@ -3,6 +3,7 @@
 #include "civilisation/WorldLaws.h"
 #include "persistence/Achievements.h"
 #include "persistence/Analytics.h"
+#include "persistence/saves/SaveManager.h"
 #include "platform/core/Time.h"
 #include "ui/Interface.h"
 #include "world/Config.h"
@@ -26,7 +27,7 @@ int blocksPerSide(std::string_view pSizeName) {
 void makeFirstWorld() {
     if (Config::loadSaveOnStart) {
         world().generateNewMap("clear");
-        // TODO(SaveManager::loadSlot): load Config::loadSaveOnStartSlot
+        SaveManager::loadSlot(Config::loadSaveOnStartSlot);
     } else if (Config::loadTestMap) {
         world().generateNewMap("clear");
         // TODO(DebugMap::makeDebugMap): DebugMap::makeDebugMap();

@@ -1,0 +1,136 @@
+#include "persistence/saves/SaveManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/graphics/Image.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Encoding.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "render/layers/MapLayer.h"
+#include "ui/Interface.h"
+#include "ui/SelectedPowerNameTip.h"
+#include "world/MapBox.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+/// Map blocks per side that a save may claim: the largest map of the game, and a little room beyond.
+constexpr int LARGEST_MAP_BLOCKS = 16;
+/// Far more than the largest world needs, and far less than damaged or hostile input could inflate to.
+constexpr size_t MAX_JSON_BYTES = size_t{256} << 20;
+constexpr float FAILURE_TIP_SECONDS = 4;
+
+int slotNumber(int pSlot) {
+    return pSlot == SaveManager::CURRENT_SLOT ? Config::currentSlot : pSlot;
+}
+
+void tellThePlayer(std::string_view pKey) {
+    SelectedPowerNameTip::showNow(pKey, true, "center", FAILURE_TIP_SECONDS);
+}
+
+Image previewOfWorld() {
+    MapBox& map = world();
+    Image preview(MapBox::width, MapBox::height);
+    if (!map.worldLayer) return preview;
+    for (const WorldTile& tile : map.tilesList) preview.at(tile.x, tile.y) = map.worldLayer->pixel(tile);
+    return preview;
+}
+
+bool writeSlot(int pSlot) {
+    SavedMap record;
+    record.create();
+    if (!Files::write(SaveManager::getPath(pSlot), SaveManager::encode(record))) return false;
+    return Files::write(SaveManager::getPngPath(pSlot), encodePng(previewOfWorld()));
+}
+
+bool isSizeAllowed(int pBlocks) {
+    return pBlocks >= 1 && pBlocks <= LARGEST_MAP_BLOCKS;
+}
+
+} // namespace
+
+namespace SaveManager {
+
+std::string getMainDirPath() {
+    return DataFolder::path();
+}
+
+std::string getSaveDirPath() {
+    return getMainDirPath() + "/saves/";
+}
+
+std::string getDirPath(int pSlot) {
+    return getSaveDirPath() + "save" + std::to_string(slotNumber(pSlot));
+}
+
+std::string getPath(int pSlot) {
+    return getDirPath(pSlot) + "/map.json";
+}
+
+std::string getPngPath(int pSlot) {
+    return getDirPath(pSlot) + "/preview.png";
+}
+
+bool slotExists(int pSlot) {
+    return Files::exists(getPath(pSlot));
+}
+
+bool saveSlot(int pSlot) {
+    if (writeSlot(pSlot)) return true;
+    Log::error("The world could not be saved in slot {}", slotNumber(pSlot));
+    tellThePlayer("save_failed");
+    return false;
+}
+
+void clickSaveSlot() {
+    if (saveSlot()) Interface::hideAllWindows(true);
+}
+
+bool loadSlot(int pSlot) {
+    if (!slotExists(pSlot)) return false;
+    const std::optional<std::string> text = Files::read(getPath(pSlot));
+    std::optional<SavedMap> record = text ? decode(*text) : std::nullopt;
+    if (!record) {
+        Log::error("The world in slot {} is damaged, and was not loaded", slotNumber(pSlot));
+        tellThePlayer("load_failed");
+        return false;
+    }
+    record->worldLaws.check();
+    loadData(*record);
+    return true;
+}
+
+void startLoadSlot() {
+    Interface::startTransition([] { loadSlot(); });
+}
+
+void deleteSave() {
+    if (Files::exists(getDirPath()) && !Files::remove(getDirPath())) tellThePlayer("delete_failed");
+    Interface::hideAllWindows(true);
+}
+
+std::optional<SavedMap> readSlot(int pSlot) {
+    const std::optional<std::string> text = Files::read(getPath(pSlot));
+    return text ? decode(*text) : std::nullopt;
+}
+
+std::string encode(const SavedMap& pMap) {
+    return Base64::encode(Zlib::compress(Json::write(pMap)));
+}
+
+std::optional<SavedMap> decode(std::string_view pText) {
+    const std::optional<std::string> compressed = Base64::decode(pText);
+    if (!compressed) return std::nullopt;
+    const std::optional<std::string> json = Zlib::decompress(*compressed, MAX_JSON_BYTES);
+    if (!json) return std::nullopt;
+    return decodeJson(*json);
+}
+
+std::optional<SavedMap> decodeJson(std::string_view pJson) {
+    std::optional<SavedMap> record = Json::read<SavedMap>(pJson);
+    if (record && !(isSizeAllowed(record->width) && isSizeAllowed(record->height))) record.reset();
+    return record;
+}
+
+} // namespace SaveManager

@@ -1,0 +1,345 @@
+// Bringing a saved world back: the tiles, then the kingdoms, cities, creatures and buildings through the operations
+// that make new ones, then the links between them by their saved ids. Older saves are brought up to date on the way.
+// Whatever a file says is checked where it is used: an unknown tile becomes deep ocean, and an object that has no
+// place in this world is left out.
+#include "assets/AssetManager.h"
+#include "assets/buildings/BuildingLibrary.h"
+#include "assets/civilisation/Race.h"
+#include "assets/creatures/ActorStats.h"
+#include "assets/creatures/ActorTrait.h"
+#include "civilisation/buildings/Building.h"
+#include "civilisation/buildings/BuildingAnimationLoader.h"
+#include "civilisation/cities/City.h"
+#include "civilisation/kingdoms/KingdomManager.h"
+#include "creatures/Actor.h"
+#include "persistence/saves/SaveManager.h"
+#include "platform/core/Log.h"
+#include "world/MapBox.h"
+#include "world/processes/GreyGooLayer.h"
+#include "world/processes/LavaLayer.h"
+#include "world/tiles/TileTypeShortcut.h"
+#include "world/tiles/TileZone.h"
+#include "world/tiles/ZoneCalculator.h"
+
+#include <algorithm>
+
+namespace {
+
+// What each save version changed.
+constexpr int FIRST_TILE_TEXT_VERSION = 1;
+constexpr int LAST_FOUNDED_BY_BUILDING_VERSION = 6;
+constexpr int FIRST_WIDE_BLOCKS_VERSION = 7;
+constexpr int LAST_TRAITLESS_VERSION = 5;
+/// Before the wide blocks, a map block was 50 tiles a side in the tile text.
+constexpr int OLD_BLOCK_SIZE = 50;
+
+/// Looks a tile type up once for a run of equal names: the tile text is mostly long runs.
+class TileTypeCache {
+public:
+    /// Nothing for an unknown id.
+    const TileType* get(std::string_view pID) {
+        if (pID == "waterBomb") pID = "water_bomb";
+        if (pID != lastID) {
+            lastID = pID;
+            last = TileType::get(pID);
+        }
+        return last;
+    }
+
+private:
+    std::string lastID;
+    const TileType* last = nullptr;
+};
+
+void replaceAll(std::string& pText, std::string_view pOld, std::string_view pNew) {
+    for (size_t at = pText.find(pOld); at != std::string::npos; at = pText.find(pOld, at + pNew.size())) {
+        pText.replace(at, pOld.size(), pNew);
+    }
+}
+
+/// The type of a tile that is being loaded, and what follows from it.
+void setLoadedType(WorldTile& pTile, const TileType& pType) {
+    pTile.setTileType(pType);
+    if (pType.lava) world().lavaLayer->loadLavaTile(pTile);
+    if (&pType == TileType::get("grey_goo")) world().greyGooLayer->add(pTile);
+}
+
+void setLoadedFire(WorldTile& pTile) {
+    if (pTile.data.fire) return;
+    pTile.data.fire = true;
+    ++pTile.zone->tilesOnFire;
+}
+
+void setLoadedConway(WorldTile& pTile, ConwayType pType) {
+    pTile.data.conwayType = pType;
+    // TODO(ConwayLife::add): world().conwayLayer->add(pTile, pType == ConwayType::Eater ? "conway" : "conwayInverse");
+}
+
+void loadFirstVersionTiles(const std::vector<SavedTile>& pTiles) {
+    TileTypeCache types;
+    for (const SavedTile& saved : pTiles) {
+        WorldTile* tile = world().GetTile(saved.x, saved.y);
+        if (!tile) continue;
+        const TileType* type = types.get(saved.type);
+        setLoadedType(*tile, type ? *type : *TileTypeShortcut::deep_ocean);
+        tile->setHeight(saved.height);
+        tile->data.fire_stage = std::clamp(saved.fire_stage, 0, TileType::FIRE_STAGES);
+        if (saved.fire) setLoadedFire(*tile);
+        // These saves knew one kind of cell only.
+        if (saved.conwayType != ConwayType::None) setLoadedConway(*tile, ConwayType::Eater);
+    }
+}
+
+/// A world map block was once 50 tiles wide in the text: each old row goes to the start of its row today.
+std::vector<std::string_view> spreadOldRows(const std::vector<std::string_view>& pEntries) {
+    std::vector<std::string_view> spread(world().tilesList.size());
+    const size_t oldWidth = static_cast<size_t>(OLD_BLOCK_SIZE) * Config::ZONE_AMOUNT_X;
+    const size_t gap = static_cast<size_t>(MapBox::width) - oldWidth;
+    for (size_t j = 0; j < pEntries.size(); ++j) {
+        const size_t slot = j + gap * (j / oldWidth);
+        if (slot >= spread.size()) break;
+        spread[slot] = pEntries[j];
+    }
+    return spread;
+}
+
+std::vector<std::string_view> split(std::string_view pText, char pSeparator) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t end = pText.find(pSeparator, start);
+        parts.push_back(pText.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+void loadEmptyTile(WorldTile& pTile) {
+    setLoadedType(pTile, *TileTypeShortcut::deep_ocean);
+    pTile.setHeight(TileTypeShortcut::deep_ocean->heightMin);
+}
+
+/// An entry of an unknown type counts as no entry at all.
+void loadTile(WorldTile& pTile, std::string_view pEntry, TileTypeCache& pTypes) {
+    const std::vector<std::string_view> parts = split(pEntry, ':');
+    const std::string_view flags = parts.size() == 2 ? parts[1] : std::string_view();
+    const TileType* type = pTypes.get(parts[0]);
+    if (!type) return loadEmptyTile(pTile);
+    setLoadedType(pTile, *type);
+    pTile.setHeight(type->heightMin);
+    if (flags.find("fire") != std::string_view::npos) setLoadedFire(pTile);
+    if (flags.find("conv0") != std::string_view::npos) setLoadedConway(pTile, ConwayType::Eater);
+    if (flags.find("conv1") != std::string_view::npos) setLoadedConway(pTile, ConwayType::Creator);
+}
+
+TileZone* zoneOfTile(int pX, int pY) {
+    WorldTile* tile = world().GetTile(pX, pY);
+    return tile ? tile->zone : nullptr;
+}
+
+TileZone* findZoneViaBuilding(std::string_view pCityID, const std::vector<BuildingData>& pBuildings) {
+    for (const BuildingData& building : pBuildings) {
+        if (building.cityID == pCityID) return zoneOfTile(building.mainX, building.mainY);
+    }
+    return nullptr;
+}
+
+/// A city whose race is not a civilised one could never be run.
+const Race* cityRace(std::string& pRaceID) {
+    if (pRaceID == "ork") pRaceID = "orc";
+    const Race* race = AssetManager::raceLibrary.find(pRaceID);
+    return race && race->civilization ? race : nullptr;
+}
+
+void loadKingdoms(const SavedMap& pData) {
+    for (const KingdomData& saved : pData.kingdoms) {
+        // A second kingdom of the same id could never be found by it.
+        if (world().kingdoms->getKingdomByID(saved.id)) continue;
+        world().kingdoms->addKingdom(saved);
+    }
+}
+
+void loadCities(const SavedMap& pData) {
+    ZoneCalculator& zones = *world().zoneCalculator;
+    for (CityData saved : pData.cities) {
+        if (saved.zones.empty()) continue;
+        const Race* race = cityRace(saved.race);
+        TileZone* zone = pData.saveVersion <= LAST_FOUNDED_BY_BUILDING_VERSION
+                             ? findZoneViaBuilding(saved.cityID, pData.buildings)
+                             : zones.getZone(saved.zones[0].x, saved.zones[0].y);
+        // Land is never shared: a second claim on a zone would leave the first city without it.
+        if (!race || !zone || zone->city) continue;
+        City* city = world().buildNewCity(*zone, &saved, *race, /*pLoad=*/true);
+        if (!city || pData.saveVersion < FIRST_WIDE_BLOCKS_VERSION) continue;
+        for (size_t i = 1; i < saved.zones.size(); ++i) {
+            TileZone* more = zones.getZone(saved.zones[i].x, saved.zones[i].y);
+            if (more && !more->city) city->addZone(*more);
+        }
+    }
+}
+
+void loadActors(const SavedMap& pData) {
+    for (ActorData saved : pData.actors) {
+        WorldTile* tile = world().GetTile(saved.x, saved.y);
+        if (!tile) continue;
+        if (saved.status.gender == ActorGender::Unknown) {
+            saved.status.gender = Toolbox::randomBool() ? ActorGender::Male : ActorGender::Female;
+        }
+        Actor* actor = world().spawnAndLoadUnit(saved.status.statsID, saved, *tile);
+        if (!actor || pData.saveVersion > LAST_TRAITLESS_VERSION) continue;
+        for (const std::string& id : actor->stats->traits) {
+            if (const ActorTrait* trait = AssetManager::traits.find(id)) actor->addTrait(trait->kind);
+        }
+    }
+}
+
+/// Old saves kept a city's land only by where its buildings stood.
+void giveBuildingZonesToCities(const SavedMap& pData) {
+    for (const BuildingData& saved : pData.buildings) {
+        City* city = world().getCityByID(saved.cityID);
+        TileZone* zone = zoneOfTile(saved.mainX, saved.mainY);
+        if (city && zone && (!zone->city || zone->city == city)) city->addZone(*zone);
+    }
+}
+
+void loadBuildings(const SavedMap& pData) {
+    for (BuildingData saved : pData.buildings) {
+        replaceAll(saved.templateID, "ork", "orc");
+        if (BuildingLibrary::get(saved.templateID)) world().loadBuilding(saved);
+    }
+}
+
+void linkHomes() {
+    for (size_t i = 0; i < world().creaturesList.size(); ++i) {
+        Actor& actor = *world().creaturesList[i];
+        if (actor.data.homeBuildingID.empty()) continue;
+        Building* home = world().getBuildingByID(actor.data.homeBuildingID);
+        if (!home || home->isRuin()) continue;
+        actor.homeBuilding = home;
+        // TODO(Docks::addBoatToDock): if (actor.stats->isBoat && home->docks) home->docks->addBoatToDock(actor);
+        // TODO(UnitSpawner::setUnitFromHere): if (home->spawner) home->spawner->setUnitFromHere(actor);
+    }
+}
+
+void linkKingdomsAndLeaders(const SavedMap& pData) {
+    KingdomManager& kingdoms = *world().kingdoms;
+    for (Kingdom* kingdom : std::vector(kingdoms.list_civs)) kingdom->load();
+    for (size_t i = 0; i < world().citiesList.size(); ++i) world().citiesList[i]->loadLeader();
+    kingdoms.checkKingdoms();
+    kingdoms.diplomacyManager.load(pData.relations);
+    for (Kingdom* kingdom : std::vector(kingdoms.list)) {
+        if (!kingdom->hidden) kingdoms.checkHiddenAllies(*kingdom);
+    }
+}
+
+void boardPassengers() {
+    for (size_t i = 0; i < world().creaturesList.size(); ++i) {
+        Actor& actor = *world().creaturesList[i];
+        if (actor.data.transportID.empty()) continue;
+        // An id that names no boat leaves the passenger where it stands.
+        actor.data.transportID.clear();
+        // TODO(Actor::embarkInto): when getActorByID(transportID) is a boat, actor.embarkInto(boat), which also keeps
+        // transportID.
+    }
+}
+
+} // namespace
+
+namespace SaveManager {
+
+void loadData(const SavedMap& pData) {
+    Config::worldLoading = true;
+    world().setMapSize(pData.width, pData.height);
+    world().mapStats = pData.mapStats;
+    *world().worldLaws = pData.worldLaws;
+
+    if (pData.saveVersion < FIRST_TILE_TEXT_VERSION) {
+        loadFirstVersionTiles(pData.tiles);
+    } else {
+        loadTiles(pData.tileString, pData.saveVersion);
+    }
+    loadKingdoms(pData);
+    loadCities(pData);
+    loadActors(pData);
+    if (pData.saveVersion <= LAST_FOUNDED_BY_BUILDING_VERSION) giveBuildingZonesToCities(pData);
+    loadBuildings(pData);
+    linkHomes();
+    linkKingdomsAndLeaders(pData);
+    boardPassengers();
+    world().finishMakingWorld();
+}
+
+void loadTiles(std::string_view pText, int pSaveVersion) {
+    std::vector<std::string_view> entries = split(pText, ',');
+    if (pSaveVersion < FIRST_WIDE_BLOCKS_VERSION) entries = spreadOldRows(entries);
+    TileTypeCache types;
+    for (WorldTile& tile : world().tilesList) {
+        const size_t id = static_cast<size_t>(tile.data.tile_id);
+        if (id >= entries.size() || entries[id].empty()) {
+            loadEmptyTile(tile);
+        } else {
+            loadTile(tile, entries[id], types);
+        }
+    }
+}
+
+} // namespace SaveManager
+
+Building* MapBox::getBuildingByID(std::string_view pID) {
+    for (const auto& building : buildingsList) {
+        if (building->data.objectID == pID) return building.get();
+    }
+    return nullptr;
+}
+
+Actor* MapBox::getActorByID(std::string_view pID) {
+    for (const auto& actor : creaturesList) {
+        if (actor->data.actorID == pID) return actor.get();
+    }
+    return nullptr;
+}
+
+City* MapBox::getCityByID(std::string_view pID) {
+    for (const auto& city : citiesList) {
+        if (city->data.cityID == pID) return city.get();
+    }
+    return nullptr;
+}
+
+void MapBox::loadBuilding(const BuildingData& pData) {
+    WorldTile* tile = GetTile(pData.mainX, pData.mainY);
+    const BuildingAsset* buildingTemplate = BuildingLibrary::get(pData.templateID);
+    if (!tile || !buildingTemplate) return;
+    Building* building = addBuilding(*buildingTemplate, *tile, &pData);
+    if (pData.cityID.empty()) return;
+    if (City* city = getCityByID(pData.cityID)) city->addBuilding(*building);
+}
+
+Actor* MapBox::spawnAndLoadUnit(std::string_view pStatsID, const ActorData& pSaveData, WorldTile& pTile) {
+    // The creation takes over the saved status, bag and items.
+    Actor* actor = createNewUnit(pStatsID, &pTile, 0, &pSaveData);
+    if (!actor) return nullptr;
+    // TODO(Actor::reloadInventory): if (actor->stats->unit) actor->reloadInventory();
+    actor->loadFromSave();
+    actor->cancelEverything();
+    joinSavedCity(*actor, pSaveData.cityID);
+    if (actor->stats->isLivingBuilding) showSavedBuildingSprite(*actor, pSaveData.special);
+    return actor;
+}
+
+void MapBox::joinSavedCity(Actor& pActor, std::string_view pCityID) {
+    City* city = pCityID.empty() ? nullptr : getCityByID(pCityID);
+    if (!city) return;
+    if (!pActor.stats->isBoat) return city->addNewUnit(pActor);
+    // A boat serves its city without being one of its citizens.
+    pActor.setKingdom(city->kingdom);
+    // TODO(Boat::updateTexture): the boat takes the sprite set of its kingdom's race.
+    pActor.setCity(city, /*pSetJob=*/false);
+}
+
+void MapBox::showSavedBuildingSprite(Actor& pActor, std::string_view pSpriteName) {
+    if (const Sprite* sprite = BuildingAnimationLoader::getSprite(pSpriteName)) {
+        pActor.spriteRenderer.sprite = sprite;
+    } else {
+        Log::info("WTF {}", pSpriteName);
+    }
+}

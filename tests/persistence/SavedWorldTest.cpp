@@ -1,0 +1,338 @@
+#include "assets/AssetManager.h"
+#include "assets/creatures/ActorStats.h"
+#include "civilisation/buildings/Building.h"
+#include "civilisation/cities/City.h"
+#include "civilisation/kingdoms/KingdomManager.h"
+#include "creatures/Actor.h"
+#include "devtools/ConsistencyCheck.h"
+#include "devtools/WorldChecksum.h"
+#include "persistence/saves/SaveManager.h"
+#include "platform/core/Log.h"
+#include "platform/graphics/Image.h"
+#include "platform/storage/Encoding.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "render/layers/MapLayer.h"
+#include "support/TestWorld.h"
+#include "world/tiles/TileZone.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <set>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string runCommand(const std::string& pCommand) {
+    std::string output;
+    FILE* pipe = popen(pCommand.c_str(), "r");
+    char buffer[4096];
+    for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
+    pclose(pipe);
+    return output;
+}
+
+/// A record as another program might write it: keys left out, numbers in other forms.
+SavedMap loadJson(const std::string& pJson) {
+    std::optional<SavedMap> record = SaveManager::decodeJson(pJson);
+    EXPECT_TRUE(record) << pJson;
+    if (!record) return {};
+    record->worldLaws.check();
+    SaveManager::loadData(*record);
+    return *record;
+}
+
+/// Every id that a save can link by, with what names it.
+std::multiset<std::string> linksOf(const SavedMap& pMap) {
+    std::multiset<std::string> links;
+    for (const ActorData& actor : pMap.actors) {
+        links.insert("actor " + actor.status.actorID + " city " + actor.cityID + " home " +
+                     actor.status.homeBuildingID + " as " + std::to_string(static_cast<int>(actor.status.profession)) +
+                     " items " + std::to_string(actor.items.size()));
+    }
+    for (const CityData& city : pMap.cities) {
+        links.insert("city " + city.cityID + " of " + city.kingdomID + " led by " + city.leaderID + " zones " +
+                     std::to_string(city.zones.size()));
+    }
+    for (const BuildingData& building : pMap.buildings)
+        links.insert("building " + building.objectID + " " + building.cityID);
+    for (const KingdomData& kingdom : pMap.kingdoms) {
+        links.insert("kingdom " + kingdom.id + " king " + kingdom.kingID + " capital " + kingdom.capitalID);
+        for (const std::string& ally : kingdom.saved_allies) links.insert(kingdom.id + " ally " + ally);
+        for (const std::string& enemy : kingdom.saved_enemies) links.insert(kingdom.id + " enemy " + enemy);
+    }
+    return links;
+}
+
+class SavedWorld : public testing::Test {
+protected:
+    /// Citizens of two races on a small map, left to found cities and kingdoms.
+    void growWorld() {
+        TestWorld& map = grown.emplace("islands", "small", 3);
+        for (const char* species : {"unit_human", "unit_orc", "unit_elf", "sheep"}) {
+            for (int placed = 0; placed < 40;) {
+                WorldTile& tile = map.randomTile();
+                if (tile.Type().ground && world().createNewUnit(species, &tile)) ++placed;
+            }
+        }
+        map.frames(3000);
+    }
+
+    std::optional<TestWorld> grown;
+};
+
+} // namespace
+
+TEST_F(SavedWorld, SavingWhatWasLoadedKeepsEveryIdAndLinkAndTheWorldGoesOn) {
+    growWorld();
+    ASSERT_GE(world().citiesList.size(), 2u) << "the world did not grow far enough to test";
+    ASSERT_TRUE(SaveManager::saveSlot(1));
+    const SavedMap first = *SaveManager::readSlot(1);
+
+    ASSERT_TRUE(SaveManager::loadSlot(1));
+    EXPECT_FALSE(Config::worldLoading);
+    EXPECT_EQ(world().citiesList.size(), first.cities.size());
+    EXPECT_EQ(world().buildingsList.size(), first.buildings.size());
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
+    ASSERT_TRUE(SaveManager::saveSlot(2));
+    const SavedMap second = *SaveManager::readSlot(2);
+
+    EXPECT_EQ(linksOf(second), linksOf(first));
+    EXPECT_EQ(second.tileString, first.tileString);
+    EXPECT_EQ(Json::write(second.relations), Json::write(first.relations));
+    EXPECT_EQ(Json::write(second.mapStats), Json::write(first.mapStats));
+
+    grown->frames(600);
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
+    EXPECT_GT(world().creaturesList.size(), 0u);
+    EXPECT_GT(world().mapStats.month + 12 * world().mapStats.year, first.mapStats.month + 12 * first.mapStats.year);
+}
+
+TEST_F(SavedWorld, TheFileIsBase64OfAZlibStreamOfTheRecordAndThePreviewStandsOnItsBottomRow) {
+    TestWorld map("sand");
+    WorldTile& burning = map.tile(5, 0);
+    burning.data.fire = true;
+    ++burning.zone->tilesOnFire;
+    burning.data.conwayType = ConwayType::Eater;
+    map.tile(6, 0).data.conwayType = ConwayType::Creator;
+    map.paint("lava3", {0, 0, 1, 1});
+    map.frames(1);
+    ASSERT_TRUE(SaveManager::saveSlot(3));
+
+    const std::string path = SaveManager::getPath(3);
+    EXPECT_EQ(path, SaveManager::getSaveDirPath() + "save3/map.json");
+    const std::string compressed = runCommand("base64 -d '" + path + "'");
+    ASSERT_GE(compressed.size(), 2u);
+    // A zlib header for the highest level.
+    EXPECT_EQ(compressed.substr(0, 2), "\x78\xDA");
+    const std::optional<std::string> json = Zlib::decompress(compressed, size_t{64} << 20);
+    ASSERT_TRUE(json);
+    const SavedMap record = *SaveManager::readSlot(3);
+    EXPECT_EQ(*json, Json::write(record));
+    EXPECT_TRUE(json->starts_with(R"({"saveVersion":7,"width":2,"height":2,"mapStats":{"name":)"))
+        << json->substr(0, 80);
+    EXPECT_NE(json->find(R"("tiles":[],"cities":[],)"), std::string::npos);
+
+    EXPECT_TRUE(record.tileString.starts_with("lava3:,sand:,sand:,sand:,sand:,sand:fireconv0,sand:conv1,sand:,"));
+    EXPECT_TRUE(record.tileString.ends_with(",sand:"));
+
+    const std::optional<Image> preview = decodePng(*Files::read(SaveManager::getPngPath(3)));
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->width, 128);
+    const Color32 corner = world().worldLayer->pixel(map.tile(0, 0));
+    EXPECT_EQ(preview->at(0, 0), corner);
+    EXPECT_NE(preview->at(0, preview->height - 1), corner);
+}
+
+TEST_F(SavedWorld, TileTextEntriesLoadAsTheirTypesAndFlags) {
+    TestWorld map;
+    // Tile ids 0 to 6; every tile beyond the text is deep ocean.
+    loadJson(R"({"saveVersion":7,"width":2,"height":2,"tileString":)"
+             R"("sand:fireconv0,waterBomb:,soil:fire:x,nothing_like_it:fire,,grass:conv1,sand:"})");
+    const std::tuple<int, const char*, bool, ConwayType> cases[] = {
+        {0, "sand", true, ConwayType::Eater},
+        {1, "water_bomb", false, ConwayType::None},
+        {2, "soil", false, ConwayType::None},
+        {3, "deep_ocean", false, ConwayType::None},
+        {4, "deep_ocean", false, ConwayType::None},
+        {5, "grass", false, ConwayType::Creator},
+        {6, "sand", false, ConwayType::None},
+        {7, "deep_ocean", false, ConwayType::None},
+        {128 * 128 - 1, "deep_ocean", false, ConwayType::None}};
+    for (const auto& [id, type, fire, conway] : cases) {
+        const WorldTile& tile = world().tilesList[id];
+        EXPECT_EQ(tile.Type().name, type) << id;
+        EXPECT_EQ(tile.data.fire, fire) << id;
+        EXPECT_EQ(tile.data.conwayType, conway) << id;
+        EXPECT_EQ(tile.Height(), std::max(tile.Type().heightMin, 0)) << id;
+    }
+    // The burning tile is counted in its zone.
+    EXPECT_EQ(world().tilesList[0].zone->tilesOnFire, 1);
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
+    EXPECT_FALSE(Config::worldLoading);
+}
+
+TEST_F(SavedWorld, TheFirstSavesKeepEachTileAsARecord) {
+    TestWorld map;
+    loadJson(R"({"width":1,"height":1,"tileString":"sand:","tiles":[)"
+             R"({"type":"sand","height":999,"conwayType":1,"fire":true,"fire_stage":77,"tile_id":9,"x":3,"y":2},)"
+             R"({"type":"waterBomb","height":-4.5e1,"x":4,"y":2},{"type":"soil","x":5000,"y":2}]})");
+    EXPECT_EQ(MapBox::width, 64);
+    EXPECT_EQ(map.typeAt(0, 0), "deep_ocean") << "the tile text is not read from these saves";
+    const WorldTile& sand = map.tile(3, 2);
+    EXPECT_EQ(sand.Type().name, "sand");
+    EXPECT_EQ(sand.data.tile_id, 2 * 64 + 3);
+    EXPECT_EQ(sand.Height(), 255);
+    EXPECT_EQ(sand.data.fire_stage, TileType::FIRE_STAGES);
+    EXPECT_TRUE(sand.data.fire);
+    // Every kind of cell came back as an eater.
+    EXPECT_EQ(sand.data.conwayType, ConwayType::Eater);
+    EXPECT_EQ(map.typeAt(4, 2), "water_bomb");
+    EXPECT_EQ(map.tile(4, 2).Height(), 0);
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
+}
+
+TEST_F(SavedWorld, VersionSixRowsAndCitiesFoundedWhereTheirBuildingsStand) {
+    TestWorld map;
+    // Rows of fifty tiles a block: row 0 sand and row 1 soil, then the rest of the first 60 rows soil.
+    std::string tiles;
+    for (int j = 0; j < 50 * 60; ++j) tiles += (j < 50 ? "sand:," : "soil:,");
+    tiles.pop_back();
+    loadJson(R"({"saveVersion":6,"width":1,"height":1,"tileString":")" + tiles + R"(",)" +
+             R"("kingdoms":[{"id":"k1","name":"Orcland","raceID":"orc"}],)"
+             R"("cities":[{"cityID":"c1","kingdomID":"k1","race":"ork","zones":[{"x":7,"y":7}]}],)"
+             R"("buildings":[{"templateID":"temple_ork","cityID":"c1","mainX":10,"mainY":10,"objectID":"b1"},)"
+             R"({"templateID":"temple_ork","cityID":"c1","mainX":30,"mainY":30,"objectID":"b2"}]})");
+    EXPECT_EQ(map.typeAt(49, 0), "sand");
+    EXPECT_EQ(map.typeAt(50, 0), "deep_ocean");
+    EXPECT_EQ(map.typeAt(0, 1), "soil");
+    EXPECT_EQ(map.typeAt(49, 59), "soil");
+    EXPECT_EQ(map.typeAt(0, 60), "deep_ocean");
+
+    ASSERT_EQ(world().citiesList.size(), 1u);
+    const City& city = *world().citiesList[0];
+    EXPECT_EQ(city.data.race, "orc");
+    EXPECT_EQ(city.kingdom->id, "k1");
+    std::set<std::pair<int, int>> zones;
+    for (const TileZone* zone : city.zones) zones.insert({zone->x, zone->y});
+    EXPECT_EQ(zones, (std::set<std::pair<int, int>>{{1, 1}, {3, 3}}));
+    ASSERT_EQ(world().buildingsList.size(), 2u);
+    EXPECT_EQ(world().buildingsList[0]->stats->name, "temple_orc");
+    EXPECT_EQ(world().buildingsList[0]->city.get(), &city);
+}
+
+TEST_F(SavedWorld, VersionFiveCreaturesTakeTheirSpeciesTraits) {
+    TestWorld map("soil");
+    const ActorStats& sheep = *AssetManager::unitStats.get("sheep");
+    ASSERT_FALSE(sheep.traits.empty());
+    for (const int version : {5, 7}) {
+        loadJson(
+            R"({"saveVersion":)" + std::to_string(version) +
+            R"(,"width":1,"height":1,"actors":[{"x":3,"y":3,"status":{"statsID":"sheep","actorID":"a","gender":0}}]})");
+        ASSERT_EQ(world().creaturesList.size(), 1u);
+        const Actor& actor = *world().creaturesList[0];
+        EXPECT_EQ(actor.data.traits, version == 5 ? sheep.traits : std::vector<std::string>{}) << version;
+        EXPECT_NE(actor.data.gender, ActorGender::Unknown);
+    }
+}
+
+TEST_F(SavedWorld, ValuesThatFitNoWorldAreLeftOut) {
+    TestWorld map("soil");
+    loadJson(
+        R"({"saveVersion":7,"width":1,"height":1,)"
+        R"("kingdoms":[{"id":"k1","raceID":"human","colorID":99999}],)"
+        R"("cities":[{"cityID":"c1","kingdomID":"k1","race":"human","zones":[{"x":1,"y":1},{"x":80,"y":-3}]},)"
+        R"({"cityID":"c2","race":"sheep","zones":[{"x":3,"y":3}]},{"cityID":"c3","race":"nobody","zones":[{"x":4,"y":4}]},)"
+        R"({"cityID":"c4","race":"human","zones":[{"x":1,"y":1}]},{"cityID":"c5","race":"human","zones":[{"x":-1,"y":1}]}],)"
+        R"("actors":[{"x":10,"y":10,"cityID":"c1","status":{"statsID":"unit_human","actorID":"king","homeBuildingID":"none",)"
+        R"("transportID":"no_boat","head":-77,"gender":9,"profession":40}},)"
+        R"({"x":-1,"y":10,"status":{"statsID":"sheep"}},{"x":10,"y":640,"status":{"statsID":"sheep"}},)"
+        R"({"x":12,"y":12,"status":{"statsID":"no_such_species"}}],)"
+        R"("buildings":[{"templateID":"no_such_building","mainX":5,"mainY":5},{"templateID":"tree","mainX":64,"mainY":5},)"
+        R"({"templateID":"tree","mainX":20,"mainY":20,"frameID":1234567}]})");
+    ASSERT_EQ(world().citiesList.size(), 1u);
+    EXPECT_EQ(world().citiesList[0]->data.cityID, "c1");
+    EXPECT_EQ(world().citiesList[0]->zones.size(), 1u);
+    ASSERT_EQ(world().kingdoms->list_civs.size(), 1u);
+    EXPECT_GE(world().kingdoms->list_civs[0]->colorID, 0);
+    ASSERT_EQ(world().creaturesList.size(), 1u);
+    const Actor& actor = *world().creaturesList[0];
+    EXPECT_FALSE(actor.homeBuilding);
+    EXPECT_EQ(actor.data.transportID, "");
+    EXPECT_EQ(actor.city.get(), world().citiesList[0].get());
+    ASSERT_EQ(world().buildingsList.size(), 1u);
+    EXPECT_GE(world().buildingsList[0]->data.frameID, 0);
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
+    map.frames(60);
+}
+
+TEST_F(SavedWorld, ADamagedFileLeavesTheRunningWorldAsItWas) {
+    TestWorld map("sand");
+    map.frames(1);
+    const uint32_t before = worldChecksum();
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string good = SaveManager::encode(SavedMap{.saveVersion = 7, .width = 1, .height = 1});
+    const std::pair<const char*, std::string> cases[] = {
+        {"not Base64", "*** not a save ***"},
+        {"not zlib", Base64::encode("plain bytes")},
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"not JSON", Base64::encode(Zlib::compress(R"({"saveVersion":7,"width":)"))},
+        {"a list", Base64::encode(Zlib::compress("[1,2]"))},
+        {"too deep", Base64::encode(Zlib::compress(R"({"tiles":)" + deep + "}"))},
+        {"no width", Base64::encode(Zlib::compress(R"({"width":0})"))},
+        {"too high", Base64::encode(Zlib::compress(R"({"height":17})"))},
+    };
+    for (const auto& [label, text] : cases) {
+        ASSERT_TRUE(Files::write(SaveManager::getPath(4), text));
+        const int errors = Log::errorCount();
+        EXPECT_FALSE(SaveManager::loadSlot(4)) << label;
+        EXPECT_EQ(Log::errorCount(), errors + 1) << label;
+        EXPECT_FALSE(Config::worldLoading) << label;
+        EXPECT_EQ(worldChecksum(), before) << label;
+    }
+    EXPECT_FALSE(SaveManager::loadSlot(5)) << "an empty slot";
+    EXPECT_EQ(worldChecksum(), before);
+}
+
+TEST_F(SavedWorld, AFailedWriteLeavesTheEarlierSave) {
+    TestWorld map("sand");
+    ASSERT_TRUE(SaveManager::saveSlot(6));
+    const std::string earlier = Json::write(*SaveManager::readSlot(6));
+    map.paint("soil", {0, 0, 20, 20});
+    // The file is written beside itself first; nothing can be written where a folder stands.
+    ASSERT_TRUE(Files::createFolder(SaveManager::getPath(6) + ".tmp"));
+    const int errors = Log::errorCount();
+    EXPECT_FALSE(SaveManager::saveSlot(6));
+    EXPECT_GT(Log::errorCount(), errors);
+    EXPECT_EQ(Json::write(*SaveManager::readSlot(6)), earlier);
+    EXPECT_TRUE(SaveManager::loadSlot(6));
+    EXPECT_EQ(map.typeAt(0, 0), "sand");
+}
+
+TEST_F(SavedWorld, AProcessKilledWhileSavingLeavesTheEarlierSave) {
+    TestWorld map("islands", "small", 5);
+    ASSERT_TRUE(SaveManager::saveSlot(7));
+    const std::string earlier = Json::write(*SaveManager::readSlot(7));
+    const std::string partial = SaveManager::getPath(7) + ".tmp";
+
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        map.paint("soil", {0, 0, 50, 50});
+        for (;;) SaveManager::saveSlot(7);
+    }
+    // Killed in the middle of writing: once the half-written file is there.
+    for (int polls = 0; polls < 1000000 && !Files::exists(partial); ++polls) usleep(50);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+
+    const std::optional<SavedMap> after = SaveManager::readSlot(7);
+    ASSERT_TRUE(after);
+    // Either the earlier save, or a whole later one: never half of one.
+    if (Json::write(*after) != earlier) {
+        EXPECT_TRUE(after->tileString.starts_with("soil:"));
+    }
+    EXPECT_TRUE(SaveManager::loadSlot(7));
+}
