@@ -42,7 +42,9 @@ protected:
         frames(SLIDE_FRAMES);
     }
 
+    /// From the map, as the player gets there.
     void openSlot(int pSlot) {
+        ScrollWindow::hideAllEvent(false);
         WindowLibrary::get("saves")->clickShow();
         frames(SLIDE_FRAMES);
         click(fmt::format("slot_{}", pSlot));
@@ -106,16 +108,28 @@ TEST_F(SavesWindowTest, AnEmptySlotOffersASaveAndAFullOneItsWorld) {
               preview(*WindowLibrary::get("saves"), "slot_5").sprite);
 }
 
-TEST_F(SavesWindowTest, ADamagedPictureShowsABlankSlotAndAFailedSaveKeepsTheWindowOpen) {
+TEST_F(SavesWindowTest, DamageShowsAsSuchAndAFailedSaveKeepsTheWindowOpen) {
     Files::write(SaveManager::getPngPath(6), "\x89PNG\r\n\x1a\n and then nothing good");
     WindowLibrary::get("saves")->clickShow();
     frames(SLIDE_FRAMES);
     EXPECT_EQ(preview(*WindowLibrary::get("saves"), "slot_6").sprite,
               preview(*WindowLibrary::get("saves"), "slot_7").sprite);
 
+    // A save that cannot be read is said to be damaged, not taken for the slot looked at before.
+    Config::currentSlot = 9;
+    ASSERT_TRUE(SaveManager::saveSlot());
+    Files::write(SaveManager::getPath(10), "bm90IGEgd29ybGQ=");
+    openSlot(9);
+    const std::string name = value("slot_name");
+    openSlot(10);
+    EXPECT_TRUE(shows("slot_saved"));
+    EXPECT_EQ(value("slot_name"), LocalizedTextManager::getText("slot_damaged"));
+    EXPECT_NE(value("slot_name"), name);
+    EXPECT_EQ(value("slot_size"), "?");
+
     // A file where the slot's folder belongs: nothing can be written there.
     Files::write(SaveManager::getDirPath(8), "in the way");
-    click("slot_8");
+    openSlot(8);
     click("slot_save");
     EXPECT_TRUE(slotWindow().isOpen());
     EXPECT_TRUE(shows("slot_empty"));

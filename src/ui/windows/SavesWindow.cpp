@@ -36,19 +36,29 @@ const Sprite* blankSlot() {
     return Theme::icon("iconSaves");
 }
 
+Summary summaryOf(const SavedMap& pSaved) {
+    const MapStats& stats = pSaved.mapStats;
+    return {.name = stats.name,
+            .time = fmt::format("y:{}, m:{}", stats.year + 1, stats.month + 1),
+            .size = fmt::format("{}x{}", pSaved.width, pSaved.height),
+            .population = std::to_string(stats.population)};
+}
+
+/// Rather than what another slot held a moment ago.
+Summary damagedSummary() {
+    return {.name = LocalizedTextManager::getText("slot_damaged"), .time = "?", .size = "?", .population = "?"};
+}
+
 void showUp(ScrollWindow& pSlotWindow) {
     if (!Config::gameLoaded) return;
-    if (const std::optional<SavedMap> saved = SaveManager::readSlot()) {
-        const MapStats& stats = saved->mapStats;
-        summary = {.name = stats.name,
-                   .time = fmt::format("y:{}, m:{}", stats.year + 1, stats.month + 1),
-                   .size = fmt::format("{}x{}", saved->width, saved->height),
-                   .population = std::to_string(stats.population)};
-    }
+    const bool saved = SaveManager::slotExists();
+    std::optional<SavedMap> record;
+    if (saved) record = SaveManager::readSlot();
+    if (saved) summary = record ? summaryOf(*record) : damagedSummary();
+
     pSlotWindow.titleText.setKey("");
     pSlotWindow.titleText.setText(
-        SaveManager::slotExists() ? summary.name
-                                  : fmt::format("{} {}", LocalizedTextManager::getText("slot"), Config::currentSlot));
+        record ? summary.name : fmt::format("{} {}", LocalizedTextManager::getText("slot"), Config::currentSlot));
 }
 
 /// The window manager's part: which controls the current slot calls for.
