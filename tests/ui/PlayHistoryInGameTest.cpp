@@ -1,8 +1,12 @@
-#include "persistence/Achievements.h"
 #include "app/Game.h"
+#include "persistence/Achievements.h"
+#include "persistence/GameStats.h"
 #include "persistence/PlayerConfig.h"
+#include "platform/storage/Files.h"
 #include "ui/AchievementPopup.h"
 #include "ui/GameInterface.h"
+#include "ui/NameTip.h"
+#include "ui/SelectedPowerNameTip.h"
 #include "ui/localisation/LocalizedText.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "ui/windows/ScrollWindow.h"
@@ -17,9 +21,9 @@ namespace {
 constexpr int SLIDE_FRAMES = 30;
 constexpr int FRAMES_PER_SECOND = 60;
 
-class AchievementsTest : public testing::Test {
+class PlayHistoryInGame : public testing::Test {
 protected:
-    AchievementsTest() {
+    PlayHistoryInGame() {
         Config::customMapSizeDefault = "tiny";
         game.emplace();
         frames(SLIDE_FRAMES);
@@ -49,7 +53,7 @@ protected:
     std::optional<Game> game;
 };
 
-TEST_F(AchievementsTest, AHiddenOneKeepsItsDescriptionUntilItIsUnlocked) {
+TEST_F(PlayHistoryInGame, AHiddenOneKeepsItsDescriptionUntilItIsUnlocked) {
     const std::vector<std::string> lockedHidden{text("achievementMayday"), "???"};
     const std::vector<std::string> open{text("achievementMayday"), text("achievementMayday Description")};
     EXPECT_EQ(shownTexts("achievementMayday"), lockedHidden);
@@ -62,7 +66,7 @@ TEST_F(AchievementsTest, AHiddenOneKeepsItsDescriptionUntilItIsUnlocked) {
     EXPECT_LT(WindowLibrary::get("achievements")->find("achievementBurger")->alpha, 1);
 }
 
-TEST_F(AchievementsTest, ThePopupShowsANewFeatOnceAndGoesAway) {
+TEST_F(PlayHistoryInGame, ThePopupShowsANewFeatOnceAndGoesAway) {
     AchievementPopup& popup = *AchievementPopup::instance;
     const auto shownTitle = [&popup] { return static_cast<Label&>(*popup.children()[1]->children()[0]).text(); };
     EXPECT_FALSE(popup.isActive());
@@ -87,7 +91,7 @@ TEST_F(AchievementsTest, ThePopupShowsANewFeatOnceAndGoesAway) {
               (std::vector<std::string>{"achievementSacrifice", "achievementPrintHeart"}));
 }
 
-TEST_F(AchievementsTest, ThePopupsCloseButtonSendsItAwayAtOnce) {
+TEST_F(PlayHistoryInGame, ThePopupsCloseButtonSendsItAwayAtOnce) {
     AchievementPopup& popup = *AchievementPopup::instance;
     Achievements::unlock("achievementBurger");
     frames(FRAMES_PER_SECOND * 2);
@@ -97,6 +101,27 @@ TEST_F(AchievementsTest, ThePopupsCloseButtonSendsItAwayAtOnce) {
     Achievements::unlock("achievementMayday");
     frames(FRAMES_PER_SECOND * 2);
     EXPECT_TRUE(popup.isActive());
+}
+
+TEST_F(PlayHistoryInGame, AFailedStatisticsSaveKeepsTheEarlierFileAndIsToldOnce) {
+    GameStats::saveData();
+    const std::optional<std::string> earlier = Files::read(GameStats::dataPath());
+    ASSERT_TRUE(earlier);
+    // A folder where the new file is first written.
+    ASSERT_TRUE(Files::createFolder(GameStats::dataPath() + ".tmp/in the way"));
+    ++GameStats::data.treesGrown;
+    const Label& tip = gameInterface().centerTip.label;
+
+    GameStats::saveData();
+    EXPECT_EQ(Files::read(GameStats::dataPath()), earlier);
+    EXPECT_EQ(tip.text(), text("stats_save_failed"));
+    SelectedPowerNameTip::showNow("gamePaused", true, "center", 1);
+    GameStats::saveData();
+    EXPECT_EQ(tip.text(), text("gamePaused"));
+
+    Files::remove(GameStats::dataPath() + ".tmp");
+    GameStats::saveData();
+    EXPECT_NE(Files::read(GameStats::dataPath()), earlier);
 }
 
 } // namespace
