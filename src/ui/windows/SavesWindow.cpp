@@ -29,7 +29,7 @@ struct Summary {
     std::string population;
 };
 
-/// Only the current slot's save is ever summed up, and the texts stay as they were while the slot is empty.
+/// Only the current slot's save is ever summed up. An empty slot hides it, and leaves it as it was.
 Summary summary;
 
 const Sprite* blankSlot() {
@@ -51,10 +51,11 @@ Summary damagedSummary() {
 
 void showUp(ScrollWindow& pSlotWindow) {
     if (!Config::gameLoaded) return;
-    const bool saved = SaveManager::slotExists();
     std::optional<SavedMap> record;
-    if (saved) record = SaveManager::readSlot();
-    if (saved) summary = record ? summaryOf(*record) : damagedSummary();
+    if (SaveManager::slotExists()) {
+        record = SaveManager::readSlot();
+        summary = record ? summaryOf(*record) : damagedSummary();
+    }
 
     pSlotWindow.titleText.setKey("");
     pSlotWindow.titleText.setText(
