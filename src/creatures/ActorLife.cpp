@@ -165,7 +165,6 @@ void Actor::killHimself(bool pDestroy, AttackType pType, bool pCountDeath, bool 
 
 void Actor::die(AttackType pType, bool pCountDeath, bool pLaunchCallbacks) {
     data.alive = false;
-    leaveCounts();
     if (pLaunchCallbacks) {
         for (const BaseActionActor& callback : callbacks_on_death) callback(*this);
         // TODO(Actor::fireBloodExplosion): fireBloodExplosion();
@@ -173,6 +172,7 @@ void Actor::die(AttackType pType, bool pCountDeath, bool pLaunchCallbacks) {
     // TODO(MapBox::spawnLightning): if (haveTrait(Trait::energized) && pType != AttackType::None)
     // TODO(MapBox::spawnLightning):     world().spawnLightning(*currentTile, DEATH_LIGHTNING_RADIUS = 4);
     if (pCountDeath) countDeath(pType);
+    leaveCounts();
 
     lieDown();
     clearTasks();

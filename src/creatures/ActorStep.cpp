@@ -104,7 +104,7 @@ void Actor::updateBody(float pElapsed) {
 }
 
 void Actor::updatePose(float pElapsed) {
-    if (!world().isPaused()) updateShake();
+    updateShake();
     shakeTimer.update(pElapsed);
     if (forceVector != Vec3(0)) updateForce(pElapsed * FLIGHT_TIME_SCALE);
     updatePos();

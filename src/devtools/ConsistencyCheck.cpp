@@ -1,6 +1,7 @@
 #include "devtools/ConsistencyCheck.h"
 
 #include "assets/AssetManager.h"
+#include "assets/civilisation/Race.h"
 #include "civilisation/buildings/Building.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
@@ -46,6 +47,10 @@ std::string nameOf(const ActorStats& pSpecies) {
     return "species " + pSpecies.id;
 }
 
+std::string nameOf(const Race& pRace) {
+    return "race " + pRace.id;
+}
+
 std::string nameOf(const City& pCity) {
     return "city " + pCity.data.cityName;
 }
@@ -85,6 +90,7 @@ private:
     void checkBuilding(const Building& pBuilding);
     void checkCreature(const Actor& pActor);
     void checkSpecies(const ActorStats& pSpecies);
+    void checkRace(const Race& pRace);
     void checkCity(const City& pCity);
     void checkKingdom(const Kingdom& pKingdom);
 
@@ -104,6 +110,7 @@ std::vector<std::string> Checker::run() {
     for (const auto& building : world().buildingsList) checkBuilding(*building);
     for (const auto& actor : world().creaturesList) checkCreature(*actor);
     for (const ActorStats* species : AssetManager::unitStats.list) checkSpecies(*species);
+    for (const Race* race : AssetManager::raceLibrary.list) checkRace(*race);
     for (const auto& city : world().citiesList) checkCity(*city);
     for (const Kingdom* kingdom : world().kingdoms->list) checkKingdom(*kingdom);
     return found;
@@ -228,6 +235,14 @@ void Checker::checkSpecies(const ActorStats& pSpecies) {
     }
     require(pSpecies.currentAmount >= living && pSpecies.currentAmount <= living + bodies, pSpecies,
             "miscounts its creatures");
+}
+
+/// The partners of a creature are looked for among the living of its race.
+void Checker::checkRace(const Race& pRace) {
+    requireMembers(pRace, pRace.units, [&](const Actor& pActor) { return pActor.race == &pRace && pActor.isAlive(); });
+    const auto living = std::count_if(world().creaturesList.begin(), world().creaturesList.end(),
+                                      [&](const auto& pActor) { return pActor->race == &pRace && pActor->isAlive(); });
+    require(std::ssize(pRace.units) == living, pRace, "does not list all its living");
 }
 
 void Checker::checkCity(const City& pCity) {

@@ -87,16 +87,24 @@ at 560 345
 xdotool mousedown 1
 for x in $(seq 580 20 720); do at "$x" 345; done
 xdotool mouseup 1
-sleep 0.5
-shot drawn
-[ "$(changed before drawn $STROKE)" -gt 1000 ] || fail "the drag left the land as it was"
+# until_changed BEFORE AFTER LEAST X Y W H: takes AFTER until more than LEAST pixels of the rectangle differ from BEFORE,
+# for up to ten seconds, as a slow machine may draw the change some frames late.
+until_changed() {
+    local before=$1 after=$2 least=$3
+    shift 3
+    for _ in $(seq 20); do
+        sleep 0.5
+        shot "$after"
+        [ "$(changed "$before" "$after" "$@")" -le "$least" ] || return 0
+    done
+    return 1
+}
+until_changed before drawn 1000 $STROKE || fail "the drag left the land as it was"
 [ "$(changed before drawn $FAR_CORNER)" -lt $((FAR_CORNER_PIXELS / 3)) ] || fail "the drag moved the map, not the land"
 
 at 640 300
 xdotool click 4 sleep 0.2 click 4 sleep 0.2 click 4
-sleep 1.5
-shot zoomed
-[ "$(changed drawn zoomed $FAR_CORNER)" -gt $((FAR_CORNER_PIXELS / 2)) ] || fail "the wheel did not zoom"
+until_changed drawn zoomed $((FAR_CORNER_PIXELS / 2)) $FAR_CORNER || fail "the wheel did not zoom"
 
 kill -0 $game 2>/dev/null || fail "it ended by itself"
 wmctrl -i -c "$window"

@@ -1,12 +1,17 @@
 #include "assets/AssetManager.h"
 #include "assets/civilisation/Race.h"
+#include "civilisation/WorldLaws.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
 #include "creatures/items/ItemGenerator.h"
 #include "devtools/ConsistencyCheck.h"
 #include "devtools/WorldChecksum.h"
+#include "platform/core/Time.h"
+#include "platform/storage/Resources.h"
 #include "support/TestWorld.h"
+#include "world/Config.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,6 +147,121 @@ TEST_F(Body, LevelsComeOneAtATimeAndEndAtTen) {
     EXPECT_EQ(wolf.curStats.damage, atFirst.damage + 4);
 }
 
+TEST_F(Body, AttackSpeedSetsThePauseBetweenBlows) {
+    Actor& wolf = spawn("wolf");
+    wolf.data.traits.clear();
+    wolf.updateStats();
+    // The species is shared, so what the test changes it puts back.
+    auto& species = const_cast<ActorStats&>(*wolf.stats);
+    const float ownSpeed = species.baseStats.attackSpeed;
+    const float fromWeapon = wolf.curStats.attackSpeed - ownSpeed;
+
+    const struct {
+        float speed;
+        bool cursed;
+        float attackSpeed;
+        float seconds;
+    } cases[] = {{0, false, 0, 3},     {60, false, 60, 1.5f},         {100, false, 100, 1}, {-40, false, 0, 3},
+                 {450, false, 300, 0}, {101, true, 51, 249.0f / 151}, {-25, true, 0, 3}};
+    for (const auto& each : cases) {
+        species.baseStats.attackSpeed = each.speed - fromWeapon;
+        wolf.data.traits = each.cursed ? std::vector<std::string>{"cursed"} : std::vector<std::string>{};
+        wolf.updateStats();
+        EXPECT_FLOAT_EQ(wolf.curStats.attackSpeed, each.attackSpeed) << each.speed;
+        EXPECT_FLOAT_EQ(wolf.s_attackSpeed_seconds, each.seconds) << each.speed;
+    }
+    species.baseStats.attackSpeed = ownSpeed;
+}
+
+TEST_F(Body, ACitizenIsDrawnAsItsCalling) {
+    const struct {
+        UnitProfession profession;
+        ActorGender gender;
+        const char* sheet;
+    } cases[] = {
+        {UnitProfession::Unit, ActorGender::Male, "unit_male"},
+        {UnitProfession::Unit, ActorGender::Female, "unit_female"},
+        {UnitProfession::Baby, ActorGender::Male, "unit_child"},
+        {UnitProfession::King, ActorGender::Female, "unit_king"},
+        {UnitProfession::Leader, ActorGender::Male, "unit_leader"},
+        {UnitProfession::Warrior, ActorGender::Female, "unit_warrior"},
+    };
+    Actor& dwarf = spawn("unit_dwarf");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.sheet);
+        dwarf.data.gender = each.gender;
+        dwarf.setProfession(each.profession);
+        dwarf.setJob("unit");
+        dwarf.updateAnimation(/*pForce=*/true);
+        ASSERT_FALSE(dwarf.spriteAnimation.frames.empty());
+        EXPECT_EQ(dwarf.spriteAnimation.frames[0],
+                  Resources::sprite(fmt::format("actors/races/dwarf/{}/walk_0", each.sheet)));
+    }
+}
+
+TEST_F(Body, AFlashATurnAndAFallTakeTheirTime) {
+    Actor& wolf = spawn("wolf");
+    // Paused, the body still moves, but the wolf does not walk off and turn about by itself.
+    Config::paused = true;
+    const auto secondsUntil = [&](auto pDone) {
+        int frames = 0;
+        for (; !pDone() && frames < 500; ++frames) land.frames(1);
+        return static_cast<float>(frames) * Time::FIXED_STEP;
+    };
+
+    wolf.startColorEffect(Flash::Red);
+    EXPECT_EQ(wolf.spriteRenderer.flash, Flash::Red);
+    EXPECT_NEAR(secondsUntil([&] { return wolf.spriteRenderer.flash == Flash::None; }), 0.3f, 0.021f);
+    wolf.flip = true;
+    EXPECT_NEAR(secondsUntil([&] { return wolf.targetAngle.y == 180; }), 0.3f, 0.021f);
+
+    wolf.moveJumpOffset.y = 1;
+    wolf.killHimself();
+    land.frames(1);
+    for (int frame = 0; frame < 100 && std::abs(wolf.curAngle.z) < 45; ++frame) {
+        EXPECT_EQ(wolf.moveJumpOffset.y, 1) << "no sinking before it has toppled half way";
+        land.frames(1);
+    }
+    ASSERT_GE(std::abs(wolf.curAngle.z), 45);
+    EXPECT_LT(secondsUntil([&] { return wolf.moveJumpOffset.y == 0; }), 1);
+
+    auto& species = const_cast<ActorStats&>(*spawn("sheep").stats);
+    species.effectDamage = false;
+    Actor& sheep = *world().creaturesList.back();
+    sheep.startColorEffect(Flash::White);
+    EXPECT_EQ(sheep.spriteRenderer.flash, Flash::None);
+    species.effectDamage = true;
+    Config::paused = false;
+}
+
+TEST_F(Body, OldAgeComesOnlyToTheMortalAndOnlyUnderItsLaw) {
+    const struct {
+        const char* species;
+        bool immortal;
+        bool law;
+        bool dies;
+    } cases[] = {
+        {"sheep", false, true, true},
+        {"sheep", true, true, false},
+        {"sheep", false, false, false},
+        {"fairy", false, true, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.species);
+        world().worldLaws->world_law_old_age.boolVal = each.law;
+        Actor& creature = spawn(each.species);
+        creature.data.traits.clear();
+        if (each.immortal) creature.addTrait(Trait::immortal);
+        creature.updateStats();
+        creature.data.age = std::max(creature.stats->maxAge, 41);
+        for (int year = 0; year < 60 && creature.isAlive(); ++year) creature.updateAge();
+        EXPECT_EQ(!creature.isAlive(), each.dies);
+        if (!each.dies) {
+            EXPECT_EQ(creature.haveTrait(Trait::wise), creature.stats->maxAge != 0) << "after 60 years";
+        }
+    }
+}
+
 TEST_F(Body, MadnessChangesSidesUnlessTheMindIsStrong) {
     Actor& weak = spawn("sheep");
     Actor& strong = spawn("sheep");
@@ -165,6 +285,33 @@ TEST_F(Body, OnlyABetterItemIsTaken) {
     EXPECT_EQ(taker.equipment->weapon.data->material, "iron");
     EXPECT_FALSE(victim.equipment->weapon.data);
     EXPECT_TRUE(victim.equipment->helmet.data);
+}
+
+TEST_F(Body, ItemsAreKeptInSlotOrderAndAKillerTakesTheWeaponOnlyIfAllowed) {
+    Actor& human = spawn("unit_human");
+    equip(human, EquipmentType::Ring, "ring", "silver");
+    equip(human, EquipmentType::Helmet, "helmet", "iron");
+    std::vector<EquipmentType> saved;
+    for (const ItemData& item : human.equipment->getDataForSave()) saved.push_back(item.type);
+    EXPECT_EQ(saved, (std::vector{EquipmentType::Helmet, EquipmentType::Ring}));
+
+    ActorEquipment loaded;
+    loaded.load({{.id = "armor", .material = "copper", .type = EquipmentType::Armor},
+                 {.id = "armor", .material = "iron", .type = EquipmentType::Armor}});
+    EXPECT_EQ(loaded.armor.data->material, "iron") << "the later of two";
+
+    Actor& victim = spawn("unit_orc");
+    equip(victim, EquipmentType::Weapon, "sword", "iron");
+    equip(victim, EquipmentType::Boots, "boots", "iron");
+    human.takeItems(victim, false);
+    EXPECT_FALSE(human.equipment->weapon.data);
+    EXPECT_TRUE(victim.equipment->weapon.data);
+    EXPECT_EQ(human.equipment->boots.data->material, "iron");
+
+    Actor& wolf = spawn("wolf");
+    wolf.takeItems(victim, true);
+    human.takeItems(wolf, true);
+    EXPECT_TRUE(victim.equipment->weapon.data) << "a wolf takes nothing";
 }
 
 TEST_F(Body, OnlyARarePrefixBringsASuffix) {

@@ -1,5 +1,11 @@
+#include "assets/AssetManager.h"
+#include "assets/ProjectileAsset.h"
 #include "civilisation/kingdoms/Kingdom.h"
+#include "powers/effects/Projectile.h"
+#include "powers/effects/StackEffects.h"
 #include "support/WildsTest.h"
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -80,6 +86,36 @@ TEST_F(Combat, AKillFeedsAndPromotesTheKiller) {
     EXPECT_TRUE(wolf.haveTrait(Trait::veteran));
 }
 
+TEST_F(Combat, AKillerTakesTheItemsOfTheDeadUnlessItIsUndeadTheyWereInfectedOrItIsGone) {
+    const struct {
+        const char* killer;
+        bool infected;
+        bool killerGoesToo;
+        int kills;
+        bool taken;
+    } cases[] = {
+        {"unit_human", false, false, 1, true},
+        {"zombie", false, false, 1, false},
+        {"unit_human", true, false, 1, false},
+        {"unit_human", false, true, 0, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{}{}{}", each.killer, each.infected ? ", infected" : "",
+                                 each.killerGoesToo ? ", taken along" : ""));
+        Actor& killer = spawn(each.killer, 20, 20);
+        Actor& orc = spawn("unit_orc", 21, 20);
+        orc.equipment->helmet.data = ItemData{.id = "helmet", .material = "iron", .type = EquipmentType::Helmet};
+        if (each.infected) orc.addTrait(Trait::infected);
+        if (each.killerGoesToo) orc.callbacks_on_death.emplace_back([&](Actor&) { world().destroyActor(killer); });
+        orc.getHit(1000, false, AttackType::Other, &killer, false);
+
+        EXPECT_FALSE(orc.isAlive());
+        EXPECT_EQ(killer.data.kills, each.kills);
+        EXPECT_EQ(orc.equipment->helmet.data.has_value(), !each.taken);
+        EXPECT_EQ(killer.equipment->helmet.data.has_value(), each.taken);
+    }
+}
+
 TEST_F(Combat, TheSearchTakesTheNearestEnemyThatItCanGetAt) {
     map.paint("deep_ocean", {21, 20, 1, 1});
     map.settle();
@@ -97,12 +133,80 @@ TEST_F(Combat, TheSearchTakesTheNearestEnemyThatItCanGetAt) {
     EXPECT_EQ(human.attackTarget.get(), &nearest);
 }
 
+TEST_F(Combat, EachFightsInItsOwnElement) {
+    map.paint("deep_ocean", {30, 10, 20, 20});
+    map.settle();
+    Actor& human = spawn("unit_human", 20, 20);
+    Actor& snowman = spawn("snowman", 20, 22);
+    Actor& piranha = spawn("piranha", 40, 20);
+    Actor& walker = spawn("unit_orc", 24, 20);
+    Actor& flier = spawn("unit_orc", 24, 22);
+    flier.flying = true;
+    Actor& swimmer = spawn("unit_orc", 42, 20);
+
+    const struct {
+        Actor& attacker;
+        Actor& target;
+        bool may;
+    } cases[] = {
+        {human, walker, true},  {human, flier, false},    {human, swimmer, false},  {snowman, walker, true},
+        {snowman, flier, true}, {snowman, swimmer, true}, {piranha, walker, false}, {piranha, swimmer, true},
+    };
+    for (const auto& [attacker, target, may] : cases) {
+        EXPECT_EQ(attacker.canAttackTarget(target), may)
+            << attacker.stats->id << " at " << target.currentTile->pos().x << ", " << target.currentTile->pos().y;
+    }
+
+    walker.setCurrentTilePosition(map.tile(21, 20));
+    snowman.setCurrentTilePosition(map.tile(21, 21));
+    ASSERT_TRUE(human.tryToAttack(walker));
+    human.attackTimer = 0;
+    walker.zPosition.y = 1;
+    EXPECT_FALSE(human.tryToAttack(walker)) << "not a blow at one off the ground";
+    EXPECT_TRUE(snowman.tryToAttack(walker));
+}
+
 TEST_F(Combat, AnEnemyThatVanishesIsForgotten) {
     Actor& human = spawn("unit_human", 20, 20);
     Actor& orc = spawn("unit_orc", 28, 20);
     ASSERT_TRUE(runUntil(2, [&] { return human.attackTarget && human.is_moving; }));
     orc.killHimself(true);
     EXPECT_TRUE(runUntil(10, [&] { return human.currentTask && !human.attackTarget; }));
+}
+
+TEST_F(Combat, AFightIsTakenUpOnlyAgainstAnEnemyThatCanBeReached) {
+    map.paint("deep_ocean", {30, 10, 10, 20});
+    map.settle();
+    Actor& human = spawn("unit_human", 20, 20);
+    Actor& friendly = spawn("unit_human", 24, 20);
+    Actor& stateless = spawn("unit_orc", 24, 22);
+    stateless.setKingdom(nullptr);
+    Actor& dead = spawn("unit_orc", 24, 24);
+    dead.killHimself();
+    Actor& swimmer = spawn("unit_orc", 34, 20);
+    Actor& foe = spawn("unit_orc", 26, 20);
+
+    const struct {
+        const char* story;
+        Actor* target;
+        ExecuteEvent answer;
+        bool ignored;
+    } cases[] = {
+        {"nobody", nullptr, ExecuteEvent::False, false},
+        {"a friend", &friendly, ExecuteEvent::False, false},
+        {"one of no kingdom", &stateless, ExecuteEvent::False, false},
+        {"a body", &dead, ExecuteEvent::False, true},
+        {"one out at sea", &swimmer, ExecuteEvent::False, true},
+        {"a foe on the same ground", &foe, ExecuteEvent::True, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.story);
+        human.targetsToIgnore.clear();
+        EXPECT_EQ(human.fight(each.target), each.answer);
+        EXPECT_EQ(human.targetsToIgnore.size(), each.ignored ? 1u : 0u);
+    }
+    EXPECT_TRUE(human.isUsingPath()) << "off after the foe";
+    EXPECT_EQ(human.commands.size(), 1u) << "and on again at the next decision";
 }
 
 TEST_F(Combat, ArchersWoundFromAfar) {
@@ -113,6 +217,32 @@ TEST_F(Combat, ArchersWoundFromAfar) {
         wolf.makeWait(1);
         return wolf.data.health < wolf.curStats.health;
     }));
+}
+
+TEST_F(Combat, AShotAtTheGroundStrikesOnlyWhereItLands) {
+    StackEffects& effects = *world().stackEffects;
+    const ProjectileAsset& snowball = *AssetManager::projectiles.get("snowball");
+    const auto flyOut = [&] {
+        for (int step = 0; step < 1000 && !effects.get("projectile").active.empty(); ++step) {
+            effects.update(Time::FIXED_STEP);
+        }
+    };
+    // A flight at a flier leaves its point of meeting behind, here above (20, 10).
+    effects.startProjectile({10, 10, 0}, {20, 10, 0}, snowball, 10);
+    flyOut();
+
+    Actor& snowman = spawn("snowman", 4, 4);
+    Actor& wolf = spawn("wolf", 20, 20);
+    Projectile& shot = effects.startProjectile({10, 20, 0}, {30, 20, 0}, snowball);
+    shot.byUnit = snowman;
+    flyOut();
+    EXPECT_EQ(wolf.data.health, wolf.curStats.health) << "passed over, half way";
+
+    Projectile& still = effects.startProjectile({20, 20, 0}, {20, 20, 0}, snowball);
+    still.byUnit = snowman;
+    effects.update(Time::FIXED_STEP);
+    EXPECT_TRUE(still.isKilled()) << "no way to go is there at once";
+    EXPECT_LT(wolf.data.health, wolf.curStats.health);
 }
 
 TEST_F(Combat, ObjectsAreFoundInTheChunksBesideButNotAcrossACorner) {

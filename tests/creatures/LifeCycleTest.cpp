@@ -1,12 +1,53 @@
+#include "assets/AssetManager.h"
 #include "civilisation/buildings/components/Beehive.h"
 #include "civilisation/buildings/components/UnitSpawner.h"
+#include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/components/Baby.h"
+#include "creatures/components/Bee.h"
+#include "devtools/ConsistencyCheck.h"
 #include "persistence/GameStats.h"
 #include "support/WildsTest.h"
+#include "world/ListExtensions.h"
 
 namespace {
 
 using LifeCycle = WildsTest;
+
+TEST_F(LifeCycle, ABodyRisesOnceAndLeavesItsPeaceAndItsDragonFireBehind) {
+    Actor& sheep = spawn("sheep", 20, 20);
+    sheep.data.age = 7;
+    sheep.data.kills = 3;
+    sheep.data.children = 2;
+    sheep.data.favorite = true;
+    sheep.data.traits = {"peaceful", "wise"};
+    sheep.killHimself();
+    world().turnIntoZombie(sheep);
+    world().turnIntoZombie(sheep);
+    ASSERT_EQ(world().creaturesList.size(), 2u);
+    const Actor& zombie = *world().creaturesList.back();
+    EXPECT_EQ(zombie.stats->id, "zombie");
+    EXPECT_EQ(std::tuple(zombie.data.age, zombie.data.kills, zombie.data.children, zombie.data.favorite),
+              std::tuple(7, 3, 2, true));
+    EXPECT_TRUE(zombie.haveTrait(Trait::wise));
+    EXPECT_FALSE(zombie.haveTrait(Trait::peaceful));
+    EXPECT_FALSE(sheep.spriteRenderer.enabled);
+
+    Actor& dragon = spawn("dragon", 32, 32);
+    dragon.killHimself();
+    world().turnIntoZombie(dragon);
+    const Actor& undead = *world().creaturesList.back();
+    EXPECT_EQ(undead.stats->id, "zombie_dragon");
+    for (const char* fire : {"fire_blood", "fire_proof"}) EXPECT_FALSE(listContains(undead.data.traits, fire)) << fire;
+
+    ActorStats& wolves = *AssetManager::unitStats.get("wolf");
+    const std::string form = std::exchange(wolves.zombieID, "zombie_unicorn");
+    Actor& wolf = spawn("wolf", 40, 40);
+    wolf.killHimself();
+    world().turnIntoZombie(wolf);
+    wolves.zombieID = form;
+    EXPECT_EQ(world().creaturesList.back().get(), &wolf) << "no form to rise in";
+    EXPECT_TRUE(wolf.spriteRenderer.enabled);
+}
 
 TEST_F(LifeCycle, AHunterChoosesTheNearestPreyThatSuitsIt) {
     Actor& bear = spawn("bear", 20, 20);
@@ -36,6 +77,58 @@ TEST_F(LifeCycle, AnIslandHoldsOnlySoManyOfAKind) {
 
     spawn("sheep", 22, 20);
     EXPECT_FALSE(ewe.checkSexyTime()) << "three regions hold five";
+}
+
+TEST_F(LifeCycle, APartnerIsTheNearestFreeOneOnTheIslandWithinFiftyTiles) {
+    map.paint("deep_ocean", {0, 100, 128, 4});
+    map.settle();
+    Actor& ewe = spawn("sheep", 20, 20);
+    spawn("sheep", 70, 25);
+    EXPECT_EQ(world().findPartner(ewe), nullptr);
+    const Actor& atFifty = spawn("sheep", 70, 20);
+    EXPECT_EQ(world().findPartner(ewe), &atFifty);
+
+    spawn("sheep", 20, 110);
+    Actor& resting = spawn("sheep", 21, 20);
+    resting.restAfterSex();
+    resting.timerReproduction.update(Time::FIXED_STEP);
+    const Actor& first = spawn("sheep", 25, 20);
+    spawn("sheep", 15, 20);
+    EXPECT_EQ(world().findPartner(ewe), &first) << "of two as near, the first of the race";
+    EXPECT_EQ(world().findPartner(resting), &ewe);
+}
+
+TEST_F(LifeCycle, PeaceWithMonstersEndsOnlyTheFightsThatInvolveThem) {
+    Actor& zombie = spawn("zombie", 20, 20);
+    Actor& sheep = spawn("sheep", 22, 20);
+    Actor& human = spawn("unit_human", 40, 40);
+    Actor& orc = spawn("unit_orc", 42, 40);
+    Actor& wolf = spawn("wolf", 60, 60);
+    ASSERT_TRUE(zombie.kingdom->monsters);
+    zombie.attackTarget = sheep;
+    sheep.attackTarget = zombie;
+    human.attackTarget = orc;
+    wolf.attackTarget = spawn("sheep", 62, 60);
+    wolf.attackTarget->asActor()->killHimself(true);
+
+    world().stopAttacksFor(true);
+    EXPECT_FALSE(zombie.attackTarget);
+    EXPECT_FALSE(sheep.attackTarget);
+    EXPECT_EQ(human.attackTarget.get(), &orc);
+    world().stopAttacksFor(false);
+    EXPECT_FALSE(human.attackTarget);
+}
+
+TEST_F(LifeCycle, TheCheckOfTheWorldKnowsARaceThatListsTheDeadOrMissesTheLiving) {
+    Actor& sheep = spawn("sheep", 20, 20);
+    std::vector<Actor*>& flock = sheep.race->units;
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
+    flock.clear();
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{"race sheep does not list all its living"});
+    flock = {&sheep};
+    sheep.data.alive = false;
+    EXPECT_THAT(ConsistencyCheck::violations(), testing::Contains(testing::HasSubstr("lists what is not its own")));
+    sheep.data.alive = true;
 }
 
 TEST_F(LifeCycle, ALambIsBornTinyAndGrows) {
@@ -88,6 +181,19 @@ TEST_F(LifeCycle, AChildGrowsUpAsItselfButNoLongerPeaceful) {
     EXPECT_EQ(GameStats::data.creaturesBorn, born);
 }
 
+TEST_F(LifeCycle, AChildWithNoAdultToBecomeStaysAChild) {
+    ActorStats& species = *AssetManager::unitStats.get("baby_orc");
+    const std::string adult = std::exchange(species.growIntoID, "orc_giant");
+    const Handle<Actor> child = spawn("baby_orc", 20, 20);
+    child->getComponent<Baby>()->timerGrow = 1;
+    runFor(2);
+    species.growIntoID = adult;
+
+    ASSERT_TRUE(child && child->isAlive());
+    EXPECT_EQ(world().creaturesList.size(), 1u);
+    EXPECT_GT(child->getComponent<Baby>()->timerGrow, 100);
+}
+
 TEST_F(LifeCycle, AHiveKeepsFiveBeesThatBringHoneyAndOutliveIt) {
     map.paint("grass_flowers", {16, 16, 16, 16});
     map.settle();
@@ -104,11 +210,37 @@ TEST_F(LifeCycle, AHiveKeepsFiveBeesThatBringHoneyAndOutliveIt) {
     all("bee").at(0)->killHimself();
 }
 
-TEST_F(LifeCycle, ABeeWithoutAHiveEndsAsAFlower) {
+TEST_F(LifeCycle, ABeeWithoutAHiveEndsAsAFlowerWhereOneCanGrow) {
     spawn("bee", 20, 20);
     runFor(1);
     EXPECT_TRUE(world().creaturesList.empty());
     EXPECT_EQ(map.typeAt(20, 20), "grass_flowers");
+
+    map.paint("sand", {0, 0, 128, 128});
+    map.settle();
+    const Handle<Actor> bee = spawn("bee", 60, 60);
+    runFor(5);
+    ASSERT_TRUE(bee && bee->isAlive()) << "nowhere yet for its flower";
+    map.paint("grass", {0, 0, 128, 128});
+    map.settle();
+    EXPECT_TRUE(runUntil(5, [&] { return !bee; }));
+}
+
+TEST_F(LifeCycle, ABeeFullOfPollenFliesHomeFirst) {
+    Building& hive = place("beehive", 20, 20);
+    Actor& bee = spawn("bee", 50, 50);
+    bee.setHomeBuilding(&hive);
+    Bee& round = *bee.getComponent<Bee>();
+    round.pollen = 3;
+    round.state = BeeState::Moving;
+    round.updateBee();
+    EXPECT_EQ(bee.pathTarget, hive.currentTile);
+    EXPECT_EQ(round.pollen, 3);
+
+    bee.setCurrentTilePosition(*hive.currentTile);
+    round.updateBee();
+    EXPECT_EQ(round.pollen, 0);
+    EXPECT_EQ(hive.getComponent<Beehive>()->honey, 1);
 }
 
 TEST_F(LifeCycle, ThePlagueSpreadsOnlyToThoseNearBy) {

@@ -4,6 +4,7 @@
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/tasks/ActorTool.h"
 #include "support/WildsTest.h"
+#include "world/regions/IslandsCalculator.h"
 #include "world/tiles/TileZone.h"
 
 namespace {
@@ -53,6 +54,77 @@ TEST_F(Tasks, EveryStepCopesWithNoCityNoTargetAndNoIsland) {
             }
         }
     }
+}
+
+TEST_F(Tasks, TheTasksOfTheWildDoWhatTheirStepsSay) {
+    map.paint("deep_ocean", {96, 96, 16, 16});
+    map.settle();
+    const auto begin = [](Actor& pActor, std::string_view pTask) {
+        pActor.setTask(*ActorTask::get(pTask));
+        pActor.updateTasks();
+        return pActor.currentTask ? pActor.currentTask->name : "";
+    };
+
+    Actor& ram = spawn("sheep", 20, 20);
+    EXPECT_EQ(begin(ram, "null"), "");
+
+    EXPECT_EQ(begin(ram, "wait"), "wait");
+    EXPECT_EQ(ram.currentState, ActorState::Wait);
+    EXPECT_GE(ram.timer_action, 1);
+    EXPECT_LE(ram.timer_action, 4);
+    ram.updateTasks();
+    EXPECT_EQ(ram.currentTask, nullptr) << "one step, and the call that finishes it";
+
+    EXPECT_EQ(begin(ram, "random_move"), "random_move");
+    ASSERT_TRUE(ram.pathTarget);
+    EXPECT_TRUE(ram.pathTarget->isSameIsland(*ram.currentTile));
+    ram.updateTasks();
+    EXPECT_GE(ram.timer_action, 2);
+    EXPECT_LE(ram.timer_action, 4);
+
+    Actor& lamb = spawn("sheep", 50, 20);
+    world().islandsCalculator->recalcActors();
+    EXPECT_EQ(begin(lamb, "follow_same_race"), "follow_same_race");
+    ASSERT_TRUE(lamb.tileTarget);
+    const float herd = 5 * std::sqrt(2.0f);
+    EXPECT_TRUE(Toolbox::DistTile(*lamb.tileTarget, *ram.currentTile) <= herd ||
+                Toolbox::DistTile(*lamb.tileTarget, *lamb.currentTile) <= herd)
+        << "near its elder, or else near itself";
+
+    EXPECT_EQ(begin(ram, "check_reproduction"), "sexy_time");
+    EXPECT_EQ(ram.actorTarget.get(), &lamb);
+
+    Actor& wolf = spawn("wolf", 24, 24);
+    EXPECT_EQ(begin(wolf, "hunting_attack"), "hunting_attack");
+    EXPECT_EQ(wolf.actorTarget.get(), &ram);
+
+    Actor& fish = spawn("piranha", 104, 104);
+    EXPECT_EQ(begin(fish, "random_swim"), "random_swim");
+    ASSERT_TRUE(fish.is_moving);
+    EXPECT_TRUE(fish.nextStepTile->Type().liquid);
+
+    Actor& human = spawn("unit_human", 60, 60);
+    EXPECT_EQ(begin(human, "check_unit_action"), "check_unit_action");
+    EXPECT_EQ(human.commands.size(), 1u);
+}
+
+TEST_F(Tasks, ACommandIsCarriedOutAtOnceOrWaitsItsTurn) {
+    Actor& human = spawn("unit_human", 20, 20);
+    WorldTile& there = map.tile(30, 20);
+    EXPECT_EQ(CommandMan::newCommandMove(human, &there, false), ExecuteEvent::Continue);
+    EXPECT_EQ(human.pathTarget, nullptr);
+    EXPECT_EQ(CommandMan::newCommandMove(human, nullptr, true), ExecuteEvent::False);
+    EXPECT_EQ(CommandMan::newCommandMove(human, &there, true), ExecuteEvent::True);
+    EXPECT_EQ(human.pathTarget, &there);
+    EXPECT_EQ(human.commands.size(), 1u);
+
+    human.cancelEverything();
+    Actor& orc = spawn("unit_orc", 22, 20);
+    EXPECT_EQ(CommandMan::newCommandFight(human, orc, false), ExecuteEvent::Continue);
+    orc.killHimself(true);
+    map.frames(1);
+    EXPECT_TRUE(human.commands.empty());
+    EXPECT_FALSE(human.attackTarget);
 }
 
 TEST_F(Tasks, AHungryAnimalTriesItsFoodsInTurn) {
@@ -130,6 +202,31 @@ TEST_F(Tasks, TwoWoodcuttersDoNotGoToOneTree) {
     EXPECT_EQ(ActorTool::findNewBuildingTarget(worker, ActorTarget::Trees), &tree);
     spawn("unit_human", 60, 60).goToBuilding(tree);
     EXPECT_EQ(ActorTool::findNewBuildingTarget(worker, ActorTarget::Trees), nullptr);
+}
+
+TEST_F(Tasks, ACreatureGoesOnlyIntoAFinishedHouseThatItCanWalkTo) {
+    map.paint("deep_ocean", {66, 0, 4, 128});
+    map.settle();
+    Actor& worker = founder();
+    City& city = *worker.city;
+    const auto houseFor = [&] { return ActorTool::findNewBuildingTarget(worker, ActorTarget::RandomHouseBuilding); };
+    ASSERT_EQ(houseFor(), nullptr);
+
+    Building& across = place("house_human", 74, 60);
+    Building& site = place("house_human", 56, 56);
+    Building& ruin = place("house_human", 52, 64);
+    Building& mine = place("mine", 56, 64);
+    for (Building* building : {&across, &site, &ruin, &mine}) {
+        city.addBuilding(*building);
+        building->data.underConstruction = building == &site;
+    }
+    ruin.data.alive = false;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(houseFor(), nullptr);
+
+    Building& home = place("house_human", 52, 56);
+    city.addBuilding(home);
+    home.data.underConstruction = false;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(houseFor(), &home);
 }
 
 TEST_F(Tasks, FarmersPloughBesideAFieldSowAndReapWhatIsRipe) {

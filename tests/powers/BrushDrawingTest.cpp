@@ -138,3 +138,15 @@ TEST(BrushDrawing, EachToolTakesOnlyItsOwnKindOfBuilding) {
         EXPECT_EQ(taken, each.takes) << each.power << " on " << each.building;
     }
 }
+
+TEST(BrushDrawing, OnlyADrawingWithoutAnEffectOfItsOwnDropsPixels) {
+    TestWorld test("soil");
+    // A press drops its first pixel for sure, so the flag tells whether the drawing dropped anything.
+    world().firstClick = true;
+    world().drawWithBrush({20, 20}, Brush::get(3), 0, BrushEffect::Napalm, nullptr, &power("napalmBomb"));
+    EXPECT_TRUE(world().firstClick);
+    EXPECT_TRUE(test.tile(20, 20).data.fire);
+
+    world().drawWithBrush({20, 20}, Brush::get(3), 1, BrushEffect::None, nullptr, &power("napalmBomb"));
+    EXPECT_FALSE(world().firstClick);
+}

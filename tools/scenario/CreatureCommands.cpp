@@ -3,6 +3,7 @@
 #include "world/MapBox.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -32,9 +33,18 @@ void populate(Scenario&, Arguments& pArguments) {
     for (int i = 0; i < count; ++i) create(species, Toolbox::getRandom(ground));
 }
 
+/// The world's counts of deaths, all and by cause, as in "deaths.eaten".
+ReportValue deaths(Scenario&) {
+    const MapStats& counts = world().mapStats;
+    return {{"all", counts.deaths},         {"age", counts.deaths_age},       {"hunger", counts.deaths_hunger},
+            {"eaten", counts.deaths_eaten}, {"plague", counts.deaths_plague}, {"other", counts.deaths_other}};
+}
+
 const Table<Command> COMMANDS{
     {"spawn", "SPECIES X Y [COUNT]", spawn},
     {"populate", "SPECIES COUNT", populate},
 };
+
+const Table<ReportField> FIELDS{{"deaths", deaths, /*reported=*/false}};
 
 } // namespace

@@ -24,7 +24,9 @@ std::string toLine(const ReportValue& pValue) {
 
 void report(Scenario& pScenario, Arguments&) {
     std::vector<const ReportField*> ordered;
-    for (const ReportField& field : Table<ReportField>::all()) ordered.push_back(&field);
+    for (const ReportField& field : Table<ReportField>::all()) {
+        if (field.reported) ordered.push_back(&field);
+    }
     std::stable_sort(ordered.begin(), ordered.end(), [](const ReportField* pFirst, const ReportField* pSecond) {
         return rankOf(pFirst->name) < rankOf(pSecond->name);
     });

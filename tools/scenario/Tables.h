@@ -24,6 +24,8 @@ struct ReportField {
     std::string_view name;
     /// Must change nothing in the world.
     ReportValue (*read)(Scenario&);
+    /// False for a value that only `expect` asks for, which keeps the report's keys as other scripts know them.
+    bool reported = true;
 };
 
 template <class Row>

@@ -57,6 +57,14 @@ ReportValue livingCreatures(Scenario&) {
     return std::count_if(creatures.begin(), creatures.end(), [](const auto& pActor) { return pActor->isAlive(); });
 }
 
+/// Land creatures in the water, who ought to be making for the shore.
+ReportValue swimming(Scenario&) {
+    const auto& creatures = world().creaturesList;
+    return std::count_if(creatures.begin(), creatures.end(), [](const auto& pActor) {
+        return pActor->isAlive() && !pActor->stats->waterCreature && pActor->isAffectedByWater();
+    });
+}
+
 ReportValue wars(Scenario&) {
     int sides = 0;
     for (const Kingdom* kingdom : world().kingdoms->list_civs) sides += countOf(kingdom->civs_enemies);
@@ -101,6 +109,7 @@ const Table<ReportField> FIELDS{
     {"width", [](Scenario&) -> ReportValue { return MapBox::width; }},
     {"height", [](Scenario&) -> ReportValue { return MapBox::height; }},
     {"creatures", livingCreatures},
+    {"swimming", swimming, /*reported=*/false},
     {"cities", [](Scenario&) -> ReportValue { return world().citiesList.size(); }},
     {"kingdoms", [](Scenario&) -> ReportValue { return world().kingdoms->list_civs.size(); }},
     {"wars", wars},

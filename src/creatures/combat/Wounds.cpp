@@ -51,8 +51,9 @@ void fall(Actor& pActor, AttackType pType, BaseSimObject* pAttacker) {
     }
     pActor.killHimself(false, pType);
 
+    // What the death set off may have taken the killer out of the world too.
     Actor* killer = pAttacker ? pAttacker->asActor() : nullptr;
-    if (killer && killer != &pActor) rewardKiller(pActor, *killer);
+    if (killer && killer != &pActor && !killer->isDestroyed()) rewardKiller(pActor, *killer);
 }
 
 } // namespace

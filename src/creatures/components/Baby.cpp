@@ -12,7 +12,13 @@ void Baby::update(float pElapsed) {
     timerGrow -= pElapsed;
     if (timerGrow > 0) return;
 
-    if (Actor* adult = world().createNewUnit(actor.stats->growIntoID, actor.currentTile)) handOverTo(*adult);
+    Actor* adult = world().createNewUnit(actor.stats->growIntoID, actor.currentTile);
+    // With no adult to become, the child is not lost: it stays young and tries again after another childhood.
+    if (!adult) {
+        timerGrow = static_cast<float>(actor.stats->timeToGrow);
+        return;
+    }
+    handOverTo(*adult);
     actor.killHimself(true, AttackType::None, false);
 }
 

@@ -34,6 +34,7 @@ WorldTile* firstNeighbour(WorldTile& pTile, bool pLiquid) {
 } // namespace
 
 void Actor::updatePathMovement() {
+    if (current_path.empty()) return;
     WorldTile& next = *current_path.back();
     current_path.pop_back();
 

@@ -177,7 +177,7 @@ WorldTile* getRandomRegionTile(const Actor& pActor) {
     const MapRegion* region = pActor.currentTile->region;
     if (!region) return nullptr;
     if (!region->neighbours.empty() && Toolbox::randomBool()) region = ListExtensions::GetRandom(region->neighbours);
-    return ListExtensions::GetRandom(region->tiles);
+    return region->tiles.empty() ? nullptr : ListExtensions::GetRandom(region->tiles);
 }
 
 } // namespace ActorTool

@@ -73,7 +73,11 @@ void MapBox::drawWithBrush(Vec2i pPos, BrushData& pBrush, int pValue, BrushEffec
         if (!tile) continue;
         if (pPower && pPower->flashPixel) flashEffects->flashPixel(*tile, BRUSH_FLASH);
         if (pPower) clearTile(*tile, *pPower);
-        BrushEffects::apply(pEffect, *tile, pValue, pTileType);
-        if (pPower && pPower->fallingPixel) dropPixel(*tile, *pPower, pBrush.size);
+        // A drawing with an effect of its own drops nothing: a napalm blast is drawn with the bomb's power.
+        if (pEffect != BrushEffect::None) {
+            BrushEffects::apply(pEffect, *tile, pValue, pTileType);
+        } else if (pPower && pPower->fallingPixel) {
+            dropPixel(*tile, *pPower, pBrush.size);
+        }
     }
 }
