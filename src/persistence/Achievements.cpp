@@ -3,6 +3,7 @@
 #include "persistence/Analytics.h"
 #include "persistence/PlayerConfig.h"
 #include "platform/core/Log.h"
+#include "ui/Interface.h"
 
 #include <algorithm>
 
@@ -27,9 +28,7 @@ void unlock(Id pID) {
     if (happenedThisRun[pID.index]) return;
     happenedThisRun[pID.index] = true;
     const Achievement& achievement = LIST[pID.index];
-    if (PlayerConfig::unlockAchievement(achievement.name)) {
-        // TODO(AchievementPopup::show): show the achievement
-    }
+    if (PlayerConfig::unlockAchievement(achievement.name)) Interface::showAchievement(achievement);
     Analytics::LogEvent("Achievement", "id", achievement.name);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/graphics/Screen.h"
 #include "platform/widgets/Joystick.h"
 #include "powers/effects/StackEffects.h"
+#include "ui/AchievementPopup.h"
 #include "ui/NameTip.h"
 #include "ui/pieces/Theme.h"
 #include "ui/powerbar/PowerButtonSelector.h"
@@ -60,6 +61,7 @@ GameInterface::GameInterface()
     powerBar.setActive(false);
     joys = addJoysticks(hud);
     addBackdrop(windows);
+    overlay.add<AchievementPopup>();
     wasPortrait = Screen::orientation() == ScreenOrientation::Portrait;
 }
 

@@ -30,7 +30,6 @@ public:
     Widget& windows;
     NameTip& centerTip;
     /// For tooltips, pop-ups and the tutorial.
-    // TODO(AchievementPopup): world().stackEffects->spawnCongratulationFireworks() in each frame that it is shown
     Widget& overlay;
     Widget& blocker;
     TransitionScreen& transitionScreen;

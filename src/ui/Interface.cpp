@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Routine.h"
 #include "platform/widgets/InputField.h"
+#include "ui/AchievementPopup.h"
 #include "ui/GameInterface.h"
 #include "ui/powerbar/PowerButton.h"
 #include "ui/powerbar/PowerButtonSelector.h"
@@ -99,6 +100,10 @@ void showGameplay() {
     // TODO(Tutorial::startTutorial): start it in place of "Welcome" while PlayerConfig::data.tutorialFinished is clear
     powerBar()->setActive(false);
     WindowLibrary::get("Welcome")->forceShow();
+}
+
+void showAchievement(const Achievement& pAchievement) {
+    if (AchievementPopup::instance) AchievementPopup::instance->show(pAchievement);
 }
 
 void startTransition(std::function<void()> pAction) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+struct Achievement;
 struct GodPower;
 
 namespace Interface {
@@ -38,6 +39,9 @@ void removeJoysticks();
 
 /// The first world is there: shows the bar and, after the loading screen, "Welcome" or the tutorial.
 void showGameplay();
+/// Drops the banner of a feat that the player has just managed.
+void showAchievement(const Achievement& pAchievement);
+
 /// Covers the screen, closes every window, runs the action and uncovers. With no interface it runs at once.
 void startTransition(std::function<void()> pAction);
 

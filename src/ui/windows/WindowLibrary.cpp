@@ -5,7 +5,10 @@
 #include "ui/windows/ScrollWindow.h"
 
 // Each is defined in the file that is named for its window.
+void buildAchievementsWindow(ScrollWindow& pWindow);
 void buildBrushWindow(ScrollWindow& pWindow);
+void buildSavesWindow(ScrollWindow& pWindow);
+void buildSlotWindow(ScrollWindow& pWindow);
 void buildWelcomeWindow(ScrollWindow& pWindow);
 
 namespace {
@@ -16,11 +19,14 @@ struct Entry {
     void (*build)(ScrollWindow&);
 };
 
-// TODO(WindowLibrary): the bar also opens "saves", "new_world", "world_laws", "settings", "world_info",
-// "world_history", "statistics", "achievements", "favorites" and "kingdom_list". "settings" needs a button for
+// TODO(WindowLibrary): the bar also opens "new_world", "world_laws", "settings", "world_info",
+// "world_history", "statistics", "favorites" and "kingdom_list". "settings" needs a button for
 // SmallWidgets::clickExit, on computers
 constexpr Entry WINDOWS[] = {
+    {"achievements", "window_achievements", buildAchievementsWindow},
     {"brushes", "window_brushes", buildBrushWindow},
+    {"saves", "window_saves", buildSavesWindow},
+    {"save_slot", "slot", buildSlotWindow},
     {"Welcome", "window_welcome", buildWelcomeWindow},
 };
 

@@ -1,0 +1,156 @@
+#include "ui/windows/SavesWindow.h"
+#include "app/Game.h"
+#include "persistence/saves/SaveManager.h"
+#include "platform/input/Input.h"
+#include "platform/storage/Files.h"
+#include "render/layers/MapLayer.h"
+#include "ui/GameInterface.h"
+#include "ui/NameTip.h"
+#include "ui/localisation/LocalizedText.h"
+#include "ui/localisation/LocalizedTextManager.h"
+#include "ui/windows/ScrollWindow.h"
+#include "ui/windows/WindowLibrary.h"
+#include "world/Config.h"
+#include "world/MapBox.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+constexpr int SLIDE_FRAMES = 30;
+
+class SavesWindowTest : public testing::Test {
+protected:
+    SavesWindowTest() {
+        Config::customMapSizeDefault = "tiny";
+        game.emplace();
+        frames(SLIDE_FRAMES);
+    }
+
+    void frames(int pCount) {
+        for (int i = 0; i < pCount; ++i) game->frame();
+    }
+
+    void click(std::string_view pName) {
+        const std::optional<Vec2> pixel = gameInterface().canvas.reach(pName);
+        ASSERT_TRUE(pixel) << pName;
+        Input::Inject::mouseMove(*pixel);
+        Input::Inject::mouseButton(MouseButton::Left, true);
+        frames(1);
+        Input::Inject::mouseButton(MouseButton::Left, false);
+        frames(SLIDE_FRAMES);
+    }
+
+    /// From the map, as the player gets there.
+    void openSlot(int pSlot) {
+        ScrollWindow::hideAllEvent(false);
+        WindowLibrary::get("saves")->clickShow();
+        frames(SLIDE_FRAMES);
+        click(fmt::format("slot_{}", pSlot));
+    }
+
+    static ScrollWindow& slotWindow() { return *WindowLibrary::get("save_slot"); }
+    static bool shows(std::string_view pName) { return slotWindow().find(pName)->isActive(); }
+    static LevelPreview& preview(ScrollWindow& pWindow, std::string_view pButton = {}) {
+        Widget& holder = pButton.empty() ? pWindow : *pWindow.find(pButton);
+        return static_cast<LevelPreview&>(*holder.find("preview"));
+    }
+    static std::string value(std::string_view pLine) {
+        return static_cast<Label&>(*slotWindow().find(pLine)->children().back()).text();
+    }
+
+    std::optional<Game> game;
+};
+
+TEST_F(SavesWindowTest, ThirtySlotsReadLeftToRightAndTopToBottom) {
+    ScrollWindow& saves = *WindowLibrary::get("saves");
+    saves.clickShow();
+    frames(SLIDE_FRAMES);
+    const auto centre = [&saves](int pSlot) {
+        return saves.find(fmt::format("slot_{}", pSlot))->screenRect().center();
+    };
+    const float unit = (centre(2) - centre(1)).x / 65;
+    EXPECT_GT(unit, 0);
+    for (int slot = 1; slot <= SaveManager::SLOTS; ++slot) {
+        const Vec2 offset = (centre(slot) - centre(2)) / unit;
+        EXPECT_NEAR(offset.x, 65.0f * ((slot - 1) % 3 - 1), 0.01f) << slot;
+        EXPECT_NEAR(offset.y, -65.0f * ((slot - 1) / 3), 0.01f) << slot;
+    }
+    EXPECT_FALSE(saves.find("slot_31"));
+}
+
+TEST_F(SavesWindowTest, AnEmptySlotOffersASaveAndAFullOneItsWorld) {
+    openSlot(4);
+    EXPECT_TRUE(slotWindow().isOpen());
+    EXPECT_TRUE(shows("slot_empty"));
+    EXPECT_FALSE(shows("slot_saved"));
+    // Nothing saved yet, so the slot window shows the living world.
+    EXPECT_EQ(preview(slotWindow()).sprite->texture, &world().worldLayer->texture());
+
+    click("slot_save");
+    EXPECT_FALSE(ScrollWindow::isWindowActive());
+    openSlot(4);
+    EXPECT_EQ(Config::currentSlot, 4);
+    EXPECT_TRUE(shows("slot_saved"));
+    EXPECT_EQ(value("slot_time"), "y:1, m:1");
+    EXPECT_EQ(value("slot_size"), "2x2");
+    EXPECT_EQ(value("slot_name"), slotWindow().titleText.text());
+    const Sprite* saved = preview(*WindowLibrary::get("saves"), "slot_4").sprite;
+    EXPECT_EQ(saved->width(), MapBox::width);
+    EXPECT_NE(saved, preview(*WindowLibrary::get("saves"), "slot_5").sprite);
+
+    click("slot_delete");
+    EXPECT_FALSE(Files::exists(SaveManager::getPath(4)));
+    openSlot(4);
+    EXPECT_TRUE(shows("slot_empty"));
+    EXPECT_EQ(preview(*WindowLibrary::get("saves"), "slot_4").sprite,
+              preview(*WindowLibrary::get("saves"), "slot_5").sprite);
+}
+
+TEST_F(SavesWindowTest, DamageShowsAsSuchAndAFailedSaveKeepsTheWindowOpen) {
+    Files::write(SaveManager::getPngPath(6), "\x89PNG\r\n\x1a\n and then nothing good");
+    WindowLibrary::get("saves")->clickShow();
+    frames(SLIDE_FRAMES);
+    EXPECT_EQ(preview(*WindowLibrary::get("saves"), "slot_6").sprite,
+              preview(*WindowLibrary::get("saves"), "slot_7").sprite);
+
+    // A save that cannot be read is said to be damaged, not taken for the slot looked at before.
+    Config::currentSlot = 9;
+    ASSERT_TRUE(SaveManager::saveSlot());
+    Files::write(SaveManager::getPath(10), "bm90IGEgd29ybGQ=");
+    openSlot(9);
+    const std::string name = value("slot_name");
+    openSlot(10);
+    EXPECT_TRUE(shows("slot_saved"));
+    EXPECT_EQ(value("slot_name"), LocalizedTextManager::getText("slot_damaged"));
+    EXPECT_NE(value("slot_name"), name);
+    EXPECT_EQ(value("slot_size"), "?");
+
+    // A file where the slot's folder belongs: nothing can be written there.
+    Files::write(SaveManager::getDirPath(8), "in the way");
+    openSlot(8);
+    click("slot_save");
+    EXPECT_TRUE(slotWindow().isOpen());
+    EXPECT_TRUE(shows("slot_empty"));
+    EXPECT_EQ(gameInterface().centerTip.label.text(), LocalizedTextManager::getText("save_failed"));
+}
+
+TEST_F(SavesWindowTest, ASlotClickDuringASlideIsDropped) {
+    WindowLibrary::get("saves")->clickShow();
+    frames(SLIDE_FRAMES);
+    WindowLibrary::get("saves")->showSameWindow();
+    frames(2);
+    ASSERT_TRUE(ScrollWindow::animationActive());
+    const std::optional<Vec2> pixel = gameInterface().canvas.reach("slot_3");
+    ASSERT_TRUE(pixel);
+    Input::Inject::mouseMove(*pixel);
+    Input::Inject::mouseButton(MouseButton::Left, true);
+    frames(1);
+    Input::Inject::mouseButton(MouseButton::Left, false);
+    frames(SLIDE_FRAMES);
+    EXPECT_FALSE(slotWindow().isOpen());
+    EXPECT_NE(Config::currentSlot, 3);
+}
+
+} // namespace
