@@ -5,6 +5,7 @@
 #include "platform/widgets/Joystick.h"
 #include "powers/effects/StackEffects.h"
 #include "ui/NameTip.h"
+#include "ui/Tooltip.h"
 #include "ui/pieces/Theme.h"
 #include "ui/powerbar/PowerButtonSelector.h"
 #include "ui/screens/LoadingScreen.h"
@@ -60,6 +61,7 @@ GameInterface::GameInterface()
     powerBar.setActive(false);
     joys = addJoysticks(hud);
     addBackdrop(windows);
+    overlay.add<Tooltip>();
     wasPortrait = Screen::orientation() == ScreenOrientation::Portrait;
 }
 

@@ -7,6 +7,10 @@
 // Each is defined in the file that is named for its window.
 void buildBrushWindow(ScrollWindow& pWindow);
 void buildWelcomeWindow(ScrollWindow& pWindow);
+// The creature, village and kingdom windows.
+void buildCreatureWindow(ScrollWindow& pWindow);
+void buildCityWindow(ScrollWindow& pWindow);
+void buildKingdomWindow(ScrollWindow& pWindow);
 
 namespace {
 
@@ -22,6 +26,10 @@ struct Entry {
 constexpr Entry WINDOWS[] = {
     {"brushes", "window_brushes", buildBrushWindow},
     {"Welcome", "window_welcome", buildWelcomeWindow},
+    // The creature, village and kingdom windows.
+    {"creature_window", "window_creature", buildCreatureWindow},
+    {"village", "window_village", buildCityWindow},
+    {"kingdom", "window_kingdom", buildKingdomWindow},
 };
 
 } // namespace
