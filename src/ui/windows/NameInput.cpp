@@ -14,6 +14,7 @@ size_t countCharacters(std::string_view pUtf8) {
 NameInput::NameInput(int pCharacterLimit)
     : inputField(Pieces::inputField(*this, "name", pCharacterLimit)), counter(add<Label>(Theme::NOTE)) {
     layout = {.flow = Flow::Row, .spacing = Theme::GAP, .justify = 0.5f, .followsReading = true};
+    grow = 1;
     inputField.grow = 1;
     inputField.onChanged += [this] { updateCounter(); };
     // The name changes on the map as the player types.
