@@ -6,6 +6,7 @@
 #include "powers/effects/StackEffects.h"
 #include "ui/AchievementPopup.h"
 #include "ui/NameTip.h"
+#include "ui/Tooltip.h"
 #include "ui/pieces/Theme.h"
 #include "ui/powerbar/PowerButtonSelector.h"
 #include "ui/screens/LoadingScreen.h"
@@ -62,6 +63,7 @@ GameInterface::GameInterface()
     joys = addJoysticks(hud);
     addBackdrop(windows);
     overlay.add<AchievementPopup>();
+    overlay.add<Tooltip>();
     wasPortrait = Screen::orientation() == ScreenOrientation::Portrait;
 }
 

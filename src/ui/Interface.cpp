@@ -5,6 +5,7 @@
 #include "platform/widgets/InputField.h"
 #include "ui/AchievementPopup.h"
 #include "ui/GameInterface.h"
+#include "ui/Tooltip.h"
 #include "ui/powerbar/PowerButton.h"
 #include "ui/powerbar/PowerButtonSelector.h"
 #include "ui/powerbar/PowerTabController.h"
@@ -30,6 +31,10 @@ bool isWindowActive() {
 
 bool isWindowSliding() {
     return ScrollWindow::animationActive();
+}
+
+void checkTooltip(float pElapsed) {
+    Tooltip::checkClear(pElapsed);
 }
 
 void showWindow(std::string_view pScreenId) {

@@ -13,6 +13,8 @@ namespace Interface {
 /// An open window pauses the world and blocks the map.
 bool isWindowActive();
 bool isWindowSliding();
+/// Once a frame: the tooltip forgets what it showed, a moment after it hid.
+void checkTooltip(float pElapsed);
 /// Opens the window with this screen id in place of those that are open. Refused while a window slides.
 void showWindow(std::string_view pScreenId);
 /// Closes every window and forgets the way back; the map then ignores clicks for a moment.

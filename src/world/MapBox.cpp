@@ -92,7 +92,7 @@ void MapBox::update() {
 
     // Much of the game counts frames, so nothing may leave the computer's pace changed.
     if (Config::isComputer && Screen::targetFrameRate != FRAMES_PER_SECOND) Screen::targetFrameRate = FRAMES_PER_SECOND;
-    // TODO(Tooltip::checkClear): Tooltip::instance->checkClear();
+    Interface::checkTooltip(Time::deltaTime);
     updatePicture();
     GameStats::updateStats(Time::deltaTime);
     _isPaused = Config::paused || Interface::isWindowActive();

@@ -5,6 +5,8 @@
 #include "powers/GodPower.h"
 #include "ui/Interface.h"
 #include "ui/SelectedPowerNameTip.h"
+#include "ui/Tooltip.h"
+#include "ui/localisation/LocalizedTextManager.h"
 #include "ui/pieces/ButtonAnimation.h"
 #include "ui/pieces/Theme.h"
 #include "ui/powerbar/PowerButtonSelector.h"
@@ -73,11 +75,17 @@ void PowerButton::update(float) {
     icon.rotation = moveTowards(icon.rotation, selected ? SELECTED_TILT : 0, TILT_PER_FRAME);
 }
 
-void addBarTooltip(Widget& pButton, [[maybe_unused]] std::string_view pTitleKey) {
-    pButton.onEnter += [&pButton] {
-        if (!Config::tooltipsActive) return;
-        // TODO(Tooltip::show): "normal" with the title and its description, or "tip" when that key does not exist
+void addBarTooltip(Widget& pButton, std::string_view pTitleKey) {
+    pButton.onEnter += [&pButton, key = std::string(pTitleKey)] {
+        if (!Config::tooltipsActive || !Tooltip::instance) return;
+        const std::string description = key + " Description";
+        if (LocalizedTextManager::stringExists(description)) {
+            Tooltip::instance->show(pButton, "normal", key, description);
+        } else {
+            Tooltip::info_tip = key;
+            Tooltip::instance->show(pButton, "tip");
+        }
         ButtonAnimation::pop(pButton);
     };
-    // TODO(Tooltip::hideTooltip): on pButton.onExit
+    pButton.onExit += [] { Tooltip::hideTooltip(); };
 }

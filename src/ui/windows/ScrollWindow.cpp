@@ -6,6 +6,7 @@
 #include "ui/GameInterface.h"
 #include "ui/Interface.h"
 #include "ui/SelectedPowerNameTip.h"
+#include "ui/Tooltip.h"
 #include "ui/pieces/Pieces.h"
 #include "ui/powerbar/PowerButtonSelector.h"
 #include "ui/windows/WindowHistory.h"
@@ -184,7 +185,7 @@ void ScrollWindow::hide() {
 
 void ScrollWindow::clearTheView() const {
     SelectedPowerNameTip::hideNow();
-    // TODO(Tooltip::hideTooltip): hide it
+    Tooltip::hideTooltip();
     const GodPower* power = Interface::selectedPower();
     if (unselectPower && power && power->unselectWhenWindow) Interface::unselectAllPowers();
 }

@@ -10,6 +10,10 @@ void buildBrushWindow(ScrollWindow& pWindow);
 void buildSavesWindow(ScrollWindow& pWindow);
 void buildSlotWindow(ScrollWindow& pWindow);
 void buildWelcomeWindow(ScrollWindow& pWindow);
+// The creature, village and kingdom windows.
+void buildCreatureWindow(ScrollWindow& pWindow);
+void buildCityWindow(ScrollWindow& pWindow);
+void buildKingdomWindow(ScrollWindow& pWindow);
 
 namespace {
 
@@ -28,6 +32,10 @@ constexpr Entry WINDOWS[] = {
     {"saves", "window_saves", buildSavesWindow},
     {"save_slot", "slot", buildSlotWindow},
     {"Welcome", "window_welcome", buildWelcomeWindow},
+    // The creature, village and kingdom windows.
+    {"creature_window", "window_creature", buildCreatureWindow},
+    {"village", "window_village", buildCityWindow},
+    {"kingdom", "window_kingdom", buildKingdomWindow},
 };
 
 } // namespace

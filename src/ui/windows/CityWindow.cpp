@@ -1,0 +1,107 @@
+// The window of one village: its name and race, people and homes, land and buildings, the stock it keeps, and the
+// way to its kingdom and its leader.
+#include "assets/AssetManager.h"
+#include "assets/ResourceAsset.h"
+#include "assets/civilisation/Race.h"
+#include "civilisation/cities/City.h"
+#include "civilisation/kingdoms/Kingdom.h"
+#include "ui/Tooltip.h"
+#include "ui/windows/NameInput.h"
+#include "ui/windows/ObjectWindows.h"
+#include "ui/windows/ScrollWindow.h"
+#include "world/Config.h"
+
+namespace {
+
+constexpr int NAME_LIMIT = 20;
+
+/// Holds the window's parts; it lives in the window's tree, so it goes with it.
+struct CityWindow : Widget {
+    ScrollWindow& window;
+    NameInput& name;
+    ImageView& raceIcon;
+    Widget& figures;
+    Label& population;
+    Label& territory;
+    Label& buildings;
+    Widget& stock;
+    Widget& links;
+    Button& kingdomButton;
+    Button& leaderButton;
+    Handle<City> shown;
+
+    explicit CityWindow(ScrollWindow& pWindow)
+        : window(pWindow), name(Pieces::row(pWindow.header).add<NameInput>(NAME_LIMIT)),
+          raceIcon(Pieces::icon(*name.parent(), nullptr)), figures(Pieces::grid(Pieces::panel(pWindow.body))),
+          population(
+              ObjectWindows::numberIcon(figures, "population", "iconPopulation", "village_statistics_population")),
+          territory(ObjectWindows::numberIcon(figures, "territory", "iconTerritory", "village_statistics_territory")),
+          buildings(ObjectWindows::numberIcon(figures, "buildings", "iconBuildings", "village_statistics_buildings")),
+          stock(Pieces::grid(Pieces::section(pWindow.body, "village_resources"))), links(Pieces::row(pWindow.footer)),
+          kingdomButton(ObjectWindows::linkButton(links, "button_kingdom", [] { clickKingdom(); })),
+          leaderButton(ObjectWindows::linkButton(links, "button_leader", [] { clickLeader(); })) {
+        floating = true;
+        window.onShow += [this] { fill(); };
+        // At the end of its slide, by when another window may have chosen another village.
+        window.onDisable += [this] {
+            name.writeBack();
+            if (Config::selectedCity == shown) Config::selectedCity = {};
+        };
+    }
+
+    void fill() {
+        City* c = Config::selectedCity.get();
+        if (!c) return;
+        shown = *c;
+        raceIcon.sprite = c->race ? Theme::icon(c->race->icon) : nullptr;
+        name.setText(c->data.cityName, [city = Handle<City>(*c)]() -> std::string* {
+            City* target = city.get();
+            return target ? &target->data.cityName : nullptr;
+        });
+        population.setText(fmt::format("{}/{}", c->status.population, c->status.homesTotal));
+        territory.setText(fmt::format("{}", c->zones.size()));
+        buildings.setText(fmt::format("{}", c->buildings.size()));
+        kingdomButton.setActive(c->kingdom != nullptr);
+        leaderButton.setActive(c->leader.get() != nullptr);
+        fillStock(*c);
+    }
+
+    /// Gold always, then whatever else it holds, in the library's order.
+    void fillStock(const City& c) {
+        stock.destroyChildren();
+        for (const ResourceAsset* resource : AssetManager::resources.list) {
+            const int amount = c.data.storage.get(resource->id);
+            if (resource->id != "gold" && amount <= 0) continue;
+            Button& icon = Pieces::iconButton(stock, resource->id,
+                                              resource->icon.empty() ? nullptr : Theme::icon(resource->icon), {});
+            TextStyle style = Theme::VALUE;
+            style.size = Theme::NOTE.size;
+            icon.add<Label>(style, fmt::format("{}", amount)).pin(Anchor::BOTTOM_RIGHT);
+            Tooltip::attach(icon, [&icon, resource] {
+                if (!Tooltip::instance) return;
+                Tooltip::info_resource = resource;
+                Tooltip::instance->show(icon, "resource");
+            });
+        }
+    }
+
+    static void clickKingdom() {
+        const City* c = Config::selectedCity.get();
+        if (!c || !c->kingdom) return;
+        Config::selectedKingdom = *c->kingdom;
+        ObjectWindows::openInstead("kingdom");
+    }
+
+    static void clickLeader() {
+        const City* c = Config::selectedCity.get();
+        if (!c) return;
+        Config::selectedUnit = c->leader;
+        ObjectWindows::openInstead("creature_window");
+    }
+};
+
+} // namespace
+
+void buildCityWindow(ScrollWindow& pWindow) {
+    pWindow.add<CityWindow>(pWindow);
+}

@@ -1,0 +1,44 @@
+#include "ui/windows/NameInput.h"
+
+#include "platform/widgets/InputField.h"
+#include "ui/pieces/Pieces.h"
+
+namespace {
+
+size_t countCharacters(std::string_view pUtf8) {
+    return std::count_if(pUtf8.begin(), pUtf8.end(), [](char pByte) { return (pByte & 0xC0) != 0x80; });
+}
+
+} // namespace
+
+NameInput::NameInput(int pCharacterLimit)
+    : inputField(Pieces::inputField(*this, "name", pCharacterLimit)), counter(add<Label>(Theme::NOTE)) {
+    layout = {.flow = Flow::Row, .spacing = Theme::GAP, .justify = 0.5f, .followsReading = true};
+    grow = 1;
+    inputField.grow = 1;
+    inputField.onChanged += [this] { updateCounter(); };
+    // The name changes on the map as the player types.
+    onUpdate += [this](float) {
+        if (isTyping()) writeBack();
+    };
+    updateCounter();
+}
+
+void NameInput::setText(std::string_view pText, Target pTarget) {
+    target = std::move(pTarget);
+    inputField.setText(pText);
+    updateCounter();
+}
+
+void NameInput::writeBack() const {
+    if (!target) return;
+    if (std::string* name = target()) *name = inputField.text();
+}
+
+bool NameInput::isTyping() const {
+    return inputField.isFocused();
+}
+
+void NameInput::updateCounter() {
+    counter.setText(fmt::format("{} / {}", countCharacters(inputField.text()), inputField.characterLimit));
+}

@@ -1,0 +1,45 @@
+#include "ui/windows/ObjectWindows.h"
+
+#include "ui/Tooltip.h"
+#include "ui/windows/ScrollWindow.h"
+#include "ui/windows/WindowLibrary.h"
+
+namespace ObjectWindows {
+
+Label& nameLabel(Widget& pParent, const TextStyle& pStyle) {
+    TextStyle style = pStyle;
+    style.markup = false;
+    return pParent.add<Label>(style);
+}
+
+Label& numberIcon(Widget& pParent, std::string_view pName, std::string_view pIcon, std::string_view pTipKey) {
+    Button& button = Pieces::button(pParent, pName, nullptr, {});
+    button.layout = {.flow = Flow::Row, .spacing = Theme::SMALL_GAP, .justify = 0, .followsReading = true};
+    Pieces::icon(button, Theme::icon(pIcon));
+    TextStyle style = Theme::VALUE;
+    style.align = TextAlign::Start;
+    Label& number = button.add<Label>(style);
+    if (pTipKey.empty()) return number;
+    Tooltip::attach(button, [&button, key = std::string(pTipKey)] {
+        if (!Tooltip::instance) return;
+        Tooltip::info_tip = key;
+        Tooltip::instance->show(button, "tip");
+    });
+    return number;
+}
+
+Button& linkButton(Widget& pParent, std::string_view pKey, Pieces::Action pAction) {
+    return Pieces::textButton(pParent, pKey, [pAction] {
+        if (ScrollWindow::animationActive()) return;
+        pAction();
+    });
+}
+
+void openInstead(std::string_view pScreenId) {
+    ScrollWindow* window = WindowLibrary::get(pScreenId);
+    if (!window) return;
+    ScrollWindow::moveAllToLeftAndRemove(true);
+    window->clickShow();
+}
+
+} // namespace ObjectWindows

@@ -1,0 +1,21 @@
+// What the creature, village and kingdom windows share: icons with a number and a tip, names drawn as they were typed,
+// and the buttons that lead from one of them to another.
+#pragma once
+
+#include "ui/pieces/Pieces.h"
+
+#include <string>
+
+namespace ObjectWindows {
+
+/// A name that a player typed or a save brought, drawn literally.
+Label& nameLabel(Widget& pParent, const TextStyle& pStyle = Theme::VALUE);
+/// An icon and its number; a click explains `pTipKey`, when one is given.
+Label& numberIcon(Widget& pParent, std::string_view pName, std::string_view pIcon, std::string_view pTipKey);
+/// Leads to another window: the whole handler waits while any window slides, or it would change the selection
+/// and then be refused.
+Button& linkButton(Widget& pParent, std::string_view pKey, Pieces::Action pAction);
+/// Shows the window of that screen id in place of those open; the caller has chosen its subject.
+void openInstead(std::string_view pScreenId);
+
+} // namespace ObjectWindows

@@ -1,0 +1,133 @@
+#include "app/Game.h"
+#include "assets/AssetManager.h"
+#include "civilisation/cities/City.h"
+#include "creatures/Actor.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/InputField.h"
+#include "ui/GameInterface.h"
+#include "ui/Interface.h"
+#include "ui/Tooltip.h"
+#include "ui/windows/ScrollWindow.h"
+#include "ui/windows/WindowLibrary.h"
+#include "world/Config.h"
+#include "world/MapBox.h"
+#include "world/tiles/TileZone.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int SLIDE_FRAMES = 30;
+
+class ObjectWindowsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Config::customMapSizeDefault = "tiny";
+        game.emplace(Game::Start::InWorld);
+        frames(SLIDE_FRAMES);
+    }
+
+    void frames(int pCount) {
+        for (int i = 0; i < pCount; ++i) game->frame();
+    }
+
+    void click(std::string_view pName) {
+        const std::optional<Vec2> pixel = gameInterface().canvas.reach(pName);
+        ASSERT_TRUE(pixel) << pName;
+        Input::Inject::mouseMove(*pixel);
+        Input::Inject::mouseButton(MouseButton::Left, true);
+        frames(1);
+        Input::Inject::mouseButton(MouseButton::Left, false);
+        frames(SLIDE_FRAMES);
+    }
+
+    /// A human village with two citizens, the second its leader.
+    void foundVillage() {
+        WorldTile* ground = nullptr;
+        for (WorldTile& tile : world().tilesList) {
+            if (!tile.Type().ground || !tile.zone || tile.zone->city) continue;
+            city = world().buildNewCity(*tile.zone, nullptr, *AssetManager::raceLibrary.get("human"));
+            ground = &tile;
+            if (city) break;
+        }
+        ASSERT_TRUE(city);
+        city->data.cityName = "Oakham";
+        for (auto [name, handle] : {std::pair{"Alda", &citizen}, std::pair{"Bors", &leader}}) {
+            Actor* actor = world().createNewUnit("unit_human", ground);
+            ASSERT_TRUE(actor);
+            actor->data.firstName = name;
+            city->addNewUnit(*actor);
+            *handle = *actor;
+        }
+        city->leader = leader;
+    }
+
+    static std::string shownName(std::string_view pScreenId) {
+        return dynamic_cast<InputField&>(*WindowLibrary::get(pScreenId)->find("name")).text();
+    }
+
+    std::optional<Game> game;
+    Handle<City> city;
+    Handle<Actor> citizen;
+    Handle<Actor> leader;
+};
+
+TEST_F(ObjectWindowsTest, BackFromTheLeaderShowsTheFirstCreatureWithBothNamesKept) {
+    foundVillage();
+    Config::selectedUnit = citizen;
+    Interface::showWindow("creature_window");
+    frames(SLIDE_FRAMES);
+    EXPECT_EQ(shownName("creature_window"), "Alda");
+
+    click("button_village");
+    ASSERT_TRUE(WindowLibrary::get("village")->isOpen());
+    EXPECT_EQ(shownName("village"), "Oakham");
+    click("button_leader");
+    ASSERT_TRUE(WindowLibrary::get("creature_window")->isOpen());
+    EXPECT_EQ(shownName("creature_window"), "Bors");
+
+    click("back");
+    ASSERT_TRUE(WindowLibrary::get("village")->isOpen());
+    click("back");
+    ASSERT_TRUE(WindowLibrary::get("creature_window")->isOpen());
+    EXPECT_EQ(shownName("creature_window"), "Alda");
+    EXPECT_EQ(citizen->data.firstName, "Alda");
+    EXPECT_EQ(leader->data.firstName, "Bors");
+    EXPECT_EQ(city->data.cityName, "Oakham");
+}
+
+TEST_F(ObjectWindowsTest, ALinkPressedDuringASlideChangesNothing) {
+    foundVillage();
+    Config::selectedUnit = citizen;
+    Interface::showWindow("creature_window");
+    frames(SLIDE_FRAMES);
+    click("button_village");
+    // Mid-slide of the next window.
+    Config::selectedUnit = citizen;
+    Interface::showWindow("creature_window");
+    frames(3);
+    ASSERT_TRUE(ScrollWindow::animationActive());
+    const Handle<City> before = Config::selectedCity;
+    gameInterface().canvas.find("button_village")->onClick();
+    EXPECT_EQ(Config::selectedCity, before);
+}
+
+TEST_F(ObjectWindowsTest, TypingRenamesOnlyTheCreatureTheWindowWasFilledFrom) {
+    foundVillage();
+    Config::selectedUnit = citizen;
+    Interface::showWindow("creature_window");
+    frames(SLIDE_FRAMES);
+    auto& field = dynamic_cast<InputField&>(*WindowLibrary::get("creature_window")->find("name"));
+    field.focus();
+    field.setText("Alda the Bold");
+    frames(1);
+    EXPECT_EQ(citizen->data.firstName, "Alda the Bold");
+    // Someone else is selected by the time the window lets go.
+    Config::selectedUnit = leader;
+    Interface::hideAllWindows();
+    frames(SLIDE_FRAMES);
+    EXPECT_EQ(leader->data.firstName, "Bors");
+    EXPECT_EQ(citizen->data.firstName, "Alda the Bold");
+}
+
+} // namespace
