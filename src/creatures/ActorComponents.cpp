@@ -4,10 +4,11 @@
 #include "creatures/components/Bee.h"
 #include "creatures/components/Egg.h"
 #include "creatures/components/HoverModule.h"
+#include "creatures/specials/Ant.h"
 
 void Actor::addChildren() {
     // TODO(GodFinger): by `stats->prefab`, a GodFinger, Dragon, UFO or Tornado joins `children_special`
-    // TODO(Ant): if (stats->hasAntFlag) children_behaviour.push_back(std::make_unique<Ant>(*this));
+    if (stats->hasAntFlag) children_behaviour.push_back(std::make_unique<Ant>(*this));
     if (stats->hasEggFlag) children_pre_behaviour.push_back(std::make_unique<Egg>(*this));
     if (stats->baby) children_pre_behaviour.push_back(std::make_unique<Baby>(*this));
     if (stats->hovering) children_special.push_back(std::make_unique<HoverModule>(*this));
