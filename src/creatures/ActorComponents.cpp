@@ -5,9 +5,11 @@
 #include "creatures/components/Egg.h"
 #include "creatures/components/HoverModule.h"
 #include "creatures/specials/Ant.h"
+#include "creatures/specials/Tornado.h"
 
 void Actor::addChildren() {
-    // TODO(GodFinger): by `stats->prefab`, a GodFinger, Dragon, UFO or Tornado joins `children_special`
+    // TODO(GodFinger): by `stats->prefab`, a GodFinger, Dragon or UFO joins `children_special`
+    if (stats->prefab == "p_tornado") children_special.push_back(std::make_unique<Tornado>(*this));
     if (stats->hasAntFlag) children_behaviour.push_back(std::make_unique<Ant>(*this));
     if (stats->hasEggFlag) children_pre_behaviour.push_back(std::make_unique<Egg>(*this));
     if (stats->baby) children_pre_behaviour.push_back(std::make_unique<Baby>(*this));
