@@ -6,9 +6,11 @@
 #include "creatures/components/HoverModule.h"
 #include "creatures/specials/Ant.h"
 #include "creatures/specials/Tornado.h"
+#include "creatures/specials/UFO.h"
 
 void Actor::addChildren() {
-    // TODO(GodFinger): by `stats->prefab`, a GodFinger, Dragon or UFO joins `children_special`
+    // TODO(GodFinger): by `stats->prefab`, a GodFinger or Dragon joins `children_special`
+    if (stats->prefab == "p_ufo") children_special.push_back(std::make_unique<UFO>(*this));
     if (stats->prefab == "p_tornado") children_special.push_back(std::make_unique<Tornado>(*this));
     if (stats->hasAntFlag) children_behaviour.push_back(std::make_unique<Ant>(*this));
     if (stats->hasEggFlag) children_pre_behaviour.push_back(std::make_unique<Egg>(*this));

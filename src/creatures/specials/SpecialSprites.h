@@ -1,0 +1,11 @@
+// The frames of the special creatures' animations, by sheet and name: "actors/p_ufo" and "beam" give beam_0, beam_1...
+#pragma once
+
+#include "platform/storage/Resources.h"
+
+namespace SpecialSprites {
+
+/// Looked up once, and kept for the whole run.
+SpriteList frames(std::string_view pSheet, std::string_view pName);
+
+} // namespace SpecialSprites
