@@ -18,7 +18,8 @@ SpriteList frames(std::string_view pSheet, std::string_view pName) {
         if (!Resources::exists(path)) break;
         list.push_back(Resources::sprite(path));
     }
-    if (list.empty()) list.push_back(Resources::sprite(key + "_0"));
+    // A still picture is a single frame under its own name.
+    if (list.empty()) list.push_back(Resources::sprite(Resources::exists(key) ? key : key + "_0"));
     return list;
 }
 
