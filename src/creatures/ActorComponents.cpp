@@ -5,12 +5,13 @@
 #include "creatures/components/Egg.h"
 #include "creatures/components/HoverModule.h"
 #include "creatures/specials/Ant.h"
+#include "creatures/specials/Dragon.h"
 #include "creatures/specials/GodFinger.h"
 #include "creatures/specials/Tornado.h"
 #include "creatures/specials/UFO.h"
 
 void Actor::addChildren() {
-    // TODO(Dragon): by `stats->prefab`, a Dragon joins `children_special`
+    if (stats->isDragon) children_special.push_back(std::make_unique<Dragon>(*this));
     if (stats->prefab == "p_godFinger") children_special.push_back(std::make_unique<GodFinger>(*this));
     if (stats->prefab == "p_ufo") children_special.push_back(std::make_unique<UFO>(*this));
     if (stats->prefab == "p_tornado") children_special.push_back(std::make_unique<Tornado>(*this));
