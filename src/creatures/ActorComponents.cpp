@@ -6,12 +6,14 @@
 #include "creatures/components/HoverModule.h"
 #include "creatures/specials/Ant.h"
 #include "creatures/specials/Dragon.h"
+#include "creatures/specials/GiantCrab.h"
 #include "creatures/specials/GodFinger.h"
 #include "creatures/specials/Tornado.h"
 #include "creatures/specials/UFO.h"
 
 void Actor::addChildren() {
     if (stats->isDragon) children_special.push_back(std::make_unique<Dragon>(*this));
+    if (stats->isGiantCrab) children_special.push_back(std::make_unique<GiantCrab>(*this));
     if (stats->prefab == "p_godFinger") children_special.push_back(std::make_unique<GodFinger>(*this));
     if (stats->prefab == "p_ufo") children_special.push_back(std::make_unique<UFO>(*this));
     if (stats->prefab == "p_tornado") children_special.push_back(std::make_unique<Tornado>(*this));
