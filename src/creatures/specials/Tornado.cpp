@@ -3,6 +3,7 @@
 #include "assets/TerraformOptions.h"
 #include "civilisation/buildings/Building.h"
 #include "creatures/Actor.h"
+#include "creatures/specials/SpecialSprites.h"
 #include "persistence/Achievements.h"
 #include "powers/Brush.h"
 #include "render/sound/Sfx.h"
@@ -61,6 +62,7 @@ void forTornadosAround(WorldTile& pTile, Action pAction) {
 } // namespace
 
 Tornado::Tornado(Actor& pActor) : BaseActorComponent(pActor) {
+    actor.spriteAnimation.setFrames(SpecialSprites::frames("actors/p_tornado", "spin"));
     prepare(TORNADO_SCALE_DEFAULT);
     actor.callbacks_landed.emplace_back([tornado = Handle(*this)](Actor&) {
         if (tornado) tornado->landed();
