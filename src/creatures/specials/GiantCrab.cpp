@@ -6,6 +6,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/SpriteBatch.h"
 #include "platform/input/Input.h"
+#include "render/SortingLayer.h"
 #include "ui/SelectedPowerNameTip.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
@@ -31,7 +32,7 @@ constexpr int FOOT_STAMP_RADIUS = 3;
 constexpr int LASER_RADIUS = 4;
 constexpr float TIP_SECONDS = 8;
 /// One pixel of the rig's pictures is one tile.
-constexpr float RIG_SCALE = 10;
+constexpr float RIG_SCALE = 1;
 
 /// Hips under the body's rim and feet well out to the side: three legs a side, the right ones bending the other way.
 struct LegPlace {
@@ -80,6 +81,8 @@ SpriteRenderer piece(const Sprite* pSprite, Vec2 pAt, float pRotation, int16_t p
     renderer.position = {pAt.x, pAt.y, 0};
     renderer.rotation = pRotation;
     renderer.scale = Vec2(RIG_SCALE);
+    // Over the land and its trees: it stands taller than anything.
+    renderer.sortingLayer = SortingLayer::Effects;
     renderer.sortingOrder = pOrder;
     return renderer;
 }
