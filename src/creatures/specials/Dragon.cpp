@@ -107,13 +107,14 @@ void Dragon::update(float pElapsed) {
 }
 
 void Dragon::slideAttack() {
-    for (WorldTile* tile : attackRange(actor.flip)) {
-        if (!Toolbox::randomBool()) continue;
-        // TODO(MapBox::applyForce): world().applyForce(*tile, SLIDE_FORCE_RADIUS, actor.curStats.knockback, true,
+    forAttackRange(actor.flip, [this](WorldTile& pTile) {
+        if (!Toolbox::randomBool()) return false;
+        // TODO(MapBox::applyForce): world().applyForce(pTile, SLIDE_FORCE_RADIUS, actor.curStats.knockback, true,
         // TODO(MapBox::applyForce):     false, actor.curStats.damage, ignoredKingdoms, &actor);
         (void)SLIDE_FORCE_RADIUS;
-        attackTile(tile);
-    }
+        attackTile(&pTile);
+        return false;
+    });
 }
 
 void Dragon::landAttack() {
@@ -355,15 +356,25 @@ void Dragon::attackTile(WorldTile* pTile) {
     // TODO(FallingPixels::spawnBurstPixel): randomFloat(0.05, 0.5), up randomFloat(0.05, 0.75), ground, 0.01, heard
 }
 
-std::vector<WorldTile*> Dragon::attackRange(bool pFlip) const {
-    std::vector<WorldTile*> tiles;
+template <class Action>
+bool Dragon::forAttackRange(bool pFlip, Action pAction) const {
     const WorldTile& here = *actor.currentTile;
     const int first = pFlip ? here.x - 40 : here.x + 5;
     for (int y = here.y + 2; y >= here.y - 1; --y) {
         for (int x = first; x < first + 35; ++x) {
-            if (WorldTile* tile = world().GetTile(x, y)) tiles.push_back(tile);
+            WorldTile* tile = world().GetTile(x, y);
+            if (tile && pAction(*tile)) return true;
         }
     }
+    return false;
+}
+
+std::vector<WorldTile*> Dragon::attackRange(bool pFlip) const {
+    std::vector<WorldTile*> tiles;
+    forAttackRange(pFlip, [&](WorldTile& pTile) {
+        tiles.push_back(&pTile);
+        return false;
+    });
     return tiles;
 }
 
@@ -381,8 +392,7 @@ bool Dragon::hasTarget(const WorldTile& pTile) const {
 }
 
 bool Dragon::hasTargetsForSlide() const {
-    const std::vector<WorldTile*> tiles = attackRange(actor.flip);
-    return std::any_of(tiles.begin(), tiles.end(), [this](const WorldTile* pTile) { return hasTarget(*pTile); });
+    return forAttackRange(actor.flip, [this](const WorldTile& pTile) { return hasTarget(pTile); });
 }
 
 void Dragon::acidBloodExplosion() {

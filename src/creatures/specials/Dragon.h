@@ -48,6 +48,9 @@ public:
     void attackTile(WorldTile* pTile);
     /// The strip of its swoop: four rows and 35 columns ahead of it.
     std::vector<WorldTile*> attackRange(bool pFlip) const;
+    /// The same tiles, one by one, with nothing to allocate; stops where `pAction` answers true.
+    template <class Action>
+    bool forAttackRange(bool pFlip, Action pAction) const;
     bool hasTarget(const WorldTile& pTile) const;
     bool hasTargetsForSlide() const;
     void acidBloodExplosion();

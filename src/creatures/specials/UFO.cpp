@@ -192,22 +192,27 @@ void UFO::hideBeam() {
     beamRnd.enabled = false;
 }
 
-std::vector<WorldTile*> UFO::beamTiles() const {
-    std::vector<WorldTile*> tiles;
+template <class Action>
+void UFO::forBeamTiles(Action pAction) const {
     const WorldTile& centre = *actor.currentTile;
     for (int i = 0; i < 2 * BEAM_RADIUS; ++i) {
         for (int j = -BEAM_RADIUS; j < BEAM_RADIUS; ++j) {
             WorldTile* tile = world().GetTile(centre.x + j, centre.y + i - BEAM_RADIUS);
-            if (tile && Toolbox::DistTile(centre, *tile) <= BEAM_RADIUS) tiles.push_back(tile);
+            if (tile && Toolbox::DistTile(centre, *tile) <= BEAM_RADIUS) pAction(*tile);
         }
     }
+}
+
+std::vector<WorldTile*> UFO::beamTiles() const {
+    std::vector<WorldTile*> tiles;
+    forBeamTiles([&](WorldTile& pTile) { tiles.push_back(&pTile); });
     return tiles;
 }
 
 /// Every step that shows the striking frame strikes.
 void UFO::fireBeam() {
     if (beamAnim.currentFrameIndex != BEAM_STRIKE_FRAME) return;
-    for (WorldTile* tile : beamTiles()) attackTile(*tile);
+    forBeamTiles([this](WorldTile& pTile) { attackTile(pTile); });
 }
 
 void UFO::attackTile([[maybe_unused]] WorldTile& pTile) {

@@ -29,6 +29,9 @@ public:
     void hideBeam();
     /// What the beam strikes: a disc of radius 4 cut to the 8 x 8 square under the saucer.
     std::vector<WorldTile*> beamTiles() const;
+    /// The same tiles, one by one, with nothing to allocate.
+    template <class Action>
+    void forBeamTiles(Action pAction) const;
 
     UfoState state = UfoState::Flying;
     int attacksForCity = 0;

@@ -120,6 +120,20 @@ TEST_F(Dragons, ADeadDragonLandsThenDiesAndIsGone) {
     EXPECT_TRUE(runUntil(5, [] { return world().creaturesList.empty(); }));
 }
 
+TEST_F(Dragons, ItsSwoopCoversAStripAheadOfItAndSeesWhatStandsThere) {
+    Dragon& d = dragon("dragon", 64, 64);
+    for (const bool flip : {false, true}) {
+        const std::vector<WorldTile*> strip = d.attackRange(flip);
+        ASSERT_EQ(strip.size(), 4u * 35u);
+        EXPECT_EQ(strip.front(), &map.tile(flip ? 24 : 69, 66)) << "from the top row, columns ascending";
+        EXPECT_EQ(strip.back(), &map.tile(flip ? 58 : 103, 63));
+    }
+    d.actor.flip = false;
+    EXPECT_FALSE(d.hasTargetsForSlide());
+    place("tree", 80, 64);
+    EXPECT_TRUE(d.hasTargetsForSlide());
+}
+
 TEST_F(Dragons, ALivingDragonInItsDeathStateHasNothingToChoose) {
     Dragon& d = dragon();
     d.state = DragonState::Death;
