@@ -10,6 +10,7 @@
 #include "civilisation/cities/CityPlaceFinder.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
+#include "creatures/boats/TaxiManager.h"
 #include "persistence/GameStats.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Screen.h"
@@ -116,7 +117,7 @@ void MapBox::update() {
 void MapBox::updateClock() {
     if (mapStats.updateAge(elapsed)) updateObjectAge();
     kingdoms->update(elapsed);
-    // TODO(TaxiManager::update): TaxiManager::update(elapsed);
+    TaxiManager::update(elapsed);
 }
 
 void MapBox::updateObjectAge() {
@@ -210,6 +211,8 @@ void MapBox::destroyObjects() {
     AssetManager::raceLibrary.clear();
 
     kingdoms->clear();
+    // The requests name tiles and creatures of the old world.
+    TaxiManager::clear();
     cityPlaceFinder->clear();
     worldLog->clear();
 }

@@ -78,7 +78,10 @@ TEST_F(Movement, TheHopStopsInTheWaterAndIsFinishedWhenTheWalkEnds) {
     Actor& swimmer = spawn("sheep", 8, 8);
     walker.moveTo(map.tile(50, 30));
     swimmer.moveTo(map.tile(8, 2));
-    for (Actor* sheep : {&walker, &swimmer}) sheep->timer_action = 100;
+    for (Actor* sheep : {&walker, &swimmer}) {
+        sheep->timer_action = 100;
+        sheep->setVisible(true);
+    }
     float highest = 0;
     for (int frame = 0; frame < 5; ++frame) {
         map.frames(1);
@@ -92,6 +95,27 @@ TEST_F(Movement, TheHopStopsInTheWaterAndIsFinishedWhenTheWalkEnds) {
     EXPECT_GT(walker.moveJumpOffset.y, 0) << "still in the air";
     map.frames(20);
     EXPECT_EQ(walker.moveJumpOffset.y, 0);
+}
+
+TEST_F(Movement, AHopIsBegunOnlyInSightButFinishedOutOfIt) {
+    Actor& unseen = spawn("sheep", 30, 30);
+    Actor& leaving = spawn("sheep", 30, 34);
+    leaving.setVisible(true);
+    for (Actor* sheep : {&unseen, &leaving}) {
+        sheep->moveTo(map.tile(50, sheep->currentTile->y));
+        sheep->timer_action = 100;
+    }
+    map.frames(3);
+    EXPECT_EQ(unseen.moveJumpOffset.y, 0);
+    ASSERT_GT(leaving.moveJumpOffset.y, 0);
+
+    leaving.setVisible(false);
+    const float before = leaving.moveJumpOffset.y;
+    map.frames(1);
+    EXPECT_GT(leaving.moveJumpOffset.y, before) << "the hop goes on rising";
+    ASSERT_TRUE(runUntil(1, [&] { return leaving.moveJumpOffset.y == 0; }));
+    map.frames(3);
+    EXPECT_EQ(leaving.moveJumpOffset.y, 0) << "and no new one begun";
 }
 
 TEST_F(Movement, AFishOnTheShoreCountsAsInTheWater) {

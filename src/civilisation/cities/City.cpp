@@ -23,11 +23,13 @@ constexpr float WOOD_GROWTH_CHANCE = 0.3f;
 
 void City::update(float pElapsed) {
     if (timeoutConquer > 0) timeoutConquer -= pElapsed;
+    // TODO(MapText::updateFromCity): with a map label, update it from the city
     // A new city has its first year to get going.
     if (data.age > 0 && (buildings.empty() || zones.empty() || getPopulationTotal() == 0)) {
         return world().destroyCity(*this);
     }
     if (cityStatusDirty) updateCityStatus();
+    // TODO(MapText::updateFromCity): again while MapBox::showCityNames and the label exists
     if (!world().isPaused()) updateTimers(pElapsed);
 }
 

@@ -42,8 +42,9 @@ bool MapBox::goodForCity(const TileZone& pZone) const {
 }
 
 City* MapBox::buildNewCity(TileZone& pZone, const CityData* pData, const Race& pRace, bool pLoad, Kingdom* pKingdom) {
-    if (!pData && !goodForCity(pZone)) return nullptr;
+    if (pData ? pData->race.empty() : !goodForCity(pZone)) return nullptr;
 
+    // TODO(MapNamesManager::setDirty): the city labels
     City& city = *citiesList.emplace_back(std::make_unique<City>());
     city.race = &pRace;
     city.addZone(pZone);
@@ -54,7 +55,9 @@ City* MapBox::buildNewCity(TileZone& pZone, const CityData* pData, const Race& p
         pKingdom = kingdoms->getKingdomByID(city.data.kingdomID);
     } else {
         city.data.cityID = Toolbox::generateID();
-        for (TileZone* next : pZone.neighboursAll) city.addZone(*next);
+        for (TileZone* next : pZone.neighboursAll) {
+            if (!next->city) city.addZone(*next);
+        }
     }
     city.data.race = pRace.id;
 
@@ -96,7 +99,8 @@ void MapBox::destroyCity(City& pCity) {
 
 void City::destroyCity() {
     alive = false;
-    kingdom->removeCity(*this);
+    // TODO(MapText::destroy): the city's map label goes with it
+    if (kingdom) kingdom->removeCity(*this);
     for (Actor* unit : std::exchange(units, {})) unit->setCity(nullptr);
     for (TileZone* zone : std::exchange(zones, {})) zone->setCity(nullptr);
 

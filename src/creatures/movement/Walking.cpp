@@ -88,9 +88,9 @@ void Actor::stopMovement() {
     setTileTarget(nullptr);
 }
 
-/// Out of sight too: the hop decides when a body comes to rest, and the world must not depend on the camera.
+/// A hop that nobody would see is not begun, though one under way when the creature leaves sight is finished.
 void Actor::updateWalkJump() {
-    if (zPosition.y > 0 || stats->disableJumpAnimation) return;
+    if ((!_is_visible && moveJumpOffset.y == 0) || zPosition.y > 0 || stats->disableJumpAnimation) return;
     const bool swims = _isInWater && !isInAir();
     const bool hops = is_moving ? !swims : moveJumpOffset.y != 0 || (jumpTime != 0 && !swims);
     if (!hops) return;

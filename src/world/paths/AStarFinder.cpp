@@ -37,6 +37,10 @@ constexpr auto COMES_LATER = [](const auto& pLeft, const auto& pRight) {
 
 bool MapBox::calcPath(WorldTile& pFrom, WorldTile& pTarget, std::vector<WorldTile*>& pPath,
                       const PathOptions& pOptions) {
+    // Lava and a limit on the open list change nothing here: no lava is ground or water, and the search is never cut
+    // short. The start's island only tells the overlay below that the search is worth showing.
+    // TODO(PathFindingVisualiser::showPath): with the switch LastPath on, after each search of a creature that stands
+    // in a region, and of every road, and for the two-tile answer too, the overlay gets the grid and `pPath`
     if (!pOptions.water && !pFrom.isSameIsland(pTarget)) {
         pPath = {&pFrom, &pTarget};
         return true;
