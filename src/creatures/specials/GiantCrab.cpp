@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -140,11 +141,13 @@ GiantCrab::GiantCrab(Actor& pActor) : BaseActorComponent(pActor) {
     SelectedPowerNameTip::showNow(Config::isMobile ? "giantCrab_controls_mobile" : "giantCrab_controls_pc", true, "top",
                                   TIP_SECONDS);
     update(0);
+    lastFrame = -1;
     for (GiantLeg& leg : list_legs) moveLeg(leg);
 }
 
 void GiantCrab::update(float /*pElapsed*/) {
-    if (!actor.isAlive()) return;
+    // Once a rendered frame, however many simulation passes the frame runs.
+    if (!actor.isAlive() || std::exchange(lastFrame, Time::frameCount) == Time::frameCount) return;
     const float dt = Time::deltaTime;
     if (bodyPosTimeout > 0) bodyPosTimeout -= dt;
     readFireControl();

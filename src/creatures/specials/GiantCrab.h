@@ -112,4 +112,5 @@ private:
 
     SpriteAnimation laserAnim{laserRnd};
     SpriteAnimation laserPointAnim{laserPointRnd};
+    int64_t lastFrame = -1;
 };

@@ -1,5 +1,6 @@
 // The giant crab under the player's hand: its steering, its lasers' switch, its reach and its legs.
 #include "creatures/specials/GiantCrab.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "support/WildsTest.h"
 #include "world/Config.h"
@@ -16,18 +17,22 @@ protected:
 
     GiantCrab& crab(int pX = 64, int pY = 64) { return *spawn("giantCrab", pX, pY).getComponent<GiantCrab>(); }
 
-    /// One frame with these keys held.
-    static void hold(GiantCrab& pCrab, std::initializer_list<Key> pKeys) {
-        Input::Inject::releaseAll();
-        for (Key key : pKeys) Input::Inject::key(key, true);
+    static void nextFrame(GiantCrab& pCrab) {
+        ++Time::frameCount;
         Input::beginFrame();
         pCrab.update(0);
     }
 
+    /// One frame with these keys held.
+    static void hold(GiantCrab& pCrab, std::initializer_list<Key> pKeys) {
+        Input::Inject::releaseAll();
+        for (Key key : pKeys) Input::Inject::key(key, true);
+        nextFrame(pCrab);
+    }
+
     static void stick(GiantCrab& pCrab, std::string_view pName, JoystickState pState) {
         Input::Inject::joystick(pName, pState);
-        Input::beginFrame();
-        pCrab.update(0);
+        nextFrame(pCrab);
     }
 };
 
@@ -49,6 +54,16 @@ TEST_F(Crabs, UpBeatsDownAndRightBeatsLeft) {
     EXPECT_EQ(c.movementVector, Vec2(-1, -1));
     EXPECT_NEAR(c.actor.currentPosition.x, start.x, 1e-4);
     EXPECT_NEAR(c.actor.currentPosition.y, start.y, 1e-4) << "one step up and one back down";
+}
+
+TEST_F(Crabs, ItStepsOnceAFrameHoweverManyPassesTheWorldRuns) {
+    GiantCrab& c = crab();
+    hold(c, {Key::D});
+    const float x = c.actor.currentPosition.x;
+    c.update(0);
+    EXPECT_FLOAT_EQ(c.actor.currentPosition.x, x);
+    nextFrame(c);
+    EXPECT_FLOAT_EQ(c.actor.currentPosition.x, x + 0.2f);
 }
 
 TEST_F(Crabs, ItCannotWalkOffTheMap) {
