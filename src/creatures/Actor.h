@@ -112,6 +112,10 @@ public:
     float getZ() const final { return zPosition.y + hitboxZ; }
     bool isAffectedByWater() const { return !isInAir() && isInWater(); }
     bool isFalling() const { return zPosition.y != 0 || moveJumpOffset.y != 0; }
+    /// Down towards the ground; for the creatures that fall on their own rule.
+    void updateFall(float pElapsed);
+    /// Where the sprite is drawn, from where the creature stands and how high it is.
+    void updatePos();
 
     // Fighting (combat/).
     void getHit(float pDamage, bool pFlash = true, AttackType pType = AttackType::Other,
@@ -316,7 +320,6 @@ private:
     void SmoothMovement(float pElapsed);
     void updateWalkJump();
     void updateForce(float pElapsed);
-    void updateFall(float pElapsed);
 
     // Stats and traits.
     void sumUpTraits();
@@ -326,7 +329,6 @@ private:
     // Looks.
     void updateBodyParts();
     const Sprite* chooseHead();
-    void updatePos();
     void updateColorEffect(float pElapsed);
     void updateShake();
     void updateFlipRotation(float pElapsed);

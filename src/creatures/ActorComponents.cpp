@@ -5,10 +5,20 @@
 #include "creatures/components/Bee.h"
 #include "creatures/components/Egg.h"
 #include "creatures/components/HoverModule.h"
+#include "creatures/specials/Ant.h"
+#include "creatures/specials/Dragon.h"
+#include "creatures/specials/GiantCrab.h"
+#include "creatures/specials/GodFinger.h"
+#include "creatures/specials/Tornado.h"
+#include "creatures/specials/UFO.h"
 
 void Actor::addChildren() {
-    // TODO(GodFinger): by `stats->prefab`, a GodFinger, Dragon, UFO or Tornado joins `children_special`
-    // TODO(Ant): if (stats->hasAntFlag) children_behaviour.push_back(std::make_unique<Ant>(*this));
+    if (stats->isDragon) children_special.push_back(std::make_unique<Dragon>(*this));
+    if (stats->isGiantCrab) children_special.push_back(std::make_unique<GiantCrab>(*this));
+    if (stats->prefab == "p_godFinger") children_special.push_back(std::make_unique<GodFinger>(*this));
+    if (stats->prefab == "p_ufo") children_special.push_back(std::make_unique<UFO>(*this));
+    if (stats->prefab == "p_tornado") children_special.push_back(std::make_unique<Tornado>(*this));
+    if (stats->hasAntFlag) children_behaviour.push_back(std::make_unique<Ant>(*this));
     if (stats->hasEggFlag) children_pre_behaviour.push_back(std::make_unique<Egg>(*this));
     if (stats->baby) children_pre_behaviour.push_back(std::make_unique<Baby>(*this));
     if (stats->hovering) children_special.push_back(std::make_unique<HoverModule>(*this));

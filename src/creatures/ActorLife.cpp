@@ -7,6 +7,7 @@
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
+#include "creatures/specials/Ant.h"
 #include "persistence/Achievements.h"
 #include "persistence/GameStats.h"
 #include "render/SortingLayer.h"
@@ -177,7 +178,9 @@ void Actor::die(AttackType pType, bool pCountDeath, bool pLaunchCallbacks) {
     lieDown();
     clearTasks();
     stopMovement();
-    // TODO(Ant::killTentacle): when the creature's `Ant` component is a tumour's tentacle
+    if (stats->hasAntFlag) {
+        if (Ant* ant = getComponent<Ant>(); ant && ant->isTumorTentacle) ant->killTentacle();
+    }
 }
 
 /// Under the living, and still.

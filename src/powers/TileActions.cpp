@@ -1,13 +1,14 @@
 // The small things that powers, creatures and the land's own processes do to a single tile.
 #include "assets/TerraformOptions.h"
 #include "creatures/Actor.h"
+#include "creatures/specials/Tornado.h"
 #include "world/MapBox.h"
 
 void MapBox::tryRemoveTornadoFromTile(WorldTile& pTile) {
     for (size_t i = 0; i < pTile.units.size(); ++i) {
         Actor* actor = pTile.units[i].get();
         if (!actor || !actor->isAlive() || !actor->stats->isTornado) continue;
-        // TODO(Tornado::killTornado): end `actor` as a tornado
+        if (Tornado* tornado = actor->getComponent<Tornado>()) tornado->killTornado();
     }
 }
 

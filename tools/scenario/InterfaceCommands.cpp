@@ -1,4 +1,5 @@
 // Using the interface as a player does.
+#include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "scenario/Tables.h"
 #include "ui/GameInterface.h"
@@ -6,6 +7,7 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace {
 
@@ -32,13 +34,38 @@ void click(Scenario& pScenario, Arguments& pArguments) {
     }
 }
 
+/// The keys that steer a creature.
+constexpr std::pair<std::string_view, Key> KEYS[] = {{"W", Key::W},       {"A", Key::A},        {"S", Key::S},
+                                                     {"D", Key::D},       {"Up", Key::Up},      {"Down", Key::Down},
+                                                     {"Left", Key::Left}, {"Right", Key::Right}};
+
+void key(Scenario&, Arguments& pArguments) {
+    const std::string name = pArguments.word();
+    for (const auto& [keyName, value] : KEYS) {
+        if (keyName == name) return Input::Inject::key(value, pArguments.onOff());
+    }
+    throw ScriptError(fmt::format("no key \"{}\"", name));
+}
+
+/// Over a point of the map, in tiles.
+void pointer(Scenario&, Arguments& pArguments) {
+    const float x = static_cast<float>(pArguments.number());
+    const float y = static_cast<float>(pArguments.number());
+    Input::Inject::mouseMove(Camera::main().worldToScreen(Vec2{x, y}));
+}
+
+void button(Scenario&, Arguments& pArguments) {
+    Input::Inject::mouseButton(MouseButton::Left, pArguments.onOff());
+}
+
 ReportValue windows(Scenario&) {
     ReportValue ids = ReportValue::array();
     for (const ScrollWindow* window : ScrollWindow::currentWindows) ids.push_back(window->name);
     return ids;
 }
 
-const Table<Command> COMMANDS{{"click", "NAME", click}};
+const Table<Command> COMMANDS{
+    {"click", "NAME", click}, {"key", "NAME on|off", key}, {"pointer", "X Y", pointer}, {"button", "on|off", button}};
 const Table<ReportField> FIELDS{{"windows", windows}};
 
 } // namespace

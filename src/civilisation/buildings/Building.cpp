@@ -12,6 +12,7 @@
 #include "civilisation/buildings/components/Wheat.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
+#include "creatures/specials/TumorBuilding.h"
 #include "world/MapBox.h"
 #include "world/tiles/TileZone.h"
 
@@ -77,7 +78,7 @@ void Building::updateStats() {
 void Building::addComponents() {
     if (stats->smoke) addComponent<BuildingSmokeEffect>();
     if (stats->spawnPixel) addComponent<BuildingEffectSpawnPixel>();
-    // TODO(TumorBuilding): if (stats->race == RaceID::Tumor) addComponent<TumorBuilding>();
+    if (stats->race == RaceID::Tumor) addComponent<TumorBuilding>();
     if (stats->resourceType == ResourceType::Wheat) addComponent<Wheat>();
     if (stats->resourceType == ResourceType::Fruits) addComponent<BuildingFruitGrowth>();
     if (stats->iceTower) addComponent<IceTower>();

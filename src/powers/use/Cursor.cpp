@@ -1,6 +1,8 @@
 // What the pointer and the selected power do between two uses: the outline, the overlays, and a poke with no power.
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
+#include "creatures/specials/Dragon.h"
+#include "creatures/specials/UFO.h"
 #include "platform/input/Input.h"
 #include "powers/Brush.h"
 #include "powers/GodPower.h"
@@ -53,8 +55,12 @@ void MapBox::checkEmptyClick() {
     }
     for (const auto& actor : creaturesList) {
         if (Toolbox::DistTile(*actor->currentTile, *tile) > POKE_RADIUS) continue;
-        // TODO(Dragon::clickToWakeup): for `stats->isDragon`
-        // TODO(UFO::click): for `stats->isUFO`
+        if (actor->stats->isDragon) {
+            if (Dragon* dragon = actor->getComponent<Dragon>()) dragon->clickToWakeup();
+        }
+        if (actor->stats->isUFO) {
+            if (UFO* ufo = actor->getComponent<UFO>()) ufo->click();
+        }
     }
 }
 

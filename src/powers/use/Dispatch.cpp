@@ -4,6 +4,7 @@
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
+#include "creatures/specials/Ant.h"
 #include "persistence/Achievements.h"
 #include "powers/Brush.h"
 #include "powers/GodPower.h"
@@ -66,7 +67,9 @@ void startPrinter(const GodPower& pPower, WorldTile& pTile) {
     world().stackEffects->startSpawnEffect(pTile);
     Actor* printer = world().createNewUnit("printer", &pTile);
     if (!printer) return;
-    // TODO(Printer): the printer's component takes world().printLibrary->get(pPower.printersPrint)
+    const PrintTemplate* picture = world().printLibrary->get(pPower.printersPrint);
+    Ant* ant = printer->getComponent<Ant>();
+    if (picture && ant) ant->setPrintTemplate(*picture);
     if (pPower.printersPrint == "heart") Achievements::unlock("achievementPrintHeart");
 }
 

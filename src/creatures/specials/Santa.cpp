@@ -1,0 +1,98 @@
+#include "creatures/specials/Santa.h"
+
+#include "creatures/specials/SpecialSprites.h"
+#include "powers/effects/StackEffects.h"
+#include "render/sound/Sfx.h"
+#include "world/MapBox.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float BOMB_SECONDS = 2;
+constexpr float BOMB_SECONDS_SPREAD = 2;
+constexpr float SMOKE_SECONDS = 0.1f;
+constexpr float SMOKE_OFFSET = 1;
+constexpr float SMOKE_SCALE = 0.5f;
+constexpr float FALLING_DRIFT = 4;
+constexpr float DRIFT_PER_SPEED = 0.1f;
+/// Past twice the map's width it is gone; it aims for three times, so it never stops short.
+constexpr float LEAVING_WIDTHS = 2;
+constexpr float HEADING_WIDTHS = 3;
+constexpr int CRASH_RADIUS = 5;
+constexpr float CRASH_EFFECT_OFFSET = 0.5f;
+constexpr float CRASH_EFFECT_SCALE_MIN = 0.45f;
+constexpr float CRASH_EFFECT_SCALE_MAX = 0.6f;
+
+float nextBombIn() {
+    return BOMB_SECONDS + Toolbox::randomFloat(0, BOMB_SECONDS_SPREAD);
+}
+
+} // namespace
+
+void Santa::create(bool pNewCreature) {
+    Actor::create(pNewCreature);
+    spriteAnimation.setFrames(SpecialSprites::frames("actors/p_santa", "fly"));
+    timer = nextBombIn();
+}
+
+void Santa::update(float pElapsed) {
+    colorEffect = std::max(colorEffect - pElapsed, 0.0f);
+    if (data.health < 1) {
+        updateFall(pElapsed);
+        updatePos();
+    } else {
+        Actor::update(pElapsed);
+    }
+    if (isDestroyed()) return;
+    if (currentPosition.x > LEAVING_WIDTHS * static_cast<float>(MapBox::width)) {
+        return killHimself(true, AttackType::None, false);
+    }
+
+    fly();
+    if (zPosition.y == 0) return crash();
+    dropBombs();
+}
+
+void Santa::fly() {
+    const float sway = Toolbox::randomFloat(-1, 1);
+    Vec3 drift{FALLING_DRIFT, sway, 0};
+    if (data.health < 1) {
+        if (timer_smoke <= 0) {
+            timer_smoke = SMOKE_SECONDS;
+            world().stackEffects->get("fireSmoke").spawnAt(currentPosition + zPosition, SMOKE_OFFSET, SMOKE_SCALE);
+        } else {
+            timer_smoke -= world().elapsed;
+        }
+    } else {
+        nextStepPosition = {HEADING_WIDTHS * static_cast<float>(MapBox::width), currentPosition.y, 0};
+        is_moving = true;
+        if (world().isPaused()) return;
+        drift.x = curStats.speed * DRIFT_PER_SPEED;
+    }
+    currentPosition += drift * world().elapsed;
+    _positionDirty = true;
+}
+
+void Santa::crash() {
+    Sfx::play("explosion medium");
+    WorldTile* tile = world().GetTile(static_cast<int>(currentPosition.x), static_cast<int>(currentPosition.y));
+    killHimself(true, AttackType::Other, true, true);
+    if (!tile) return;
+    // TODO(MapBox::damageWorld): world().damageWorld(*tile, CRASH_RADIUS, *TerraformPreset::grenade);
+    (void)CRASH_RADIUS;
+    world()
+        .stackEffects->get("explosionSmall")
+        .spawnAtRandomScale(*tile, CRASH_EFFECT_OFFSET, CRASH_EFFECT_SCALE_MIN, CRASH_EFFECT_SCALE_MAX);
+}
+
+void Santa::dropBombs() {
+    if (!isAlive() || world().isPaused()) return;
+    timer -= world().elapsed;
+    if (timer > 0) return;
+    timer = nextBombIn();
+    WorldTile* below = world().GetTile(static_cast<int>(currentPosition.x), static_cast<int>(currentPosition.y));
+    if (data.health <= 0 || !below) return;
+    // TODO(FallingPixels::spawn): world().fallingPixels->spawn(*below, *AssetManager::powers.get("santa_bomb"),
+    // TODO(FallingPixels::spawn):     zPosition.y), with its sound
+}

@@ -1,0 +1,23 @@
+// The flying bomber: it crosses the map from left to right high in the air, dropping a bomb every few seconds, and
+// when it is shot down it falls trailing smoke and explodes where it hits the ground.
+#pragma once
+
+#include "creatures/Actor.h"
+
+class Santa : public Actor {
+public:
+    using Actor::Actor;
+
+    void create(bool pNewCreature) override;
+    void update(float pElapsed) override;
+
+    /// Seconds until the next bomb.
+    float timer = 1;
+    /// Seconds until the next puff of smoke while it falls.
+    float timer_smoke = 0;
+
+private:
+    void fly();
+    void crash();
+    void dropBombs();
+};

@@ -1,0 +1,282 @@
+#include "creatures/specials/Tornado.h"
+
+#include "assets/TerraformOptions.h"
+#include "civilisation/buildings/Building.h"
+#include "creatures/Actor.h"
+#include "creatures/specials/SpecialSprites.h"
+#include "persistence/Achievements.h"
+#include "powers/Brush.h"
+#include "render/sound/Sfx.h"
+#include "world/MapBox.h"
+#include "world/processes/LavaLayer.h"
+#include "world/regions/MapChunk.h"
+
+namespace {
+
+constexpr float SHRINK_SECONDS_MIN = 35;
+constexpr float SHRINK_SECONDS_MAX = 70;
+constexpr float APPEAR_SCALE = 0.1f;
+constexpr float APPEAR_SECONDS = 1;
+constexpr float RESIZE_SECONDS = 0.4f;
+constexpr float RESIZE_COOLDOWN = 0.1f;
+constexpr float SPEED_PER_SCALE = 6;
+constexpr float DAMAGE_PER_SCALE = 10;
+constexpr float BRUSH_PER_SCALE = 6;
+constexpr float CURVE_SPEED_MIN = 0.1f;
+constexpr float CURVE_SPEED_MAX = 0.2f;
+constexpr float CURVE_END = 0.95f;
+constexpr int PULL_RADIUS = 10;
+constexpr float PULL_SPEED = 0.5f;
+constexpr int CONWAY_CLEAR_RADIUS = 7;
+constexpr float BURST_SECONDS_MIN = 0.5f;
+constexpr float BURST_SECONDS_MAX = 2;
+constexpr int FALLING_PIXELS_LIMIT = 1000;
+constexpr float FLASH_SECONDS = 0.3f;
+
+bool isTornadoSpecies(const Actor& pActor) {
+    return pActor.stats->id.find("tornado") != std::string::npos;
+}
+
+template <class Action>
+void forTornadosAround(WorldTile& pTile, Action pAction) {
+    WorldTile* around[] = {&pTile,
+                           pTile.tile_up,
+                           pTile.tile_down,
+                           pTile.tile_left,
+                           pTile.tile_right,
+                           pTile.tile_up ? pTile.tile_up->tile_left : nullptr,
+                           pTile.tile_up ? pTile.tile_up->tile_right : nullptr,
+                           pTile.tile_down ? pTile.tile_down->tile_left : nullptr,
+                           pTile.tile_down ? pTile.tile_down->tile_right : nullptr};
+    for (WorldTile* tile : around) {
+        if (!tile) continue;
+        // By index: a growth or a shrink can end a tornado.
+        for (size_t i = 0; i < tile->units.size(); ++i) {
+            Actor* actor = living(tile->units[i]);
+            if (!actor || !isTornadoSpecies(*actor)) continue;
+            if (Tornado* tornado = actor->getComponent<Tornado>()) pAction(*tornado);
+        }
+    }
+}
+
+} // namespace
+
+Tornado::Tornado(Actor& pActor) : BaseActorComponent(pActor) {
+    actor.spriteAnimation.setFrames(SpecialSprites::frames("actors/p_tornado", "spin"));
+    prepare(TORNADO_SCALE_DEFAULT);
+    actor.callbacks_landed.emplace_back([tornado = Handle(*this)](Actor&) {
+        if (tornado) tornado->landed();
+    });
+}
+
+void Tornado::prepare(float pForcedScale) {
+    if (started) return;
+    started = true;
+    actor.data.alive = true;
+    actor.flip = Toolbox::randomFloat(0, 1) > 0.5f;
+    tweener.kill();
+    actor.actorScale = APPEAR_SCALE;
+    tweener = Tween::to(*this, actor.actorScale, pForcedScale, {.duration = APPEAR_SECONDS, .ease = Ease::OutBack});
+    shrinkTimer = Toolbox::randomFloat(SHRINK_SECONDS_MIN, SHRINK_SECONDS_MAX);
+    scale = TORNADO_SCALE_DEFAULT;
+    resizeTornado();
+    newMove();
+}
+
+void Tornado::update(float pElapsed) {
+    applySize();
+    if (world().isPaused() || !actor.isAlive()) return;
+    shrinkTimer -= pElapsed;
+    if (burstTimer > 0) burstTimer -= pElapsed;
+    if (resizeCooldown > 0) resizeCooldown -= pElapsed;
+
+    if (actor.is_moving) return;
+    if (actor.zPosition.y > 0) {
+        distanceToTarget = 0;
+        targetTile = nullptr;
+        return;
+    }
+    if (!targetTile) newMove();
+
+    distanceToTarget += speedMod * pElapsed;
+    moveTick();
+    brushTick();
+    if (actor.isDestroyed()) return;
+    // TODO(MapBox::applyForce): world().applyForce(*actor.currentTile, PULL_RADIUS, PULL_SPEED, false, false);
+    (void)PULL_RADIUS;
+    (void)PULL_SPEED;
+
+    if (distanceToTarget >= CURVE_END) {
+        distanceToTarget = 0;
+        targetTile = nullptr;
+    }
+    if (shrinkTimer <= 0 && actor.isAlive()) {
+        if (Achievements::unlocked("achievementBabyTornado")) {
+            split(false);
+        } else {
+            shrink();
+        }
+    }
+}
+
+void Tornado::resizeTornado() {
+    shrinkTimer = Toolbox::randomFloat(SHRINK_SECONDS_MIN, SHRINK_SECONDS_MAX);
+    tweener.kill();
+    tweener = Tween::to(*this, actor.actorScale, scale, {.duration = RESIZE_SECONDS, .ease = Ease::InBack});
+    applySize();
+    resizeCooldown = RESIZE_COOLDOWN;
+}
+
+/// Again after every refresh of the creature's stats, which know nothing of its size.
+void Tornado::applySize() {
+    actor.curStats.speed = scale * SPEED_PER_SCALE;
+    actor.curStats.damage = static_cast<float>(static_cast<int>(scale * DAMAGE_PER_SCALE));
+}
+
+void Tornado::newMove() {
+    actor.findCurrentTile();
+    WorldTile& here = *actor.currentTile;
+    startPos = here.posV3();
+    targetTile = &Toolbox::getRandomTileAround(here);
+    const WorldTile& first = Toolbox::getRandomTileAround(*targetTile);
+    const WorldTile& second = Toolbox::getRandomTileAround(first);
+    firstCorner = first.posV3();
+    secondCorner = second.posV3();
+    targetPos = targetTile->posV3();
+    distanceToTarget = 0;
+    speedMod = Toolbox::randomFloat(CURVE_SPEED_MIN, CURVE_SPEED_MAX);
+}
+
+/// It does not walk tile by tile: it glides along the curve.
+void Tornado::moveTick() {
+    const float along = Toolbox::easeInOutQuart(distanceToTarget);
+    actor.currentPosition = Toolbox::cubeBezier3(startPos, firstCorner, secondCorner, targetPos, along);
+    actor._positionDirty = true;
+    actor.findCurrentTile();
+}
+
+void Tornado::brushTick() {
+    tornadoAction();
+    // TODO(ConwayLife::checkKillRange): world().conwayLayer->checkKillRange(actor.currentTile->pos(), 7);
+    (void)CONWAY_CLEAR_RADIUS;
+}
+
+void Tornado::tornadoAction() {
+    const BrushData& brush = Brush::get(static_cast<int>(scale * BRUSH_PER_SCALE), "circ_");
+    const Vec2i centre = actor.currentTile->pos();
+    for (const BrushPixelData& pixel : brush.pos) {
+        WorldTile* tile = world().GetTile(centre.x + pixel.x, centre.y + pixel.y);
+        if (!tile) continue;
+        if (tile->Type().water) {
+            world().removeWater(*tile);
+            if (Toolbox::randomFloat(0, 1) > 0.5f) spawnBurst(*tile, "rain", false);
+        }
+        if ((tile->Type().grass || tile->Type().life) && tile->Type().decreaseTo) {
+            world().terraformTile2(*tile, *tile->Type().decreaseTo, *TerraformPreset::flash);
+        }
+        if (tile->Type().lava) {
+            world().lavaLayer->removeLava(*tile);
+            if (Toolbox::randomFloat(0, 1) > 0.5f) spawnBurst(*tile, "lava", true);
+        }
+        if (Building* building = tile->building; building && building->stats->canBeDamagedByTornado) {
+            building->getHit(1, true, AttackType::Other, nullptr, true);
+        }
+        if (burstTimer < 0 && Toolbox::randomFloat(0, 1) <= 0.5f) {
+            if (tile->Type().IsType("sand")) {
+                spawnBurst(*tile, "sand", false);
+            } else if (tile->Type().canBeFarmField) {
+                spawnBurst(*tile, "soil", false);
+            }
+        }
+    }
+    if (burstTimer < 0) burstTimer = Toolbox::randomFloat(BURST_SECONDS_MIN, BURST_SECONDS_MAX);
+}
+
+void Tornado::spawnBurst([[maybe_unused]] WorldTile& pTile, [[maybe_unused]] std::string_view pType,
+                         [[maybe_unused]] bool pCreateGround) {
+    (void)FALLING_PIXELS_LIMIT;
+    // TODO(FallingPixels::spawnBurstPixel): while no more than 1000 pixels are in flight, (pTile, pType,
+    // TODO(FallingPixels::spawnBurstPixel): randomFloat(0.2, 0.5), randomFloat(0.5, 1), pCreateGround, 0.01, true, -1)
+}
+
+void Tornado::grow() {
+    if (!actor.isAlive() || scale >= TORNADO_SCALE_MAX || resizeCooldown > 0) return;
+    scale = std::min(scale * TORNADO_SCALE_INCREASE_MOD, TORNADO_SCALE_MAX);
+    Sfx::play("tornado");
+    startColorEffect(Flash::Red);
+    resizeTornado();
+}
+
+void Tornado::shrink() {
+    if (!actor.isAlive()) return;
+    if (scale < TORNADO_SCALE_MIN) return killTornado();
+    if (resizeCooldown > 0) return;
+    scale *= TORNADO_SCALE_DECREASE_MOD;
+    Sfx::play("tornado");
+    startColorEffect(Flash::White);
+    resizeTornado();
+}
+
+bool Tornado::split(bool pHit) {
+    if (!actor.isAlive()) return false;
+    Sfx::play("tornado");
+    const float oldScale = scale;
+    scale /= 2;
+    resizeTornado();
+    startColorEffect(Flash::White);
+
+    if (scale < TORNADO_SCALE_MIN) {
+        if (pHit) Achievements::unlock("achievementBabyTornado");
+        killTornado();
+        return true;
+    }
+    // Only lightning makes a second one: a split of old age just halves the tornado.
+    if (!pHit) return true;
+    Actor* twin = world().createNewUnit("tornado", actor.currentTile);
+    Tornado* other = twin ? twin->getComponent<Tornado>() : nullptr;
+    if (other) {
+        other->forceScaleTo(oldScale);
+        other->scale = scale;
+        other->resizeTornado();
+    }
+    return true;
+}
+
+void Tornado::killTornado() {
+    if (!actor.isAlive()) return;
+    // The death itself happens now, so that it is counted once and its species' count falls; only the body stays
+    // until the shrinking is done.
+    actor.killHimself(false, AttackType::None, false);
+    tweener.kill();
+    tweener = Tween::to(*this, actor.actorScale, 0.0f,
+                        {.duration = RESIZE_SECONDS, .ease = Ease::InBack, .onComplete = [tornado = Handle(*this)] {
+                             if (tornado) tornado->actor.killHimself(true, AttackType::None, false);
+                         }});
+}
+
+void Tornado::forceScaleTo(float pScale) {
+    scale = pScale;
+    tweener.kill();
+    tweener = Tween::to(*this, actor.actorScale, pScale, {.duration = APPEAR_SECONDS, .ease = Ease::OutBack});
+}
+
+void Tornado::growTornados(WorldTile& pTile) {
+    forTornadosAround(pTile, [](Tornado& pTornado) { pTornado.grow(); });
+}
+
+void Tornado::shrinkTornados(WorldTile& pTile) {
+    forTornadosAround(pTile, [](Tornado& pTornado) { pTornado.shrink(); });
+}
+
+void Tornado::startColorEffect(Flash pFlash) {
+    actor.colorEffect = FLASH_SECONDS;
+    actor.spriteRenderer.flash = pFlash;
+}
+
+void Tornado::landed() {
+    if (actor.inMapBorder()) {
+        newMove();
+    } else {
+        killTornado();
+    }
+}

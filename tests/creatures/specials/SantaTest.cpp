@@ -1,0 +1,50 @@
+// The flying bomber's crossing, its fall and its crash.
+#include "creatures/specials/Santa.h"
+#include "support/WildsTest.h"
+#include "world/Config.h"
+
+namespace {
+
+class Bombers : public WildsTest {
+protected:
+    Santa& bomber(int pX = 10, int pY = 64) { return static_cast<Santa&>(spawn("santa", pX, pY)); }
+};
+
+TEST_F(Bombers, ItFliesHighToTheRightAndIsGonePastTwiceTheMapsWidth) {
+    Santa& santa = bomber();
+    EXPECT_GE(santa.zPosition.y, 30);
+    EXPECT_GE(santa.timer, 2);
+    EXPECT_LE(santa.timer, 4);
+    const float start = santa.currentPosition.x;
+    runFor(1);
+    EXPECT_GT(santa.currentPosition.x, start + 5);
+
+    santa.currentPosition.x = 2 * 128 + 1;
+    runFor(0.1f);
+    EXPECT_TRUE(world().creaturesList.empty());
+    EXPECT_EQ(world().mapStats.deaths_other, 0) << "leaving is no death";
+}
+
+TEST_F(Bombers, APauseHoldsAFlyingBomberButNotAFallingOne) {
+    Santa& flying = bomber(10, 40);
+    Santa& falling = bomber(10, 80);
+    falling.data.health = 0;
+    Config::paused = true;
+    const float flyingX = flying.currentPosition.x;
+    const float fallingX = falling.currentPosition.x;
+    const float bombTimer = flying.timer;
+    runFor(0.5f);
+    EXPECT_FLOAT_EQ(flying.currentPosition.x, flyingX);
+    EXPECT_FLOAT_EQ(flying.timer, bombTimer);
+    EXPECT_NEAR(falling.currentPosition.x, fallingX + 2, 0.05f) << "four tiles a second";
+    EXPECT_LT(falling.zPosition.y, 50);
+}
+
+TEST_F(Bombers, AShotDownBomberCrashesAndCountsAsADeath) {
+    Santa& santa = bomber();
+    santa.data.health = 0;
+    EXPECT_TRUE(runUntil(30, [] { return world().creaturesList.empty(); }));
+    EXPECT_EQ(world().mapStats.deaths_other, 1);
+}
+
+} // namespace
