@@ -68,8 +68,8 @@ StepResult buildRoad(Actor& pActor) {
 }
 
 StepResult removeRuins(Actor& pActor) {
-    if (!pActor.tileTarget) return Failed;
-    Building* building = pActor.tileTarget->building;
+    // With no ruin left to clear, the cleaner simply goes on.
+    Building* building = pActor.tileTarget ? pActor.tileTarget->building : nullptr;
     if (building && building->isRuin()) building->startRemove(true);
     return Continue;
 }
