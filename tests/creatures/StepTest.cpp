@@ -229,8 +229,6 @@ const StateCase STATE_CASES[] = {
     {"ChopTree", ActorState::ChopTree, human, Outcome::Fails},
     {"MakeField", ActorState::MakeField, human, Outcome::Fails},
     {"PlantCrops", ActorState::PlantCrops, human, Outcome::Fails},
-    {"Harvest", ActorState::Harvest, human, Outcome::Fails},
-    {"RemoveRuins", ActorState::RemoveRuins, human, Outcome::Fails},
     {"UnloadResources", ActorState::UnloadResources, human, Outcome::Fails},
     {"GoToDeposit", ActorState::GoToDeposit, human, Outcome::Fails},
     {"ConvertOre", ActorState::ConvertOre, human, Outcome::Fails},
@@ -248,6 +246,8 @@ const StateCase STATE_CASES[] = {
     {"EmbarkIntoTaxi", ActorState::EmbarkIntoTaxi, human, Outcome::Fails},
     // These do nothing without their object, and the task goes on.
     {"BuildRoad", ActorState::BuildRoad, human, Outcome::Waits},
+    {"Harvest", ActorState::Harvest, human, Outcome::Waits},
+    {"RemoveRuins", ActorState::RemoveRuins, human, Outcome::Waits},
     {"MineDeposit", ActorState::MineDeposit, human, Outcome::Waits},
     {"CollectFruits", ActorState::CollectFruits, human, Outcome::Waits},
     {"MakeItem", ActorState::MakeItem, human, Outcome::Waits},

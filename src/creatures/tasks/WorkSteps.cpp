@@ -68,8 +68,8 @@ StepResult buildRoad(Actor& pActor) {
 }
 
 StepResult removeRuins(Actor& pActor) {
-    if (!pActor.tileTarget) return Failed;
-    Building* building = pActor.tileTarget->building;
+    // With no ruin left to clear, the cleaner simply goes on.
+    Building* building = pActor.tileTarget ? pActor.tileTarget->building : nullptr;
     if (building && building->isRuin()) building->startRemove(true);
     return Continue;
 }
@@ -100,9 +100,9 @@ StepResult plantCrops(Actor& pActor) {
 }
 
 StepResult harvest(Actor& pActor) {
-    if (!pActor.tileTarget) return Failed;
-    Building* crop = pActor.tileTarget->building;
-    if (!isField(pActor.tileTarget) || !crop || crop->stats->resourceType != ResourceType::Wheat) return Continue;
+    // Without a crop there is nothing to reap, and the farmer goes on; only green wheat sends it away.
+    Building* crop = isField(pActor.tileTarget) ? pActor.tileTarget->building : nullptr;
+    if (!crop || crop->stats->resourceType != ResourceType::Wheat) return Continue;
     if (crop->canBeUpgraded()) return Failed;
     crop->startDestroyBuilding(true);
     pActor.inventory.add("food", FOOD_PER_HARVEST);
