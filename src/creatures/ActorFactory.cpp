@@ -6,6 +6,7 @@
 #include "creatures/Actor.h"
 #include "persistence/GameStats.h"
 #include "powers/effects/StackEffects.h"
+#include "powers/use/PowerActionsModule.h"
 #include "world/MapBox.h"
 
 #include <algorithm>
@@ -96,6 +97,11 @@ void MapBox::destroyActor(Actor& pActor) {
 
     const auto place = std::find_if(creaturesList.begin(), creaturesList.end(),
                                     [&](const auto& pEntry) { return pEntry.get() == &pActor; });
+    if (place == creaturesList.end()) {
+        // Struck in the magnet's grip.
+        if (auto carried = powerActions->release(pActor)) destroyLater(std::move(carried));
+        return;
+    }
     destroyLater(std::move(*place));
     creaturesList.erase(place);
 }

@@ -15,8 +15,11 @@
 #include "platform/graphics/Screen.h"
 #include "powers/PrintLibrary.h"
 #include "powers/effects/CloudController.h"
+#include "powers/effects/Earthquake.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/effects/WaveController.h"
+#include "powers/use/PowerActionsModule.h"
+#include "powers/use/TileMover.h"
 #include "render/WorldRenderer.h"
 #include "render/camera/MoveCamera.h"
 #include "render/decor/Bloom.h"
@@ -61,6 +64,9 @@ MapBox::MapBox() {
     cloudController = std::make_unique<CloudController>();
     waveController = std::make_unique<WaveController>();
     printLibrary = std::make_unique<PrintLibrary>();
+    earthquakeManager = std::make_unique<Earthquake>();
+    powerActions = std::make_unique<PowerActionsModule>();
+    tileMover = std::make_unique<TileMover>();
 
     worldLaws = std::make_unique<WorldLaws>();
     worldLog = std::make_unique<WorldLog>();
@@ -110,6 +116,7 @@ void MapBox::update() {
     cloudController->update(elapsed);
     waveController->update(elapsed);
     stackEffects->update(elapsed);
+    earthquakeManager->update(elapsed);
     updateRedraw();
 }
 
@@ -176,6 +183,8 @@ void MapBox::clearWorld() {
     Config::worldLoading = true;
     forgetSelections();
     unitZones->clear();
+    // First, so that the creatures in the magnet's grip leave with the rest.
+    powerActions->clear();
     destroyObjects();
     clearModules();
     resetTiles();
@@ -229,6 +238,7 @@ void MapBox::clearModules() {
     stackEffects->clear();
     cloudController->clear();
     waveController->clear();
+    earthquakeManager->endQuake();
     // TODO(FallingPixels::clear): the falling pixels
     // TODO(MapNamesManager::clear): the city labels
 

@@ -22,6 +22,7 @@ class BurnedTilesLayer;
 class City;
 class CityPlaceFinder;
 class CloudController;
+class Earthquake;
 class FireLayer;
 class GlowParticles;
 class GreyGooLayer;
@@ -38,6 +39,8 @@ class PixelFlashEffects;
 class QualityChanger;
 class RoadsCalculator;
 class PrintLibrary;
+class PowerActionsModule;
+class TileMover;
 class RegionPathFinder;
 class StackEffects;
 class UnitLayer;
@@ -249,6 +252,11 @@ public:
     std::unique_ptr<CloudController> cloudController;
     std::unique_ptr<WaveController> waveController;
     std::unique_ptr<PrintLibrary> printLibrary;
+    std::unique_ptr<Earthquake> earthquakeManager;
+    /// The magnet.
+    std::unique_ptr<PowerActionsModule> powerActions;
+    /// The vortex.
+    std::unique_ptr<TileMover> tileMover;
     /// Counts the debris of one blast or drawing.
     int pixelLimit = 0;
 

@@ -9,8 +9,11 @@
 #include "powers/GodPower.h"
 #include "powers/PrintLibrary.h"
 #include "powers/effects/CloudController.h"
+#include "powers/effects/Earthquake.h"
 #include "powers/effects/StackEffects.h"
+#include "powers/use/PowerActionsModule.h"
 #include "powers/use/Selection.h"
+#include "powers/use/TileMover.h"
 #include "render/sound/Sfx.h"
 #include "ui/Interface.h"
 #include "world/Config.h"
@@ -105,15 +108,11 @@ void useByActionType(const PowerUse& pUse) {
 void act(const PowerUse& pUse) {
     WorldTile& tile = pUse.tile;
     switch (pUse.power.special) {
-    case SpecialPower::Magnet:
-        // TODO(PowerActionsModule::magnetAction): magnetAction(false, &tile);
-        break;
+    case SpecialPower::Magnet: world().powerActions->magnetAction(false, &tile); break;
     case SpecialPower::InfinityCoin:
         world().stackEffects->get("infinityCoin").spawnAt(tile.posV3() - Vec3(0, 1, 0), 0.5f, 0.25f);
         break;
-    case SpecialPower::Earthquake:
-        // TODO(Earthquake::startQuake): startQuake(tile);
-        break;
+    case SpecialPower::Earthquake: world().earthquakeManager->startQuake(tile); break;
     case SpecialPower::DivineLight:
         pUse.draw(1);
         // TODO(DivineLight::playOn): playOn(tile);
@@ -124,7 +123,7 @@ void act(const PowerUse& pUse) {
         break;
     case SpecialPower::Vortex:
         Sfx::play("vortex");
-        // TODO(TileMover::moveTiles): TileMover::moveTiles(tile, pUse.brush.size);
+        world().tileMover->moveTiles(tile, pUse.brush.size);
         break;
     case SpecialPower::Force: useForce(tile); break;
     case SpecialPower::Meteorite:
