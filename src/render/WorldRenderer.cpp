@@ -4,6 +4,7 @@
 #include "civilisation/buildings/Building.h"
 #include "creatures/Actor.h"
 #include "powers/effects/CloudController.h"
+#include "powers/effects/HeatRayEffect.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/effects/WaveController.h"
 #include "render/decor/Bloom.h"
@@ -80,6 +81,7 @@ void WorldRenderer::addEffects() {
     if (world().qualityChanger->showsDetail()) world().waveController->draw(batch);
     world().stackEffects->draw(batch);
     world().cloudController->draw(batch);
+    world().heatRayFx->draw(batch);
     // TODO(FallingPixels::draw): the falling pixels
     // TODO(MapNamesManager::draw): the city labels
 }

@@ -16,6 +16,7 @@
 #include "powers/PrintLibrary.h"
 #include "powers/effects/CloudController.h"
 #include "powers/effects/Earthquake.h"
+#include "powers/effects/HeatRayEffect.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/effects/WaveController.h"
 #include "powers/use/PowerActionsModule.h"
@@ -65,6 +66,7 @@ MapBox::MapBox() {
     waveController = std::make_unique<WaveController>();
     printLibrary = std::make_unique<PrintLibrary>();
     earthquakeManager = std::make_unique<Earthquake>();
+    heatRayFx = std::make_unique<HeatRayEffect>();
     powerActions = std::make_unique<PowerActionsModule>();
     tileMover = std::make_unique<TileMover>();
 
@@ -117,6 +119,7 @@ void MapBox::update() {
     waveController->update(elapsed);
     stackEffects->update(elapsed);
     earthquakeManager->update(elapsed);
+    heatRayFx->step(elapsed);
     updateRedraw();
 }
 
@@ -239,6 +242,7 @@ void MapBox::clearModules() {
     cloudController->clear();
     waveController->clear();
     earthquakeManager->endQuake();
+    heatRayFx->clear();
     // TODO(FallingPixels::clear): the falling pixels
     // TODO(MapNamesManager::clear): the city labels
 

@@ -27,6 +27,7 @@ class FireLayer;
 class GlowParticles;
 class GreyGooLayer;
 class Heat;
+class HeatRayEffect;
 class IslandsCalculator;
 class Kingdom;
 class KingdomManager;
@@ -253,6 +254,7 @@ public:
     std::unique_ptr<WaveController> waveController;
     std::unique_ptr<PrintLibrary> printLibrary;
     std::unique_ptr<Earthquake> earthquakeManager;
+    std::unique_ptr<HeatRayEffect> heatRayFx;
     /// The magnet.
     std::unique_ptr<PowerActionsModule> powerActions;
     /// The vortex.

@@ -5,6 +5,7 @@
 #include "powers/PowerLibrary.h"
 #include "powers/PrintLibrary.h"
 #include "powers/effects/Earthquake.h"
+#include "powers/effects/HeatRayEffect.h"
 #include "powers/use/PowerActionsModule.h"
 #include "powers/use/TileMover.h"
 #include "support/TestWorld.h"
@@ -151,4 +152,28 @@ TEST_F(Magnet, ANewWorldTakesTheCarriedCreaturesWithTheRest) {
     button(false);
     test.frames(2);
     EXPECT_TRUE(world().creaturesList.empty());
+}
+
+TEST(HeatRay, ScorchesOnlyOnceItReachesTheGroundAndLingersFourStepsAfterUse) {
+    TestWorld test("soil");
+    HeatRayEffect& ray = *world().heatRayFx;
+    const GodPower* heatray = AssetManager::powers.get("heatray");
+    int held = 0;
+    for (; held < 100 && !ray.isReady(); ++held) {
+        world().Clicked({64, 64}, heatray->amountPerClick, heatray);
+        ray.step(0.02f);
+        if (!ray.isReady()) {
+            EXPECT_EQ(test.tile(64, 64).heat, 0) << held;
+        }
+    }
+    // 2000 at 7000 a second, in steps of 0.02 s.
+    EXPECT_EQ(held, 15);
+    world().Clicked({64, 64}, heatray->amountPerClick, heatray);
+    EXPECT_GT(test.tile(64, 64).heat, 0);
+
+    for (int i = 0; i < 5; ++i) ray.step(0.02f);
+    EXPECT_TRUE(ray.isReady());
+    ray.step(0.02f);
+    EXPECT_FALSE(ray.isReady());
+    EXPECT_LT(ray.rayScaleY, 2000);
 }

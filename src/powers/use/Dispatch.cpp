@@ -10,6 +10,7 @@
 #include "powers/PrintLibrary.h"
 #include "powers/effects/CloudController.h"
 #include "powers/effects/Earthquake.h"
+#include "powers/effects/HeatRayEffect.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/use/PowerActionsModule.h"
 #include "powers/use/Selection.h"
@@ -86,7 +87,8 @@ void useForce([[maybe_unused]] WorldTile& pTile) {
 
 void useHeatRay(const PowerUse& pUse) {
     const Vec2i position = pUse.tile.pos();
-    // TODO(HeatRayEffect::play): play(position, HEAT_RAY_RADIUS), and return unless the ray has touched the ground
+    world().heatRayFx->play(position, HEAT_RAY_RADIUS);
+    if (!world().heatRayFx->touchedGround) return;
     world().drawWithBrush(position, Brush::get(HEAT_RAY_RADIUS), pUse.change, BrushEffect::Heatray, nullptr,
                           &pUse.power);
     // TODO(MapBox::checkKillRange): world().checkKillRange(position, HEAT_RAY_RADIUS, AttackType::Other);
