@@ -1,6 +1,7 @@
 // The small things that powers, creatures and the land's own processes do to a single tile.
 #include "assets/TerraformOptions.h"
 #include "creatures/Actor.h"
+#include "powers/effects/ConwayLife.h"
 #include "world/MapBox.h"
 
 void MapBox::tryRemoveTornadoFromTile(WorldTile& pTile) {
@@ -25,7 +26,7 @@ void MapBox::removeGreens(WorldTile& pTile) {
 }
 
 void MapBox::removeLifeFromTile(WorldTile& pTile) {
-    // TODO(ConwayLife::remove): conwayLayer->remove(pTile);
+    conwayLayer->remove(pTile);
     const TileType& type = pTile.Type();
     if (type.life && type.decreaseTo) terraformTile2(pTile, *type.decreaseTo, *TerraformPreset::destroy_life);
 

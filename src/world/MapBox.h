@@ -22,6 +22,7 @@ class BurnedTilesLayer;
 class City;
 class CityPlaceFinder;
 class CloudController;
+class ConwayLife;
 class Earthquake;
 class FireLayer;
 class GlowParticles;
@@ -271,6 +272,7 @@ public:
     MapLayer* zoneLayer = nullptr;
     FireLayer* fireLayer = nullptr;
     BurnedTilesLayer* burnedLayer = nullptr;
+    ConwayLife* conwayLayer = nullptr;
     PixelFlashEffects* flashEffects = nullptr;
     std::unique_ptr<WorldTilemap> tilemap;
     std::unique_ptr<QualityChanger> qualityChanger;

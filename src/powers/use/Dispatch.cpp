@@ -9,6 +9,7 @@
 #include "powers/GodPower.h"
 #include "powers/PrintLibrary.h"
 #include "powers/effects/CloudController.h"
+#include "powers/effects/ConwayLife.h"
 #include "powers/effects/Earthquake.h"
 #include "powers/effects/HeatRayEffect.h"
 #include "powers/effects/StackEffects.h"
@@ -92,7 +93,7 @@ void useHeatRay(const PowerUse& pUse) {
     world().drawWithBrush(position, Brush::get(HEAT_RAY_RADIUS), pUse.change, BrushEffect::Heatray, nullptr,
                           &pUse.power);
     // TODO(MapBox::checkKillRange): world().checkKillRange(position, HEAT_RAY_RADIUS, AttackType::Other);
-    // TODO(ConwayLife::checkKillRange): world().conwayLayer->checkKillRange(position, HEAT_RAY_RADIUS);
+    world().conwayLayer->checkKillRange(position, HEAT_RAY_RADIUS);
 }
 
 void useByActionType(const PowerUse& pUse) {
@@ -147,7 +148,7 @@ void killUnderBrush(const PowerUse& pUse) {
         // TODO(MapBox::checkKillRange): world().checkKillRange(pUse.tile.pos(), pUse.brush.size, AttackType::Other,
         // &pUse.power);
     }
-    // TODO(ConwayLife::checkKillRange): if (pUse.power.removeConway) checkKillRange(pUse.tile.pos(), pUse.brush.size);
+    if (pUse.power.removeConway) world().conwayLayer->checkKillRange(pUse.tile.pos(), pUse.brush.size);
 }
 
 } // namespace
