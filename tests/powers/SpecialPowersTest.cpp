@@ -1,11 +1,14 @@
 #include "assets/AssetManager.h"
+#include "assets/civilisation/Race.h"
 #include "creatures/Actor.h"
 #include "platform/input/Input.h"
 #include "powers/Brush.h"
 #include "powers/PowerLibrary.h"
 #include "powers/PrintLibrary.h"
 #include "powers/effects/Earthquake.h"
+#include "powers/effects/EffectInfinityCoin.h"
 #include "powers/effects/HeatRayEffect.h"
+#include "powers/effects/StackEffects.h"
 #include "powers/use/PowerActionsModule.h"
 #include "powers/use/TileMover.h"
 #include "support/TestWorld.h"
@@ -176,4 +179,27 @@ TEST(HeatRay, ScorchesOnlyOnceItReachesTheGroundAndLingersFourStepsAfterUse) {
     ray.step(0.02f);
     EXPECT_FALSE(ray.isReady());
     EXPECT_LT(ray.rayScaleY, 2000);
+}
+
+TEST(InfinityCoin, StrikesHalfOfThoseThatAreNeitherNatureNorCrabsAndSparesNoCrab) {
+    TestWorld test("soil");
+    std::vector<Actor*> all;
+    for (int i = 0; i < 5; ++i) all.push_back(world().createNewUnit("sheep", &test.tile(30 + i, 30)));
+    for (int i = 0; i < 2; ++i) all.push_back(world().createNewUnit("giantCrab", &test.tile(60 + 10 * i, 60)));
+    ASSERT_TRUE(all.back()->isRace(RaceID::Crab));
+    // 5 count, so 3 die; a crab reached in the shuffle dies like the rest.
+    EXPECT_EQ(EffectInfinityCoin::doAction(), 3);
+    int alive = 0;
+    for (const auto& actor : world().creaturesList) alive += actor->isAlive();
+    EXPECT_EQ(alive, 4);
+}
+
+TEST(InfinityCoin, StrikesOnceWhenItLands) {
+    TestWorld test("soil");
+    for (int i = 0; i < 4; ++i) world().createNewUnit("sheep", &test.tile(30 + i, 30));
+    world().Clicked({64, 64}, 1, AssetManager::powers.get("infinityCoin"));
+    for (int i = 0; i < 300; ++i) world().stackEffects->update(0.02f);
+    int alive = 0;
+    for (const auto& actor : world().creaturesList) alive += actor->isAlive();
+    EXPECT_EQ(alive, 2);
 }
