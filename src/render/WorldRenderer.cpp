@@ -4,6 +4,7 @@
 #include "civilisation/buildings/Building.h"
 #include "creatures/Actor.h"
 #include "powers/effects/CloudController.h"
+#include "powers/effects/EffectDivineLight.h"
 #include "powers/effects/HeatRayEffect.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/effects/WaveController.h"
@@ -82,6 +83,7 @@ void WorldRenderer::addEffects() {
     world().stackEffects->draw(batch);
     world().cloudController->draw(batch);
     world().heatRayFx->draw(batch);
+    world().fxDivineLight->draw(batch);
     // TODO(FallingPixels::draw): the falling pixels
     // TODO(MapNamesManager::draw): the city labels
 }

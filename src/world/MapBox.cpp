@@ -16,6 +16,7 @@
 #include "powers/PrintLibrary.h"
 #include "powers/effects/CloudController.h"
 #include "powers/effects/Earthquake.h"
+#include "powers/effects/EffectDivineLight.h"
 #include "powers/effects/HeatRayEffect.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/effects/WaveController.h"
@@ -67,6 +68,7 @@ MapBox::MapBox() {
     printLibrary = std::make_unique<PrintLibrary>();
     earthquakeManager = std::make_unique<Earthquake>();
     heatRayFx = std::make_unique<HeatRayEffect>();
+    fxDivineLight = std::make_unique<EffectDivineLight>();
     powerActions = std::make_unique<PowerActionsModule>();
     tileMover = std::make_unique<TileMover>();
 
@@ -120,6 +122,7 @@ void MapBox::update() {
     stackEffects->update(elapsed);
     earthquakeManager->update(elapsed);
     heatRayFx->step(elapsed);
+    fxDivineLight->step(elapsed);
     updateRedraw();
 }
 
@@ -243,6 +246,7 @@ void MapBox::clearModules() {
     waveController->clear();
     earthquakeManager->endQuake();
     heatRayFx->clear();
+    fxDivineLight->clear();
     // TODO(FallingPixels::clear): the falling pixels
     // TODO(MapNamesManager::clear): the city labels
 

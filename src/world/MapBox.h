@@ -24,6 +24,7 @@ class CityPlaceFinder;
 class CloudController;
 class ConwayLife;
 class Earthquake;
+class EffectDivineLight;
 class FireLayer;
 class GlowParticles;
 class GreyGooLayer;
@@ -256,6 +257,7 @@ public:
     std::unique_ptr<PrintLibrary> printLibrary;
     std::unique_ptr<Earthquake> earthquakeManager;
     std::unique_ptr<HeatRayEffect> heatRayFx;
+    std::unique_ptr<EffectDivineLight> fxDivineLight;
     /// The magnet.
     std::unique_ptr<PowerActionsModule> powerActions;
     /// The vortex.

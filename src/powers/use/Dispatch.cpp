@@ -11,6 +11,7 @@
 #include "powers/effects/CloudController.h"
 #include "powers/effects/ConwayLife.h"
 #include "powers/effects/Earthquake.h"
+#include "powers/effects/EffectDivineLight.h"
 #include "powers/effects/HeatRayEffect.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/use/PowerActionsModule.h"
@@ -118,7 +119,7 @@ void act(const PowerUse& pUse) {
     case SpecialPower::Earthquake: world().earthquakeManager->startQuake(tile); break;
     case SpecialPower::DivineLight:
         pUse.draw(1);
-        // TODO(DivineLight::playOn): playOn(tile);
+        world().fxDivineLight->playOn(tile);
         break;
     case SpecialPower::Temperature:
         Sfx::play(pUse.power.amountPerClick > 0 ? SoundId("temperatureU") : SoundId("temperatureD"));
