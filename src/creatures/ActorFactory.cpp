@@ -5,6 +5,7 @@
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
 #include "persistence/GameStats.h"
+#include "powers/effects/Boulder.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/use/PowerActionsModule.h"
 #include "world/MapBox.h"
@@ -19,7 +20,7 @@ constexpr float PARTNER_RANGE = 50;
 /// The one place that picks a creature's class. What its components are is up to `Actor::addChildren`.
 std::unique_ptr<Actor> makeActor(const ActorStats& pSpecies) {
     // TODO(Santa): if (pSpecies.prefab == "p_santa") return std::make_unique<Santa>(pSpecies);
-    // TODO(Boulder): if (pSpecies.prefab == "p_boulder") return std::make_unique<Boulder>(pSpecies);
+    if (pSpecies.prefab == "p_boulder") return std::make_unique<Boulder>(pSpecies);
     return std::make_unique<Actor>(pSpecies);
 }
 

@@ -203,3 +203,23 @@ TEST(InfinityCoin, StrikesOnceWhenItLands) {
     for (const auto& actor : world().creaturesList) alive += actor->isAlive();
     EXPECT_EQ(alive, 2);
 }
+
+TEST(BowlingBall, BouncesSevenTimesAndExplodesOnItsEighthLanding) {
+    struct Case {
+        const char* where;
+        Vec2i tile;
+    };
+    // Thrown from a corner, it may well leave the map: it bounces on unseen all the same.
+    for (const Case& each : {Case{"middle", {64, 64}}, Case{"corner", {0, 0}}}) {
+        TestWorld test("soil");
+        world().Clicked(each.tile, 1, AssetManager::powers.get("bowlingBall"));
+        ASSERT_EQ(world().creaturesList.size(), 1u) << each.where;
+        Actor& ball = *world().creaturesList[0];
+        const Handle<Actor> alive(ball);
+        int landings = 0;
+        ball.callbacks_landed.push_back([&](Actor&) { ++landings; });
+        for (int frame = 0; frame < 3000 && alive; ++frame) test.frames(1);
+        EXPECT_FALSE(alive) << each.where;
+        EXPECT_EQ(landings, 8) << each.where;
+    }
+}
