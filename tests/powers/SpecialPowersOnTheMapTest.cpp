@@ -8,6 +8,7 @@
 #include "powers/effects/CloudController.h"
 #include "powers/effects/ConwayLife.h"
 #include "powers/effects/Earthquake.h"
+#include "powers/effects/HeatRayEffect.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/use/PowerActionsModule.h"
 #include "support/TestWorld.h"
@@ -174,5 +175,34 @@ TEST(SpecialPowersOnTheMap, EachDoesItsOwnWorkOnLandWaterTownAndCorner) {
             Input::Inject::releaseAll();
             Input::beginFrame();
         }
+    }
+}
+
+TEST(SpecialPowersOnTheMap, ANewWorldMadeWhileOneIsAtWorkStartsUndisturbed) {
+    for (const char* id : {"conway", "earthquake", "heatray", "magnet", "bowlingBall", "infinityCoin", "cloudRain"}) {
+        SCOPED_TRACE(id);
+        TestWorld test("soil", 5);
+        buildPlaces(test);
+        Config::currentBrush = "circ_5";
+        const GodPower* power = AssetManager::powers.get(id);
+        Input::Inject::mouseButton(MouseButton::Left, true);
+        for (int frame = 0; frame < 5; ++frame) {
+            Input::beginFrame();
+            world().Clicked({40, 40}, power->amountPerClick, power);
+            test.frames(1);
+        }
+        Input::Inject::releaseAll();
+        Input::beginFrame();
+
+        world().setMapSize(2, 2);
+        for (WorldTile& tile : world().tilesList) tile.setTileType(*TileType::get("soil"));
+        Config::worldLoading = false;
+        test.frames(300);
+        int changed = 0;
+        for (const WorldTile& tile : world().tilesList) changed += tile.Type().name != "soil";
+        EXPECT_EQ(changed, 0);
+        EXPECT_TRUE(world().creaturesList.empty());
+        EXPECT_EQ(world().conwayLayer->countAlive(), 0);
+        EXPECT_FALSE(world().heatRayFx->isReady());
     }
 }
