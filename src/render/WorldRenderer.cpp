@@ -8,6 +8,7 @@
 #include "powers/effects/HeatRayEffect.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/effects/WaveController.h"
+#include "powers/use/PowerActionsModule.h"
 #include "render/decor/Bloom.h"
 #include "render/decor/GlowParticles.h"
 #include "render/decor/MapBorder.h"
@@ -72,6 +73,7 @@ void WorldRenderer::addObjects() {
     for (const auto& actor : world().creaturesList) {
         if (isInView(*actor, batch.visibleRect())) actor->draw(batch);
     }
+    world().powerActions->draw(batch);
 }
 
 /// Everything else that the world shows. Sorting layers decide what covers what, not the order here.

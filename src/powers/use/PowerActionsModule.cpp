@@ -65,6 +65,9 @@ void PowerActionsModule::updatePickedUnits() {
         actor->zPosition.y = height;
         actor->currentPosition =
             Vec3(static_cast<float>(magnetLastPos->x) + offset.x, static_cast<float>(magnetLastPos->y) + offset.y, 0);
+        // Nobody steps a carried creature, so its picture is placed here.
+        actor->spriteRenderer.position = {actor->currentPosition.x, actor->currentPosition.y + height,
+                                          actor->currentPosition.y};
         actor->_positionDirty = true;
     }
 }
@@ -108,6 +111,10 @@ void PowerActionsModule::clear() {
     dropPickedUnits();
     magnetState = MagnetState::Idle;
     magnetLastPos = nullptr;
+}
+
+void PowerActionsModule::draw(SpriteBatch& pBatch) const {
+    for (const auto& actor : units) actor->draw(pBatch);
 }
 
 std::unique_ptr<Actor> PowerActionsModule::release(const Actor& pActor) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Actor;
+class SpriteBatch;
 class WorldTile;
 
 class PowerActionsModule {
@@ -21,6 +22,8 @@ public:
     /// Hands back a carried creature that is being destroyed in the air, or nothing if it is not carried.
     std::unique_ptr<Actor> release(const Actor& pActor);
     bool isCarrying() const { return !units.empty(); }
+    /// The carried are in no list that the world draws.
+    void draw(SpriteBatch& pBatch) const;
 
     MagnetState magnetState = MagnetState::Idle;
 
