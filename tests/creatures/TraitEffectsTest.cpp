@@ -93,3 +93,18 @@ TEST_F(TraitEffects, TheInfectedAndThePlaguedShakeFromIt) {
     sick.specialEffectTimer();
     EXPECT_FLOAT_EQ(sick.shakeTimer.timer, 0.4f);
 }
+
+TEST_F(TraitEffects, AnInfectedHitTakesATenthOfTheHealthButNeverLessThanAHundred) {
+    struct Case {
+        int health;
+        int hit;
+    };
+    for (const Case& each : {Case{2000, 200}, Case{50, 100}}) {
+        Actor& sick = spawn("sheep", 40, 40, {Trait::infected});
+        sick.data.health = each.health;
+        for (int tick = 0; tick < 1000 && sick.data.health == each.health; ++tick) sick.specialEffectTimer();
+        const auto expected =
+            static_cast<int>(static_cast<float>(each.hit) * (1 - static_cast<float>(sick.curStats.armor) / 100));
+        EXPECT_EQ(each.health - sick.data.health, expected) << each.health;
+    }
+}
