@@ -170,8 +170,18 @@ public:
 
     // What traits do (body/).
     void specialEffectTimer();
+    /// Heals the hurt within 4 tiles of the tile, other than itself, and cures their plague.
+    void healingAura(WorldTile& pTile, int pValue);
     void spawnParticle(Color pColor);
+    void spawnTNT();
+    void spawnFirebomb();
+    Actor* findRatKing();
+    /// Itself included.
+    int countRatsNearby();
+    /// One step towards a king nearby, if there is one.
     bool followRatKing();
+    /// At death: a creature with fire for blood bursts into flames.
+    void fireBloodExplosion();
 
     // Boats (boats/).
     void embarkInto(Boat& pBoat);

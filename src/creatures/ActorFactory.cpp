@@ -6,7 +6,9 @@
 #include "creatures/Actor.h"
 #include "creatures/specials/Santa.h"
 #include "persistence/GameStats.h"
+#include "powers/effects/Boulder.h"
 #include "powers/effects/StackEffects.h"
+#include "powers/use/PowerActionsModule.h"
 #include "world/MapBox.h"
 
 #include <algorithm>
@@ -19,7 +21,7 @@ constexpr float PARTNER_RANGE = 50;
 /// The one place that picks a creature's class. What its components are is up to `Actor::addChildren`.
 std::unique_ptr<Actor> makeActor(const ActorStats& pSpecies) {
     if (pSpecies.prefab == "p_santa") return std::make_unique<Santa>(pSpecies);
-    // TODO(Boulder): if (pSpecies.prefab == "p_boulder") return std::make_unique<Boulder>(pSpecies);
+    if (pSpecies.prefab == "p_boulder") return std::make_unique<Boulder>(pSpecies);
     return std::make_unique<Actor>(pSpecies);
 }
 
@@ -97,6 +99,11 @@ void MapBox::destroyActor(Actor& pActor) {
 
     const auto place = std::find_if(creaturesList.begin(), creaturesList.end(),
                                     [&](const auto& pEntry) { return pEntry.get() == &pActor; });
+    if (place == creaturesList.end()) {
+        // Struck in the magnet's grip.
+        if (auto carried = powerActions->release(pActor)) destroyLater(std::move(carried));
+        return;
+    }
     destroyLater(std::move(*place));
     creaturesList.erase(place);
 }

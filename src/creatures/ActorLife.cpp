@@ -168,7 +168,7 @@ void Actor::die(AttackType pType, bool pCountDeath, bool pLaunchCallbacks) {
     data.alive = false;
     if (pLaunchCallbacks) {
         for (const BaseActionActor& callback : callbacks_on_death) callback(*this);
-        // TODO(Actor::fireBloodExplosion): fireBloodExplosion();
+        fireBloodExplosion();
     }
     // TODO(MapBox::spawnLightning): if (haveTrait(Trait::energized) && pType != AttackType::None)
     // TODO(MapBox::spawnLightning):     world().spawnLightning(*currentTile, DEATH_LIGHTNING_RADIUS = 4);

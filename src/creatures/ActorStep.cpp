@@ -145,7 +145,7 @@ void Actor::updateTimers(float pElapsed) {
         if (actorScale != targetScale && !stats->specialAnimation && growTimer.update(pElapsed)) updateGrowthScale();
         if (stats->needFood && hungerTimer.update(pElapsed)) updateHunger();
         timerReproduction.update(pElapsed);
-        // TODO(Actor::specialEffectTimer): if (specialTimer.update(pElapsed) && !isDestroyed()) specialEffectTimer();
+        if (specialTimer.update(pElapsed) && !isDestroyed()) specialEffectTimer();
         if (stats->playRandomSound && timerSound.update(Time::deltaTime)) {
             Sfx::play(SoundId(stats->playRandomSound_id), currentPosition.x, currentPosition.y);
         }

@@ -2,6 +2,7 @@
 #include "assets/TerraformOptions.h"
 #include "creatures/Actor.h"
 #include "creatures/specials/Tornado.h"
+#include "powers/effects/ConwayLife.h"
 #include "world/MapBox.h"
 
 void MapBox::tryRemoveTornadoFromTile(WorldTile& pTile) {
@@ -26,7 +27,7 @@ void MapBox::removeGreens(WorldTile& pTile) {
 }
 
 void MapBox::removeLifeFromTile(WorldTile& pTile) {
-    // TODO(ConwayLife::remove): conwayLayer->remove(pTile);
+    conwayLayer->remove(pTile);
     const TileType& type = pTile.Type();
     if (type.life && type.decreaseTo) terraformTile2(pTile, *type.decreaseTo, *TerraformPreset::destroy_life);
 

@@ -2,6 +2,7 @@
 #include "persistence/PlayerConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "powers/effects/ConwayLife.h"
 #include "render/WorldRenderer.h"
 #include "render/camera/MoveCamera.h"
 #include "render/decor/Bloom.h"
@@ -24,7 +25,7 @@ void MapBox::createPicture() {
     fireLayer = addLayer<FireLayer>();
     burnedLayer = addLayer<BurnedTilesLayer>();
     // TODO(ExplosionsEffects): explosionLayer = addLayer<ExplosionsEffects>();
-    // TODO(ConwayLife): conwayLayer = addLayer<ConwayLife>();
+    conwayLayer = addLayer<ConwayLife>();
     // TODO(DebugLayer): the developers' overlays
     flashEffects = addLayer<PixelFlashEffects>();
 

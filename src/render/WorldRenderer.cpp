@@ -4,8 +4,11 @@
 #include "civilisation/buildings/Building.h"
 #include "creatures/Actor.h"
 #include "powers/effects/CloudController.h"
+#include "powers/effects/EffectDivineLight.h"
+#include "powers/effects/HeatRayEffect.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/effects/WaveController.h"
+#include "powers/use/PowerActionsModule.h"
 #include "render/decor/Bloom.h"
 #include "render/decor/GlowParticles.h"
 #include "render/decor/MapBorder.h"
@@ -72,6 +75,7 @@ void WorldRenderer::addObjects() {
     for (const auto& actor : world().creaturesList) {
         if (isInView(*actor, batch.visibleRect())) actor->draw(batch);
     }
+    world().powerActions->draw(batch);
 }
 
 /// Everything else that the world shows. Sorting layers decide what covers what, not the order here.
@@ -82,6 +86,8 @@ void WorldRenderer::addEffects() {
     if (world().qualityChanger->showsDetail()) world().waveController->draw(batch);
     world().stackEffects->draw(batch);
     world().cloudController->draw(batch);
+    world().heatRayFx->draw(batch);
+    world().fxDivineLight->draw(batch);
     // TODO(FallingPixels::draw): the falling pixels
 }
 

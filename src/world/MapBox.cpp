@@ -16,8 +16,13 @@
 #include "platform/graphics/Screen.h"
 #include "powers/PrintLibrary.h"
 #include "powers/effects/CloudController.h"
+#include "powers/effects/Earthquake.h"
+#include "powers/effects/EffectDivineLight.h"
+#include "powers/effects/HeatRayEffect.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/effects/WaveController.h"
+#include "powers/use/PowerActionsModule.h"
+#include "powers/use/TileMover.h"
 #include "render/WorldRenderer.h"
 #include "render/camera/MoveCamera.h"
 #include "render/decor/Bloom.h"
@@ -63,6 +68,11 @@ MapBox::MapBox() {
     cloudController = std::make_unique<CloudController>();
     waveController = std::make_unique<WaveController>();
     printLibrary = std::make_unique<PrintLibrary>();
+    earthquakeManager = std::make_unique<Earthquake>();
+    heatRayFx = std::make_unique<HeatRayEffect>();
+    fxDivineLight = std::make_unique<EffectDivineLight>();
+    powerActions = std::make_unique<PowerActionsModule>();
+    tileMover = std::make_unique<TileMover>();
 
     worldLaws = std::make_unique<WorldLaws>();
     worldLog = std::make_unique<WorldLog>();
@@ -112,6 +122,9 @@ void MapBox::update() {
     cloudController->update(elapsed);
     waveController->update(elapsed);
     stackEffects->update(elapsed);
+    earthquakeManager->update(elapsed);
+    heatRayFx->step(elapsed);
+    fxDivineLight->step(elapsed);
     updateRedraw();
 }
 
@@ -178,6 +191,8 @@ void MapBox::clearWorld() {
     Config::worldLoading = true;
     forgetSelections();
     unitZones->clear();
+    // First, so that the creatures in the magnet's grip leave with the rest.
+    powerActions->clear();
     destroyObjects();
     clearModules();
     resetTiles();
@@ -233,6 +248,9 @@ void MapBox::clearModules() {
     stackEffects->clear();
     cloudController->clear();
     waveController->clear();
+    earthquakeManager->endQuake();
+    heatRayFx->clear();
+    fxDivineLight->clear();
     // TODO(FallingPixels::clear): the falling pixels
     mapNames->clear();
 

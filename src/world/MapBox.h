@@ -22,10 +22,14 @@ class BurnedTilesLayer;
 class City;
 class CityPlaceFinder;
 class CloudController;
+class ConwayLife;
+class Earthquake;
+class EffectDivineLight;
 class FireLayer;
 class GlowParticles;
 class GreyGooLayer;
 class Heat;
+class HeatRayEffect;
 class IslandsCalculator;
 class Kingdom;
 class MapNamesManager;
@@ -39,6 +43,8 @@ class PixelFlashEffects;
 class QualityChanger;
 class RoadsCalculator;
 class PrintLibrary;
+class PowerActionsModule;
+class TileMover;
 class RegionPathFinder;
 class StackEffects;
 class UnitLayer;
@@ -260,6 +266,13 @@ public:
     std::unique_ptr<CloudController> cloudController;
     std::unique_ptr<WaveController> waveController;
     std::unique_ptr<PrintLibrary> printLibrary;
+    std::unique_ptr<Earthquake> earthquakeManager;
+    std::unique_ptr<HeatRayEffect> heatRayFx;
+    std::unique_ptr<EffectDivineLight> fxDivineLight;
+    /// The magnet.
+    std::unique_ptr<PowerActionsModule> powerActions;
+    /// The vortex.
+    std::unique_ptr<TileMover> tileMover;
     /// Counts the debris of one blast or drawing.
     int pixelLimit = 0;
 
@@ -272,6 +285,7 @@ public:
     MapLayer* zoneLayer = nullptr;
     FireLayer* fireLayer = nullptr;
     BurnedTilesLayer* burnedLayer = nullptr;
+    ConwayLife* conwayLayer = nullptr;
     PixelFlashEffects* flashEffects = nullptr;
     std::unique_ptr<WorldTilemap> tilemap;
     std::unique_ptr<QualityChanger> qualityChanger;

@@ -3,6 +3,7 @@
 #include "assets/items/ItemAsset.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Image.h"
+#include "platform/storage/Resources.h"
 #include "powers/PowerLibrary.h"
 #include "powers/PrintLibrary.h"
 #include "powers/effects/CloudController.h"
@@ -299,5 +300,21 @@ TEST(Prints, EveryPrinterHasItsPictureAndTurningAQuakeAddsNoCracks) {
     for (size_t i = 0; i < prints.listQuakes.size(); ++i) {
         // Turning rounds a little, but a clear row that came into the picture would add 95 steps.
         EXPECT_NEAR(countOf(prints.listQuakes[i].steps), countOf(prints.listQuakes[i / 4 * 4].steps), 60) << i;
+    }
+}
+
+TEST(Prints, EveryPictureStandsOnOpaqueWhite) {
+    TestWorld test;
+    const auto pictures = Resources::images("prints");
+    ASSERT_EQ(pictures.size(), 11u);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const Image& picture = *pictures[i];
+        // A see-through pixel would be worked as a crack or a wall, so none may be left in the art.
+        int transparent = 0;
+        for (int x = 0; x < picture.width; ++x) {
+            for (int y = 0; y < picture.height; ++y) transparent += picture.at(x, y).a != 0xFF;
+        }
+        EXPECT_EQ(transparent, 0) << i;
+        EXPECT_EQ(picture.at(0, 0), (Color32{0xFF, 0xFF, 0xFF, 0xFF})) << i;
     }
 }

@@ -11,7 +11,7 @@ constexpr float SPREAD_DISTANCE = 6;
 } // namespace
 
 void Actor::tickPlagueInfection() {
-    // TODO(Actor::spawnParticle): spawnParticle(Toolbox::color_plague);
+    spawnParticle(Toolbox::color_plague);
     if (!Toolbox::randomChance(SPREAD_CHANCE)) return;
 
     for (const KingdomObjects& group : currentTile->chunk->objectsByKingdom()) {

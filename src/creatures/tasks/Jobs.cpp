@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr float RAT_FOLLOWS_KING_CHANCE = 0.7f;
+
 void strollInCity(Actor& pActor) {
     static const ActorTask& stroll = *ActorTask::get("city_idle_walking");
     pActor.setTask(stroll);
@@ -72,9 +74,16 @@ void takeUp(Actor& pActor, const JobEntry& pEntry) {
 
 ExecuteEvent Actor::doJob() {
     if (currentTask || stats->egg) return ExecuteEvent::True;
-    // TODO(Actor::findRatKing): a Trait::ratKing without an attackTarget that finds another queues a fight with it
-    // (CommandMan::newCommandFight(*this, *rival, false)) and stops here
-    // TODO(Actor::followRatKing): so does a Trait::rat when Toolbox::randomChance(0.7f) && followRatKing()
+    // Two kings cannot share the rats: the one that meets another fights it.
+    if (haveTrait(Trait::ratKing) && !attackTarget) {
+        if (Actor* rival = findRatKing()) {
+            CommandMan::newCommandFight(*this, *rival, false);
+            return ExecuteEvent::True;
+        }
+    }
+    if (haveTrait(Trait::rat) && Toolbox::randomChance(RAT_FOLLOWS_KING_CHANCE) && followRatKing()) {
+        return ExecuteEvent::True;
+    }
     if (!job) return ExecuteEvent::True;
 
     if (++currentJobIndex >= countOf(job->entries)) currentJobIndex = 0;

@@ -12,6 +12,8 @@ public:
     /// As the cloud of that power, or for any other id as a plain one, still invisible.
     void start(Vec2 pPosition, std::string_view pTypeID);
     void update(float pElapsed) override;
+    /// Nothing for a plain cloud.
+    const GodPower* droppedPower() const { return power; }
 
 private:
     void fade(float pElapsed);

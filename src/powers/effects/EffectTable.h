@@ -2,6 +2,7 @@
 #pragma once
 
 #include "powers/effects/BlastEffects.h"
+#include "powers/effects/EffectInfinityCoin.h"
 #include "powers/effects/EffectTemplate.h"
 #include "powers/effects/Projectile.h"
 #include "powers/effects/SmallEffects.h"
@@ -9,7 +10,6 @@
 #include <array>
 #include <optional>
 
-// TODO(EffectInfinityCoin): `.make` for "infinityCoin"
 inline constexpr auto EFFECT_TABLE = std::to_array<EffectTemplate>({
     {.id = "fireSmoke", .make = makeEffect<Smoke>, .frameTime = 0.07f, .pixelSize = 0.5f, .order = -2},
     {.id = "lightning", .frameTime = 0.03f, .pixelSize = 0.5f, .order = 2},
@@ -29,7 +29,7 @@ inline constexpr auto EFFECT_TABLE = std::to_array<EffectTemplate>({
      .frameTime = 0.07f,
      .pixelSize = 0.5f,
      .order = 1},
-    {.id = "infinityCoin", .frameTime = 0.03f, .pixelSize = 2, .autoYZ = true},
+    {.id = "infinityCoin", .make = makeEffect<EffectInfinityCoin>, .frameTime = 0.03f, .pixelSize = 2, .autoYZ = true},
     {.id = "statusParticle",
      .make = makeEffect<StatusParticle>,
      .objectLimit = 10,

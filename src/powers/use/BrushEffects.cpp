@@ -7,6 +7,7 @@
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
 #include "powers/GodPower.h"
+#include "powers/effects/ConwayLife.h"
 #include "render/layers/PixelFlashEffects.h"
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
@@ -51,9 +52,9 @@ bool yieldsToTemperature(WorldTile& pTile, int pValue) {
     return false;
 }
 
-void sowCell([[maybe_unused]] WorldTile& pTile, [[maybe_unused]] ConwayType pType) {
+void sowCell(WorldTile& pTile, ConwayType pType) {
     Sfx::play("conway");
-    // TODO(ConwayLife::add): if (Toolbox::randomBool()) world().conwayLayer->add(pTile, pType);
+    if (Toolbox::randomBool()) world().conwayLayer->add(pTile, pType);
 }
 
 void smear(WorldTile& pTile) {

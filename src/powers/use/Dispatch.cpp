@@ -10,8 +10,14 @@
 #include "powers/GodPower.h"
 #include "powers/PrintLibrary.h"
 #include "powers/effects/CloudController.h"
+#include "powers/effects/ConwayLife.h"
+#include "powers/effects/Earthquake.h"
+#include "powers/effects/EffectDivineLight.h"
+#include "powers/effects/HeatRayEffect.h"
 #include "powers/effects/StackEffects.h"
+#include "powers/use/PowerActionsModule.h"
 #include "powers/use/Selection.h"
+#include "powers/use/TileMover.h"
 #include "render/sound/Sfx.h"
 #include "ui/Interface.h"
 #include "world/Config.h"
@@ -86,11 +92,12 @@ void useForce([[maybe_unused]] WorldTile& pTile) {
 
 void useHeatRay(const PowerUse& pUse) {
     const Vec2i position = pUse.tile.pos();
-    // TODO(HeatRayEffect::play): play(position, HEAT_RAY_RADIUS), and return unless the ray has touched the ground
+    world().heatRayFx->play(position, HEAT_RAY_RADIUS);
+    if (!world().heatRayFx->touchedGround) return;
     world().drawWithBrush(position, Brush::get(HEAT_RAY_RADIUS), pUse.change, BrushEffect::Heatray, nullptr,
                           &pUse.power);
     // TODO(MapBox::checkKillRange): world().checkKillRange(position, HEAT_RAY_RADIUS, AttackType::Other);
-    // TODO(ConwayLife::checkKillRange): world().conwayLayer->checkKillRange(position, HEAT_RAY_RADIUS);
+    world().conwayLayer->checkKillRange(position, HEAT_RAY_RADIUS);
 }
 
 void useByActionType(const PowerUse& pUse) {
@@ -108,18 +115,14 @@ void useByActionType(const PowerUse& pUse) {
 void act(const PowerUse& pUse) {
     WorldTile& tile = pUse.tile;
     switch (pUse.power.special) {
-    case SpecialPower::Magnet:
-        // TODO(PowerActionsModule::magnetAction): magnetAction(false, &tile);
-        break;
+    case SpecialPower::Magnet: world().powerActions->magnetAction(false, &tile); break;
     case SpecialPower::InfinityCoin:
         world().stackEffects->get("infinityCoin").spawnAt(tile.posV3() - Vec3(0, 1, 0), 0.5f, 0.25f);
         break;
-    case SpecialPower::Earthquake:
-        // TODO(Earthquake::startQuake): startQuake(tile);
-        break;
+    case SpecialPower::Earthquake: world().earthquakeManager->startQuake(tile); break;
     case SpecialPower::DivineLight:
         pUse.draw(1);
-        // TODO(DivineLight::playOn): playOn(tile);
+        world().fxDivineLight->playOn(tile);
         break;
     case SpecialPower::Temperature:
         Sfx::play(pUse.power.amountPerClick > 0 ? SoundId("temperatureU") : SoundId("temperatureD"));
@@ -127,7 +130,7 @@ void act(const PowerUse& pUse) {
         break;
     case SpecialPower::Vortex:
         Sfx::play("vortex");
-        // TODO(TileMover::moveTiles): TileMover::moveTiles(tile, pUse.brush.size);
+        world().tileMover->moveTiles(tile, pUse.brush.size);
         break;
     case SpecialPower::Force: useForce(tile); break;
     case SpecialPower::Meteorite:
@@ -149,7 +152,7 @@ void killUnderBrush(const PowerUse& pUse) {
         // TODO(MapBox::checkKillRange): world().checkKillRange(pUse.tile.pos(), pUse.brush.size, AttackType::Other,
         // &pUse.power);
     }
-    // TODO(ConwayLife::checkKillRange): if (pUse.power.removeConway) checkKillRange(pUse.tile.pos(), pUse.brush.size);
+    if (pUse.power.removeConway) world().conwayLayer->checkKillRange(pUse.tile.pos(), pUse.brush.size);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "powers/PowerLibrary.h"
+#include "powers/effects/Earthquake.h"
 #include "powers/effects/StackEffects.h"
+#include "powers/use/PowerActionsModule.h"
 #include "ui/Interface.h"
 #include "world/Config.h"
 #include "world/DebugConfig.h"
@@ -43,7 +45,7 @@ void MapBox::updateControls() {
     useEditorKeys();
 
     if (Input::wasPressed(Key::Escape)) Interface::goBack();
-    // TODO(PowerActionsModule::magnetAction): magnetAction(true, nullptr), the magnet's step of every frame
+    powerActions->magnetAction(true, nullptr);
     if (Input::wasReleased(MouseButton::Left)) timerSpawnPixels = 0;
     if (Config::isMobile && !touchReachesMap()) return;
     if (controlsLockTimer > 0) {
@@ -99,7 +101,7 @@ bool MapBox::isGameplayControlsLocked() const {
 }
 
 bool MapBox::isActionHappening() const {
-    // TODO(Earthquake::quakeActive): if (earthquake->quakeActive) return true;
+    if (earthquakeManager->quakeActive) return true;
     if (Config::isMobile) return Input::touchCount() > 1;
     return Input::isHeld(MouseButton::Left) || Input::isHeld(MouseButton::Middle);
 }

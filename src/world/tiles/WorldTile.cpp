@@ -2,6 +2,7 @@
 
 #include "assets/TerraformOptions.h"
 #include "civilisation/buildings/Building.h"
+#include "powers/effects/ConwayLife.h"
 #include "powers/effects/StackEffects.h"
 #include "render/decor/GlowParticles.h"
 #include "render/layers/BurnedTilesLayer.h"
@@ -23,6 +24,7 @@ constexpr int GRASS_TICKS_AFTER_FIRE = 20;
 constexpr int BURN_MARK_SPREAD = 10;
 constexpr float ACID_SMOKE_CHANCE = 0.2f;
 constexpr float ACID_DAMAGE = 20;
+constexpr int ACID_RADIUS = 2;
 constexpr int VISITS_PER_SEED = 6;
 constexpr int GRASS_FLASH = 20;
 
@@ -125,8 +127,8 @@ void WorldTile::setAcid() {
         if (building) building->getHit(ACID_DAMAGE);
         if (type->decreaseTo) world().terraformTile2(*this, *type->decreaseTo, *TerraformPreset::destroy);
     }
-    // TODO(MapBox::checkKillRange): world().checkKillRange(pos(), ACID_RADIUS = 2, AttackType::Acid);
-    // TODO(ConwayLife::checkKillRange): world().conwayLayer->checkKillRange(pos(), ACID_RADIUS);
+    // TODO(MapBox::checkKillRange): world().checkKillRange(pos(), ACID_RADIUS, AttackType::Acid);
+    world().conwayLayer->checkKillRange(pos(), ACID_RADIUS);
 }
 
 void WorldTile::pollinate() {
