@@ -87,16 +87,17 @@ std::multiset<std::string> linksOf(const SavedMap& pMap) {
 
 class SavedWorld : public testing::Test {
 protected:
-    /// Citizens of four races on a small map, left to found cities and kingdoms, and a tower whose demons live in it.
+    /// Citizens of four races, each people in a corner of its own so that they found cities before they meet, sheep
+    /// all over, and a tower whose demons live in it.
     void growWorld() {
-        TestWorld& map = grown.emplace("islands", "small", 3);
-        world().addBuilding(*BuildingLibrary::get("flameTower"), map.tile(10, 10));
-        for (const char* species : {"unit_human", "unit_orc", "unit_elf", "unit_dwarf", "sheep"}) {
-            for (int placed = 0; placed < 40;) {
-                WorldTile& tile = map.randomTile();
-                if (tile.Type().ground && world().createNewUnit(species, &tile)) ++placed;
-            }
+        TestWorld& map = grown.emplace("soil", 3);
+        world().addBuilding(*BuildingLibrary::get("flameTower"), map.tile(64, 64));
+        const std::pair<const char*, Vec2i> peoples[] = {
+            {"unit_human", {24, 24}}, {"unit_orc", {104, 24}}, {"unit_elf", {24, 104}}, {"unit_dwarf", {104, 104}}};
+        for (const auto& [species, home] : peoples) {
+            for (int i = 0; i < 40; ++i) world().createNewUnit(species, &map.tile(home.x + i % 8, home.y + i / 8));
         }
+        for (int placed = 0; placed < 40; ++placed) world().createNewUnit("sheep", &map.randomTile());
         map.frames(3000);
         arm();
         crown();

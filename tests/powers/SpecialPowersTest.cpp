@@ -1,6 +1,7 @@
 #include "assets/AssetManager.h"
 #include "assets/civilisation/Race.h"
 #include "creatures/Actor.h"
+#include "persistence/saves/SaveManager.h"
 #include "platform/input/Input.h"
 #include "powers/Brush.h"
 #include "powers/PowerLibrary.h"
@@ -145,6 +146,14 @@ TEST_F(Magnet, ACreatureDestroyedInTheAirIsNotDropped) {
     test.frames(1);
     world().powerActions->dropPickedUnits();
     EXPECT_EQ(world().creaturesList.size(), 2u);
+}
+
+TEST_F(Magnet, ASaveSetsTheCarriedCreaturesDownAndKeepsThem) {
+    pickUp();
+    ASSERT_TRUE(SaveManager::saveSlot(1));
+    EXPECT_FALSE(world().powerActions->isCarrying());
+    EXPECT_EQ(world().creaturesList.size(), 3u);
+    EXPECT_EQ(SaveManager::readSlot(1)->actors.size(), 3u);
 }
 
 TEST_F(Magnet, ANewWorldTakesTheCarriedCreaturesWithTheRest) {

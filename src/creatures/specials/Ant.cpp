@@ -7,6 +7,7 @@
 #include "powers/Brush.h"
 #include "powers/GodPower.h"
 #include "powers/PrintLibrary.h"
+#include "powers/effects/ConwayLife.h"
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
 
@@ -192,7 +193,7 @@ void Ant::printStep() {
         world().terraformTile2(*tile, *raised, *TerraformPreset::destroy);
         world().setTileDirty(*tile, true);
     }
-    // TODO(ConwayLife::remove): world().conwayLayer->remove(*tile);
+    world().conwayLayer->remove(*tile);
 }
 
 /// Out from the tumour turning land to creep, and home again when the trip is used up or the way is barred.

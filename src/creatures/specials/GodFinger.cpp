@@ -8,6 +8,7 @@
 #include "powers/Brush.h"
 #include "powers/GodPower.h"
 #include "powers/PowerLibrary.h"
+#include "powers/effects/ConwayLife.h"
 #include "world/ListExtensions.h"
 #include "world/MapBox.h"
 
@@ -122,7 +123,7 @@ void GodFinger::drawUnderTip() {
     if (!actor.currentTile || !inside || !godPower) return;
     const Vec2i tile = actor.currentTile->pos();
     // TODO(MapBox::checkKillRange): world().checkKillRange(tile, TIP_RADIUS, AttackType::Other, godPower);
-    // TODO(ConwayLife::checkKillRange): world().conwayLayer->checkKillRange(tile, TIP_RADIUS);
+    world().conwayLayer->checkKillRange(tile, TIP_RADIUS);
     world().drawWithBrush(tile, Brush::get(TIP_RADIUS, "circ_"), TIP_BRUSH_VALUE, BrushEffect::Tile, godPower->tile,
                           godPower);
 }

@@ -6,6 +6,7 @@
 #include "creatures/specials/SpecialSprites.h"
 #include "persistence/Achievements.h"
 #include "powers/Brush.h"
+#include "powers/effects/ConwayLife.h"
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
 #include "world/processes/LavaLayer.h"
@@ -157,8 +158,7 @@ void Tornado::moveTick() {
 
 void Tornado::brushTick() {
     tornadoAction();
-    // TODO(ConwayLife::checkKillRange): world().conwayLayer->checkKillRange(actor.currentTile->pos(), 7);
-    (void)CONWAY_CLEAR_RADIUS;
+    if (actor.currentTile) world().conwayLayer->checkKillRange(actor.currentTile->pos(), CONWAY_CLEAR_RADIUS);
 }
 
 void Tornado::tornadoAction() {

@@ -6,6 +6,7 @@
 #include "platform/storage/Encoding.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
+#include "powers/use/PowerActionsModule.h"
 #include "render/layers/MapLayer.h"
 #include "ui/Interface.h"
 #include "ui/SelectedPowerNameTip.h"
@@ -38,6 +39,8 @@ Image previewOfWorld() {
 }
 
 bool writeSlot(int pSlot) {
+    // The magnet holds its creatures outside the world's list: set them down first, or the save would lose them.
+    if (world().powerActions) world().powerActions->dropPickedUnits();
     SavedMap record;
     record.create();
     if (!Files::write(SaveManager::getPath(pSlot), SaveManager::encode(record))) return false;

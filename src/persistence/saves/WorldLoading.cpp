@@ -15,6 +15,7 @@
 #include "creatures/Actor.h"
 #include "persistence/saves/SaveManager.h"
 #include "platform/core/Log.h"
+#include "powers/effects/ConwayLife.h"
 #include "world/MapBox.h"
 #include "world/processes/GreyGooLayer.h"
 #include "world/processes/LavaLayer.h"
@@ -72,8 +73,7 @@ void setLoadedFire(WorldTile& pTile) {
 }
 
 void setLoadedConway(WorldTile& pTile, ConwayType pType) {
-    pTile.data.conwayType = pType;
-    // TODO(ConwayLife::add): world().conwayLayer->add(pTile, pType == ConwayType::Eater ? "conway" : "conwayInverse");
+    world().conwayLayer->add(pTile, pType);
 }
 
 void loadFirstVersionTiles(const std::vector<SavedTile>& pTiles) {
