@@ -2,6 +2,7 @@
 #include "persistence/PlayerConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "powers/ExplosionsEffects.h"
 #include "render/WorldRenderer.h"
 #include "render/camera/MoveCamera.h"
 #include "render/decor/Bloom.h"
@@ -22,7 +23,7 @@ void MapBox::createPicture() {
     zoneLayer = addLayer<ZoneLayer>();
     fireLayer = addLayer<FireLayer>();
     burnedLayer = addLayer<BurnedTilesLayer>();
-    // TODO(ExplosionsEffects): explosionLayer = addLayer<ExplosionsEffects>();
+    explosionLayer = addLayer<ExplosionsEffects>();
     // TODO(ConwayLife): conwayLayer = addLayer<ConwayLife>();
     // TODO(DebugLayer): the developers' overlays
     flashEffects = addLayer<PixelFlashEffects>();

@@ -3,6 +3,8 @@
 #include "assets/creatures/ActorStats.h"
 #include "civilisation/buildings/Building.h"
 #include "creatures/Actor.h"
+#include "powers/FallingPixels.h"
+#include "powers/Meteorite.h"
 #include "powers/effects/CloudController.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/effects/WaveController.h"
@@ -80,7 +82,8 @@ void WorldRenderer::addEffects() {
     if (world().qualityChanger->showsDetail()) world().waveController->draw(batch);
     world().stackEffects->draw(batch);
     world().cloudController->draw(batch);
-    // TODO(FallingPixels::draw): the falling pixels
+    world().fallingPixels->draw(batch);
+    for (const auto& meteorite : world().meteorites) meteorite->draw(batch);
     // TODO(MapNamesManager::draw): the city labels
 }
 

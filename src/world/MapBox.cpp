@@ -13,6 +13,8 @@
 #include "persistence/GameStats.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Screen.h"
+#include "powers/FallingPixels.h"
+#include "powers/Meteorite.h"
 #include "powers/PrintLibrary.h"
 #include "powers/effects/CloudController.h"
 #include "powers/effects/StackEffects.h"
@@ -61,6 +63,7 @@ MapBox::MapBox() {
     cloudController = std::make_unique<CloudController>();
     waveController = std::make_unique<WaveController>();
     printLibrary = std::make_unique<PrintLibrary>();
+    fallingPixels = std::make_unique<FallingPixels>();
 
     worldLaws = std::make_unique<WorldLaws>();
     worldLog = std::make_unique<WorldLog>();
@@ -110,6 +113,7 @@ void MapBox::update() {
     cloudController->update(elapsed);
     waveController->update(elapsed);
     stackEffects->update(elapsed);
+    updateMeteorites();
     updateRedraw();
 }
 
@@ -136,7 +140,7 @@ void MapBox::simulate() {
     if (DebugConfig::isOn(DebugOption::SystemUpdateUnits)) updateActors();
     if (DebugConfig::isOn(DebugOption::SystemUpdateBuildings)) updateBuildings();
     moveCamera->shake.update(elapsed);
-    // TODO(FallingPixels::update): fallingPixels->update(elapsed);
+    fallingPixels->update(elapsed);
     if (updateWorldBehaviours) behaviours->update(elapsed);
 }
 
@@ -229,7 +233,8 @@ void MapBox::clearModules() {
     stackEffects->clear();
     cloudController->clear();
     waveController->clear();
-    // TODO(FallingPixels::clear): the falling pixels
+    fallingPixels->clear();
+    meteorites.clear();
     // TODO(MapNamesManager::clear): the city labels
 
     clearPicture();

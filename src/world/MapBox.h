@@ -22,6 +22,8 @@ class BurnedTilesLayer;
 class City;
 class CityPlaceFinder;
 class CloudController;
+class ExplosionsEffects;
+class FallingPixels;
 class FireLayer;
 class GlowParticles;
 class GreyGooLayer;
@@ -30,6 +32,7 @@ class IslandsCalculator;
 class Kingdom;
 class KingdomManager;
 class LavaLayer;
+class Meteorite;
 class MapBorder;
 class MapChunkManager;
 class MapLayer;
@@ -183,14 +186,24 @@ public:
     void removeGreens(WorldTile& pTile);
     void removeLifeFromTile(WorldTile& pTile);
 
-    // Damage (powers/damage).
+    // Damage (powers/WorldDamage.cpp, powers/Lightning.cpp, powers/Meteorite.cpp).
+    /// Shakes the view, pushes and hurts the creatures around the tile, then damages every tile of the circle.
     void damageWorld(WorldTile& pTile, int pRadius, const TerraformOptions& pOptions);
+    /// The tiles' half of a blast.
+    void applyTileDamage(WorldTile& pTargetTile, float pRadius, const TerraformOptions& pOptions);
+    /// One tile of a blast, `pDist` from its centre. A radius of 0 or less explodes nothing.
+    void explodeTile(WorldTile& pTile, float pDist, float pRadius, WorldTile& pExplosionCenter,
+                     const TerraformOptions& pOptions);
+    /// A power spares what it may not kill by drawing; with `removeTornado` it ends tornadoes.
     void checkKillRange(Vec2i pPos, int pRadius, AttackType pType, const GodPower* pPower = nullptr);
     void applyForce(WorldTile& pTile, int pRadius, float pSpeedForce, bool pForceOut = true, bool pUseOnNature = false,
                     int pDamage = 0, std::span<const std::string> pIgnoreKingdoms = {}, Actor* pByActor = nullptr);
+    /// The radius leaves the flash as it is.
     void spawnFlash(WorldTile& pTile, int pRadius);
     void spawnLightning(WorldTile& pTile, int pRadius);
-    void spawnMeteorite(WorldTile& pTile);
+    /// What a strike does to one tile: it boils water away, cracks hot lava and wakes volcanoes and geysers.
+    void applyLightningEffect(WorldTile& pTile);
+    void spawnMeteorite(WorldTile& pTile, const GodPower* pPower = nullptr);
 
     // The picture, the camera and the pointer (render).
     void RedrawMap();
@@ -249,6 +262,9 @@ public:
     std::unique_ptr<CloudController> cloudController;
     std::unique_ptr<WaveController> waveController;
     std::unique_ptr<PrintLibrary> printLibrary;
+    std::unique_ptr<FallingPixels> fallingPixels;
+    /// Those still falling; each leaves the list when it strikes.
+    std::vector<std::unique_ptr<Meteorite>> meteorites;
     /// Counts the debris of one blast or drawing.
     int pixelLimit = 0;
 
@@ -260,6 +276,7 @@ public:
     UnitLayer* unitLayer = nullptr;
     MapLayer* zoneLayer = nullptr;
     FireLayer* fireLayer = nullptr;
+    ExplosionsEffects* explosionLayer = nullptr;
     BurnedTilesLayer* burnedLayer = nullptr;
     PixelFlashEffects* flashEffects = nullptr;
     std::unique_ptr<WorldTilemap> tilemap;
@@ -298,6 +315,7 @@ private:
     void updateActors();
     void updateBuildings();
     void updateRedraw();
+    void updateMeteorites();
     void forgetSelections();
     void destroyObjects();
     void clearModules();

@@ -2,6 +2,7 @@
 
 #include "assets/TerraformOptions.h"
 #include "civilisation/buildings/Building.h"
+#include "powers/ExplosionsEffects.h"
 #include "powers/effects/StackEffects.h"
 #include "render/decor/GlowParticles.h"
 #include "render/layers/BurnedTilesLayer.h"
@@ -23,6 +24,7 @@ constexpr int GRASS_TICKS_AFTER_FIRE = 20;
 constexpr int BURN_MARK_SPREAD = 10;
 constexpr float ACID_SMOKE_CHANCE = 0.2f;
 constexpr float ACID_DAMAGE = 20;
+constexpr int ACID_RADIUS = 2;
 constexpr int VISITS_PER_SEED = 6;
 constexpr int GRASS_FLASH = 20;
 
@@ -34,7 +36,7 @@ void WorldTile::setTileType(const TileType& pType) {
     if (data.fire) stopFire();
     type = &pType;
     world().setTileDirty(*this);
-    // TODO(ExplosionsEffects::addTimedTnt): if (type->explodableTimed) world().explosionLayer->addTimedTnt(*this);
+    if (type->explodableTimed) world().explosionLayer->addTimedTnt(*this);
 }
 
 TileIsland* WorldTile::island() const {
@@ -73,7 +75,7 @@ bool WorldTile::canBuildOn(const BuildingAsset& pTemplate) const {
 }
 
 bool WorldTile::setFire(bool pForce) {
-    // TODO(ExplosionsEffects::explodeBomb): if (type->explodable) world().explosionLayer->explodeBomb(*this);
+    if (type->explodable) world().explosionLayer->explodeBomb(*this);
     if (type->liquid) return false;
     const bool lightsBuilding = building && building->isBurnable();
     if (!pForce && !lightsBuilding && (!type->burnable || data.fire)) return false;
@@ -125,7 +127,7 @@ void WorldTile::setAcid() {
         if (building) building->getHit(ACID_DAMAGE);
         if (type->decreaseTo) world().terraformTile2(*this, *type->decreaseTo, *TerraformPreset::destroy);
     }
-    // TODO(MapBox::checkKillRange): world().checkKillRange(pos(), ACID_RADIUS = 2, AttackType::Acid);
+    world().checkKillRange(pos(), ACID_RADIUS, AttackType::Acid);
     // TODO(ConwayLife::checkKillRange): world().conwayLayer->checkKillRange(pos(), ACID_RADIUS);
 }
 
