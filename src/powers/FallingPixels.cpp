@@ -180,11 +180,10 @@ void placeBomb(const Landing& pLanding, bool pSetOffNow) {
     if (pSetOffNow) world().explosionLayer->explodeBomb(tile);
 }
 
-void tnt(const Landing& pLanding) {
+/// Fireworks are laid as TNT is, but only TNT goes off where it lands in fire or lava.
+void tnt(const Landing& pLanding, bool pLitByFire) {
     pLanding.play("fallingSand");
-    const bool lit = isBurningOrLava(pLanding.tile);
-    const bool isTnt = pLanding.power.id == "tnt" || pLanding.power.id == "tnt_timed";
-    placeBomb(pLanding, isTnt && lit);
+    placeBomb(pLanding, pLitByFire && isBurningOrLava(pLanding.tile));
 }
 
 void waterBomb(const Landing& pLanding) {
@@ -200,8 +199,7 @@ void landmine(const Landing& pLanding) {
 }
 
 void bomb(const Landing& pLanding) {
-    const TerraformOptions* options = AssetManager::terraform.get(pLanding.power.id);
-    if (options) smallBlast(pLanding, SMALL_BOMB_RADIUS, *options, {0.45f, 0.6f});
+    if (pLanding.power.blast) smallBlast(pLanding, SMALL_BOMB_RADIUS, *pLanding.power.blast, {0.45f, 0.6f});
 }
 
 void grenade(const Landing& pLanding) {
@@ -378,54 +376,39 @@ void livingHouse(const Landing& pLanding) {
     });
 }
 
-using LandingEffect = void (*)(const Landing&);
-
-struct LandingRow {
-    std::string_view power;
-    LandingEffect effect;
-};
-
-constexpr auto LANDINGS = std::to_array<LandingRow>({
-    {"rain", rain},
-    {"snow", snow},
-    {"lava", lava},
-    {"acid", acid},
-    {"fire", fire},
-    {"fruitBush", fruitBush},
-    {"ore_deposit", deposit},
-    {"stone", deposit},
-    {"gold", deposit},
-    {"tnt", tnt},
-    {"tnt_timed", tnt},
-    {"fuse", tnt},
-    {"fireworks", tnt},
-    {"water_bomb", waterBomb},
-    {"landmine", landmine},
-    {"bomb", bomb},
-    {"santa_bomb", bomb},
-    {"grenade", grenade},
-    {"napalmBomb", napalm},
-    {"atomicBomb", atomicBomb},
-    {"czarBomba", czarBomba},
-    {"antimatterBomb", antimatter},
-    {"madness", madness},
-    {"curse", curse},
-    {"zombieInfection", zombieInfection},
-    {"plague", plague},
-    {"blessing", blessing},
-    {"bloodRain", bloodRain},
-    {"friendship", friendship},
-    {"spite", spite},
-    {"inspiration", inspiration},
-    {"livingPlants", livingPlants},
-    {"livingHouse", livingHouse},
-});
-
-LandingEffect landingOf(std::string_view pPower) {
-    for (const LandingRow& row : LANDINGS) {
-        if (row.power == pPower) return row.effect;
+void land(const Landing& pLanding, float& pSeedTimeout) {
+    switch (pLanding.power.landingEffect) {
+    case LandingEffect::None: return;
+    case LandingEffect::Rain: return rain(pLanding);
+    case LandingEffect::Snow: return snow(pLanding);
+    case LandingEffect::Lava: return lava(pLanding);
+    case LandingEffect::Acid: return acid(pLanding);
+    case LandingEffect::Fire: return fire(pLanding);
+    case LandingEffect::Seeds: return seeds(pLanding, pSeedTimeout);
+    case LandingEffect::FruitBush: return fruitBush(pLanding);
+    case LandingEffect::Deposit: return deposit(pLanding);
+    case LandingEffect::Tnt: return tnt(pLanding, true);
+    case LandingEffect::Fireworks: return tnt(pLanding, false);
+    case LandingEffect::WaterBomb: return waterBomb(pLanding);
+    case LandingEffect::Landmine: return landmine(pLanding);
+    case LandingEffect::Bomb: return bomb(pLanding);
+    case LandingEffect::Grenade: return grenade(pLanding);
+    case LandingEffect::NapalmBomb: return napalm(pLanding);
+    case LandingEffect::AtomicBomb: return atomicBomb(pLanding);
+    case LandingEffect::CzarBomba: return czarBomba(pLanding);
+    case LandingEffect::AntimatterBomb: return antimatter(pLanding);
+    case LandingEffect::Madness: return madness(pLanding);
+    case LandingEffect::Curse: return curse(pLanding);
+    case LandingEffect::ZombieInfection: return zombieInfection(pLanding);
+    case LandingEffect::Plague: return plague(pLanding);
+    case LandingEffect::Blessing: return blessing(pLanding);
+    case LandingEffect::BloodRain: return bloodRain(pLanding);
+    case LandingEffect::Friendship: return friendship(pLanding);
+    case LandingEffect::Spite: return spite(pLanding);
+    case LandingEffect::Inspiration: return inspiration(pLanding);
+    case LandingEffect::LivingPlants: return livingPlants(pLanding);
+    case LandingEffect::LivingHouse: return livingHouse(pLanding);
     }
-    return nullptr;
 }
 
 /// The powers whose pixels may be thrown up as well as dropped.
@@ -441,10 +424,11 @@ bool isBurstPower(std::string_view pType) {
 void FallingPixel::launch(WorldTile& pTile, const GodPower* pPower, const TileType* pTileType, float pZDropHeight,
                           bool pSoundOn) {
     if (pPower && pSoundOn) {
-        if (pPower->id == "fire") Sfx::play("fallingFire");
-        if (pPower->id == "atomicBomb" || pPower->id == "czarBomba") Sfx::play("bomb fall");
+        const LandingEffect landing = pPower->landingEffect;
+        if (landing == LandingEffect::Fire) Sfx::play("fallingFire");
+        if (landing == LandingEffect::AtomicBomb || landing == LandingEffect::CzarBomba) Sfx::play("bomb fall");
     }
-    if (pPower && (pPower->id == "bomb" || pPower->id == "santa_bomb")) {
+    if (pPower && pPower->landingEffect == LandingEffect::Bomb) {
         Sfx::play("bomb fall");
         ++GameStats::data.bombsDropped;
         if (GameStats::data.bombsDropped.value >= MANY_BOMBS) Achievements::unlock("achievementManyBombs");
@@ -459,7 +443,7 @@ void FallingPixel::launch(WorldTile& pTile, const GodPower* pPower, const TileTy
     if (pPower) {
         height = std::trunc(Toolbox::randomFloat(pPower->fallingHeight.x, pPower->fallingHeight.y));
         fallingSpeed = pPower->fallingSpeed;
-        if (pPower->id == "lava") bounce = false;
+        if (pPower->landingEffect == LandingEffect::Lava) bounce = false;
     } else {
         height = 0;
     }
@@ -611,10 +595,7 @@ void FallingPixels::landPixel(FallingPixel& pPixel) {
     } else if (stuff && stuff->liquid && tile->Type().canBeFilled) {
         world().setWater(*tile);
     }
-    if (!power) return;
-    const Landing landing{*tile, *power, soundOn};
-    if (power->id == "seeds") return seeds(landing, timeout_timer);
-    if (const auto effect = landingOf(power->id)) effect(landing);
+    if (power) land({*tile, *power, soundOn}, timeout_timer);
 }
 
 void FallingPixels::draw(SpriteBatch& pBatch) const {
