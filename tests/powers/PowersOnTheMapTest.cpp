@@ -42,7 +42,11 @@ public:
         City* city = world().buildNewCity(*test.tile(40, 40).zone, nullptr, *AssetManager::raceLibrary.get("human"));
         house = world().addBuilding(*BuildingLibrary::get("house_human"), test.tile(41, 41));
         if (city && house) city->addBuilding(*house);
-        for (int i = 0; i < 4; ++i) world().createNewUnit("unit_human", &test.tile(43 + i, 45));
+        if (house) house->data.underConstruction = false;
+        for (int i = 0; i < 4; ++i) {
+            Actor* human = world().createNewUnit("unit_human", &test.tile(44, 44));
+            if (human && city) city->addNewUnit(*human);
+        }
         world().unitZones->recalc();
         exploded = GameStats::data.pixelsExploded.value;
     }
@@ -67,10 +71,25 @@ struct Row {
     int frames;
     /// What the power leaves behind at the spot.
     std::function<bool(Map&, const Spot&)> changed;
+    /// A pixel that drifts may fall off the map's edge, so those that drift are dropped more than once.
+    int uses = 1;
 };
 
 bool typeIs(Map& pMap, const Spot& pSpot, std::string_view pType) {
     return pMap.test.typeAt(pSpot.at.x, pSpot.at.y) == pType;
+}
+
+/// Only the town has folk for a spell to fall on.
+bool onlyTheTownHas(Trait pTrait, const Spot& pSpot) {
+    bool any = false;
+    for (const auto& actor : world().creaturesList) any |= actor->haveTrait(pTrait);
+    return any == (pSpot.place == Place::Town);
+}
+
+int countSpecies(std::string_view pSpecies) {
+    int found = 0;
+    for (const auto& actor : world().creaturesList) found += actor->isAlive() && actor->stats->id == pSpecies;
+    return found;
 }
 
 const Row ROWS[] = {
@@ -104,6 +123,18 @@ const Row ROWS[] = {
          const WorldTile& tile = pMap.test.tile(pSpot.at.x, pSpot.at.y);
          return pSpot.place == Place::Water ? tile.Type().name != "deep_ocean" : tile.data.fire || tile.heat > 0;
      }},
+    {"fireworks", 90, [](Map& pMap, const Spot& pSpot) { return typeIs(pMap, pSpot, "fireworks"); }},
+    {"fire", 90, [](Map& pMap, const Spot& pSpot) { return (pMap.burning() > 0) == (pSpot.place != Place::Water); }, 8},
+    {"lava", 90,
+     [](Map& pMap, const Spot& pSpot) {
+         return pMap.test.tile(pSpot.at.x, pSpot.at.y).Type().lava || pSpot.place == Place::Water;
+     }},
+    {"madness", 30, [](Map&, const Spot& pSpot) { return onlyTheTownHas(Trait::madness, pSpot); }},
+    {"blessing", 30, [](Map&, const Spot& pSpot) { return onlyTheTownHas(Trait::blessed, pSpot); }},
+    {"curse", 30, [](Map&, const Spot& pSpot) { return onlyTheTownHas(Trait::cursed, pSpot); }},
+    {"plague", 30, [](Map&, const Spot& pSpot) { return onlyTheTownHas(Trait::plague, pSpot); }},
+    {"livingHouse", 90,
+     [](Map&, const Spot& pSpot) { return (countSpecies("livingHouse") > 0) == (pSpot.place == Place::Town); }},
     {"meteorite", 120, [](Map& pMap, const Spot&) { return pMap.explodedSince() > 100; }},
     {"force", 1,
      [](Map&, const Spot& pSpot) {
@@ -122,8 +153,10 @@ TEST(PowersOnTheMap, EachLeavesItsOwnMarkOnLandOnWaterInATownAndInACorner) {
         for (const Spot& spot : SPOTS) {
             Map map;
             const GodPower& power = *AssetManager::powers.get(row.power);
-            world().firstClick = true;
-            world().Clicked(spot.at, power.amountPerClick, &power, &Brush::get(0));
+            for (int use = 0; use < row.uses; ++use) {
+                world().firstClick = true;
+                world().Clicked(spot.at, power.amountPerClick, &power, &Brush::get(0));
+            }
             map.test.frames(row.frames);
             EXPECT_TRUE(row.changed(map, spot)) << row.power << " " << spot.name;
         }
