@@ -1,5 +1,6 @@
 // Gives a new creature the behaviours of its species.
 #include "creatures/Actor.h"
+#include "creatures/boats/Boat.h"
 #include "creatures/components/Baby.h"
 #include "creatures/components/Bee.h"
 #include "creatures/components/Egg.h"
@@ -12,7 +13,7 @@ void Actor::addChildren() {
     if (stats->baby) children_pre_behaviour.push_back(std::make_unique<Baby>(*this));
     if (stats->hovering) children_special.push_back(std::make_unique<HoverModule>(*this));
     if (stats->isBee) children_pre_behaviour.push_back(std::make_unique<Bee>(*this));
-    // TODO(Boat): if (stats->isBoat) children_pre_behaviour.push_back(std::make_unique<Boat>(*this));
+    if (stats->isBoat) children_pre_behaviour.push_back(std::make_unique<Boat>(*this));
 }
 
 void Actor::markComponentsDestroyed() {

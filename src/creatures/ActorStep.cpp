@@ -4,6 +4,7 @@
 #include "civilisation/buildings/Building.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
+#include "creatures/boats/Boat.h"
 #include "persistence/Achievements.h"
 #include "platform/core/Time.h"
 #include "powers/ExplosionsEffects.h"
@@ -61,7 +62,7 @@ void Actor::update(float pElapsed) {
 
     if (!active && !insideBuilding && data.transportID.empty()) active = true;
     if (insideBoat) {
-        // TODO(Boat): currentTile = insideBoat->actor.currentTile;
+        currentTile = insideBoat->actor.currentTile;
         return;
     }
     if (!kingdom) checkKingdom();

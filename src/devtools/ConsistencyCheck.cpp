@@ -223,7 +223,8 @@ void Checker::checkCreature(const Actor& pActor) {
     if (const Kingdom* kingdom = pActor.kingdom) {
         require(listContains(kingdom->units, &pActor), pActor, "is unknown to its kingdom");
     }
-    if (const City* city = pActor.city.get())
+    // A boat serves its dock's city without being one of its citizens.
+    if (const City* city = pActor.city.get(); city && !pActor.stats->isBoat)
         require(listContains(city->units, &pActor), pActor, "is unknown to its city");
 }
 

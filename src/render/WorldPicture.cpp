@@ -8,6 +8,7 @@
 #include "render/decor/Bloom.h"
 #include "render/decor/GlowParticles.h"
 #include "render/decor/MapBorder.h"
+#include "render/labels/MapNamesManager.h"
 #include "render/layers/BurnedTilesLayer.h"
 #include "render/layers/FireLayer.h"
 #include "render/layers/PixelFlashEffects.h"
@@ -35,6 +36,7 @@ void MapBox::createPicture() {
     particlesFire = std::make_unique<GlowParticles>(GlowParticles::FIRE, PlayerConfig::switches.fire);
     particlesSmoke = std::make_unique<GlowParticles>(GlowParticles::SMOKE, PlayerConfig::switches.smoke);
     moveCamera = std::make_unique<MoveCamera>();
+    mapNames = std::make_unique<MapNamesManager>();
     renderer = std::make_unique<WorldRenderer>();
 }
 

@@ -12,6 +12,7 @@
 #include "render/decor/GlowParticles.h"
 #include "render/decor/MapBorder.h"
 #include "render/decor/PostProcessing.h"
+#include "render/labels/MapNamesManager.h"
 #include "render/layers/MapLayer.h"
 #include "render/terrain/QualityChanger.h"
 #include "render/terrain/WorldTilemap.h"
@@ -55,6 +56,7 @@ void WorldRenderer::draw() {
     addEffects();
     batch.draw();
     if (PostProcessing::vignetteEnabled) PostProcessing::drawVignette();
+    world().mapNames->draw();
 }
 
 void WorldRenderer::addGround() {
@@ -84,7 +86,6 @@ void WorldRenderer::addEffects() {
     world().cloudController->draw(batch);
     world().fallingPixels->draw(batch);
     for (const auto& meteorite : world().meteorites) meteorite->draw(batch);
-    // TODO(MapNamesManager::draw): the city labels
 }
 
 void WorldRenderer::updateVisibility() {

@@ -10,6 +10,7 @@
 #include "civilisation/cities/CityPlaceFinder.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
+#include "creatures/boats/TaxiManager.h"
 #include "persistence/GameStats.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Screen.h"
@@ -24,6 +25,7 @@
 #include "render/decor/Bloom.h"
 #include "render/decor/GlowParticles.h"
 #include "render/decor/MapBorder.h"
+#include "render/labels/MapNamesManager.h"
 #include "render/layers/MapLayer.h"
 #include "render/terrain/QualityChanger.h"
 #include "render/terrain/WorldTilemap.h"
@@ -120,7 +122,7 @@ void MapBox::update() {
 void MapBox::updateClock() {
     if (mapStats.updateAge(elapsed)) updateObjectAge();
     kingdoms->update(elapsed);
-    // TODO(TaxiManager::update): TaxiManager::update(elapsed);
+    TaxiManager::update(elapsed);
 }
 
 void MapBox::updateObjectAge() {
@@ -158,7 +160,7 @@ void MapBox::updateMapLayers() {
 void MapBox::updateCities() {
     // By index: a city that falls leaves the list at once.
     for (size_t i = 0; i < citiesList.size(); ++i) citiesList[i]->update(elapsed);
-    // TODO(MapNamesManager::checkUpdate): MapNamesManager::instance->checkUpdate();
+    mapNames->checkUpdate();
 }
 
 void MapBox::updateActors() {
@@ -214,6 +216,8 @@ void MapBox::destroyObjects() {
     AssetManager::raceLibrary.clear();
 
     kingdoms->clear();
+    // The requests name tiles and creatures of the old world.
+    TaxiManager::clear();
     cityPlaceFinder->clear();
     worldLog->clear();
 }
@@ -235,7 +239,7 @@ void MapBox::clearModules() {
     waveController->clear();
     fallingPixels->clear();
     meteorites.clear();
-    // TODO(MapNamesManager::clear): the city labels
+    mapNames->clear();
 
     clearPicture();
 }

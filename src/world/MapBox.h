@@ -30,6 +30,7 @@ class GreyGooLayer;
 class Heat;
 class IslandsCalculator;
 class Kingdom;
+class MapNamesManager;
 class KingdomManager;
 class LavaLayer;
 class Meteorite;
@@ -286,6 +287,7 @@ public:
     std::unique_ptr<GlowParticles> particlesFire;
     std::unique_ptr<GlowParticles> particlesSmoke;
     std::unique_ptr<MoveCamera> moveCamera;
+    std::unique_ptr<MapNamesManager> mapNames;
     std::unique_ptr<WorldRenderer> renderer;
     /// The tiles of the last redraw.
     int dirtyTilesLast = 0;

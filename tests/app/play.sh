@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program played with the mouse, under a window manager, as a player would: through the loading screen into
-# the world, a power picked from the bar, a stroke of sand over the sea, a turn of the wheel, and the window closed
-# from its frame. The places are those of the bar at 1280 x 720, where a unit of the interface is two pixels.
+# the world, a power picked from the bar, a stroke of mountains across the middle of the map, a turn of the wheel, and
+# the window closed from its frame. The places are those of the bar at 1280 x 720, where a unit of the interface is two pixels.
 # usage: play.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -52,7 +52,7 @@ at() {
 
 click() {
     at "$1" "$2"
-    xdotool mousedown 1 sleep 0.25 mouseup 1
+    xdotool mousedown 1 sleep 0.4 mouseup 1
     sleep 0.5
 }
 
@@ -75,18 +75,10 @@ settle
 xdotool key --window "$window" Escape
 sleep 1
 
-# The stroke crosses the middle of the map, where the first world always has land. A corner of the map further down
+# The stroke crosses the middle of the map. A corner of the map further down
 # stays much the same: a passing cloud changes a little of it, a drag that moved the camera nearly all of it.
 readonly STROKE="540 320 200 50" FAR_CORNER="430 450 120 100" FAR_CORNER_PIXELS=12000
-click 38 620 # pause, so that nothing moves on its own
-click 111 555 # the tab of land and sea
-click 305 620 # sand
-sleep 3 # until the power's name has faded
-shot before
-at 560 345
-xdotool mousedown 1
-for x in $(seq 580 20 720); do at "$x" 345; done
-xdotool mouseup 1
+readonly CENTRE="340 60 600 440" CENTRE_PIXELS=264000
 # until_changed BEFORE AFTER LEAST X Y W H: takes AFTER until more than LEAST pixels of the rectangle differ from BEFORE,
 # for up to ten seconds, as a slow machine may draw the change some frames late.
 until_changed() {
@@ -99,12 +91,34 @@ until_changed() {
     done
     return 1
 }
-until_changed before drawn 1000 $STROKE || fail "the drag left the land as it was"
+
+# stroke: drags the chosen power across the map. Each press and move is held long enough to span several frames of a
+# slow, sanitised build on a busy machine.
+stroke() {
+    at 560 345
+    xdotool mousedown 1
+    sleep 0.3
+    for x in $(seq 580 20 720); do
+        at "$x" 345
+        sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 1
+    until_changed before drawn 1000 $STROKE
+}
+
+click 38 620  # pause, so that nothing moves on its own
+click 111 555 # the tab of land and sea
+click 305 683 # mountains, which change whatever lies there: sand, grass or sea
+sleep 3       # until the power's name has faded
+shot before
+stroke || fail "the drag left the land as it was"
 [ "$(changed before drawn $FAR_CORNER)" -lt $((FAR_CORNER_PIXELS / 3)) ] || fail "the drag moved the map, not the land"
 
 at 640 300
 xdotool click 4 sleep 0.2 click 4 sleep 0.2 click 4
-until_changed drawn zoomed $((FAR_CORNER_PIXELS / 2)) $FAR_CORNER || fail "the wheel did not zoom"
+# Zoomed in, the middle of the view shows other places, larger; the sea's own pixels alone stay as they were.
+until_changed drawn zoomed $((CENTRE_PIXELS / 3)) $CENTRE || fail "the wheel did not zoom"
 
 kill -0 $game 2>/dev/null || fail "it ended by itself"
 wmctrl -i -c "$window"

@@ -229,6 +229,29 @@ TEST_F(Tasks, ACreatureGoesOnlyIntoAFinishedHouseThatItCanWalkTo) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(houseFor(), &home);
 }
 
+TEST_F(Tasks, AWalkInTheCityTakesTheFirstDryTileOnceARandomOneLeadsTheZone) {
+    Actor& walker = founder();
+    map.paint("deep_ocean", {56, 56, 3, 8});
+    map.settle();
+    TileZone& zone = *walker.currentTile->zone;
+    ASSERT_TRUE(walker.city);
+    ASSERT_EQ(zone.city, walker.city.get());
+
+    for (int walk = 0; walk < 40; ++walk) {
+        const auto before = zone.tiles;
+        WorldTile* tile = ActorTool::getRandomZoneTile(walker);
+        auto undone = zone.tiles;
+        const auto moved = std::find(undone.begin(), undone.end(), before[0]);
+        ASSERT_NE(moved, undone.end());
+        std::swap(undone[0], *moved);
+        ASSERT_EQ(undone, before) << "only the first tile trades places, walk " << walk;
+
+        const auto firstDry = std::find_if(zone.tiles.begin(), zone.tiles.end(),
+                                           [](const WorldTile* pTile) { return !pTile->Type().liquid; });
+        EXPECT_EQ(tile, *firstDry) << "walk " << walk;
+    }
+}
+
 TEST_F(Tasks, FarmersPloughBesideAFieldSowAndReapWhatIsRipe) {
     Actor& farmer = founder();
     City& city = *farmer.city;

@@ -6,6 +6,7 @@
 #include "civilisation/buildings/components/BuildingFruitGrowth.h"
 #include "civilisation/buildings/components/BuildingSmokeEffect.h"
 #include "civilisation/buildings/components/BuildingTower.h"
+#include "civilisation/buildings/components/Docks.h"
 #include "civilisation/buildings/components/IceTower.h"
 #include "civilisation/buildings/components/UnitSpawner.h"
 #include "civilisation/buildings/components/Wheat.h"
@@ -82,7 +83,7 @@ void Building::addComponents() {
     if (stats->iceTower) addComponent<IceTower>();
     if (stats->spawnUnits) addComponent<UnitSpawner>();
     if (stats->beehive) addComponent<Beehive>();
-    // TODO(Docks): if (stats->docks) addComponent<Docks>();
+    if (stats->docks) addComponent<Docks>();
     if (stats->tower) addComponent<BuildingTower>();
 }
 
@@ -137,9 +138,9 @@ void Building::upgradeBulding() {
     const BuildingAsset& next = *stats->upgradeTemplate;
     if (next.fundament != stats->fundament && !checkTilesForUpgrade(next)) return;
 
-    // TODO(City::setBuildingDictID): if (city) city->setBuildingDictID(*this, false);
+    if (city) city->setBuildingDictType(*this, false);
     setTemplate(next);
-    // TODO(City::setBuildingDictID): if (city) city->setBuildingDictID(*this, true);
+    if (city) city->setBuildingDictType(*this, true);
     data.health = curStats.health;
     setSpriteMain();
     fillTiles();

@@ -1,5 +1,6 @@
 // Where a building fits, and how it enters and leaves the world.
 #include "civilisation/buildings/Building.h"
+#include "civilisation/buildings/components/WaterHelper.h"
 #include "civilisation/cities/City.h"
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
@@ -14,7 +15,7 @@ namespace {
 struct DockSite {
     void add(const WorldTile& pTile) {
         const auto isGround = [](const WorldTile* pEach) { return pEach->Type().ground; };
-        // TODO(WaterHelper::goodForNewDock): goodWater |= WaterHelper::goodForNewDock(pTile);
+        goodWater |= WaterHelper::goodForNewDock(pTile);
         onGround |= isGround(&pTile);
         byTheShore |= std::any_of(pTile.neighbours.begin(), pTile.neighbours.end(), isGround);
     }

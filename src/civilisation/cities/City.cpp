@@ -4,6 +4,7 @@
 #include "civilisation/buildings/Building.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
+#include "render/labels/MapText.h"
 #include "world/ListExtensions.h"
 #include "world/MapBox.h"
 #include "world/tiles/TileZone.h"
@@ -23,11 +24,13 @@ constexpr float WOOD_GROWTH_CHANCE = 0.3f;
 
 void City::update(float pElapsed) {
     if (timeoutConquer > 0) timeoutConquer -= pElapsed;
+    if (mapText) mapText->updateFromCity();
     // A new city has its first year to get going.
     if (data.age > 0 && (buildings.empty() || zones.empty() || getPopulationTotal() == 0)) {
         return world().destroyCity(*this);
     }
     if (cityStatusDirty) updateCityStatus();
+    if (mapText && world().showCityNames()) mapText->updateFromCity();
     if (!world().isPaused()) updateTimers(pElapsed);
 }
 

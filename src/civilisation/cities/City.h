@@ -15,6 +15,7 @@
 class Actor;
 class Building;
 class Kingdom;
+class MapText;
 class TileZone;
 class WorldTile;
 struct CityBuildOrderElement;
@@ -104,6 +105,9 @@ public:
     bool haveEnoughResourcesFor(const ConstructionCost& pCost) const;
     void spendResourcesFor(const ConstructionCost& pCost);
 
+    /// A baby may be born in its first house (CityCitizens.cpp).
+    void newUnitTick();
+
     // Weapons and armour (CityItems.cpp).
     void tryProduceItem(const Actor& pSmith);
 
@@ -118,6 +122,8 @@ public:
     void addBuilding(Building& pBuilding);
     /// One of its buildings has died. With the last one, the city is destroyed.
     void destroyBuilding(Building& pBuilding);
+    /// Files the building under its template's type, or takes it out; an upgrade may change the type.
+    void setBuildingDictType(Building& pBuilding, bool pAdd);
     const std::vector<Building*>& buildingsOfType(BuildingType pType) const;
     int countBuildingsType(BuildingType pType) const { return countOf(buildingsOfType(pType)); }
     int countBuildingsID(const BuildingAsset& pTemplate) const;
@@ -128,6 +134,8 @@ public:
 
     // The building programme (CityProgramme.cpp, CityRoads.cpp).
     void buildTick();
+    /// Plans roads from the building to the two nearest of the others, unless roads are still waiting to be laid.
+    void makeRoadsBuildings(const Building& pBuilding);
     WorldTile* getRoadTileToBuild(Actor& pBuilder);
 
     // Land (CityTerritory.cpp).
@@ -161,6 +169,8 @@ public:
     CityBudget budget;
     CityLoyalty loyalty;
     Vec3 cityCenter{};
+    /// Its name over the map, while names are shown. The label manager sets and clears it.
+    MapText* mapText = nullptr;
     /// Where its settlers and its warriors go.
     TileZone* settleTarget = nullptr;
     TileZone* attackZone = nullptr;
@@ -180,7 +190,6 @@ private:
 
     void findLeader();
     void makeLeader(Actor& pActor);
-    void newUnitTick();
     Actor* getRandomParent(const Actor* pIgnore);
     Actor* getRandomCitizen(UnitProfession pProfession) const;
 
@@ -199,7 +208,6 @@ private:
     WorldTile* getDockTile(const BuildingAsset& pDocks);
     void upgradeRandomBuilding();
     void produceBoat();
-    void makeRoadsBuildings(const Building& pBuilding);
     void makeRoadBetween(WorldTile& pFrom, WorldTile& pTo);
 
     void updateCityCenter();

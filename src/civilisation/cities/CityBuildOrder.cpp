@@ -17,14 +17,14 @@ constexpr CityBuildOrderElement ORDER[] = {
     {.buildingID = "temple", .addRace = true, .limitType = 1, .requiredPop = 150, .requiredBuildings = 40,
      .waitForResources = true},
     {.buildingID = "statue", .limitType = 1, .requiredPop = 170, .requiredBuildings = 20,
-     .usedByRaces = "human,dwarf"},
+     .usedByRacesCheck = true, .usedByRaces = "human,dwarf"},
 };
 // clang-format on
 
 } // namespace
 
 const BuildingAsset* CityBuildOrderElement::templateFor(const Race& pRace) const {
-    if (usedByRaces.find(pRace.id) == std::string_view::npos) return nullptr;
+    if (usedByRacesCheck && usedByRaces.find(pRace.id) == std::string_view::npos) return nullptr;
     return addRace ? BuildingLibrary::get(fmt::format("{}_{}", buildingID, pRace.id))
                    : BuildingLibrary::get(buildingID);
 }

@@ -20,6 +20,8 @@ struct CityBuildOrderElement {
     bool waitForResources = false;
     /// Only when every home is taken.
     bool checkFullVillage = false;
+    /// Only the races named in `usedByRaces` build it.
+    bool usedByRacesCheck = false;
     std::string_view usedByRaces = "human,orc,elf,dwarf";
 
     /// Nothing when the race does not build it.

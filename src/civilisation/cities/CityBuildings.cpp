@@ -8,8 +8,17 @@
 void City::addBuilding(Building& pBuilding) {
     pBuilding.setCity(this);
     buildings.push_back(&pBuilding);
-    buildings_dict_type[static_cast<size_t>(pBuilding.stats->kind)].push_back(&pBuilding);
+    setBuildingDictType(pBuilding, true);
     cityStatusDirty = true;
+}
+
+void City::setBuildingDictType(Building& pBuilding, bool pAdd) {
+    std::vector<Building*>& list = buildings_dict_type[static_cast<size_t>(pBuilding.stats->kind)];
+    if (!pAdd) {
+        removeFirst(list, &pBuilding);
+    } else if (!listContains(list, &pBuilding)) {
+        list.push_back(&pBuilding);
+    }
 }
 
 void City::destroyBuilding(Building& pBuilding) {

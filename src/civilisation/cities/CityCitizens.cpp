@@ -43,13 +43,13 @@ void City::removeCitizen(Actor& pActor, bool pKilled) {
     cityStatusDirty = true;
     if (pKilled) {
         ++data.deaths;
-        ++kingdom->deaths;
+        if (kingdom) ++kingdom->deaths;
     }
     if (leader == &pActor) {
         leader = nullptr;
         data.leaderID.clear();
     }
-    if (kingdom->king == &pActor) {
+    if (kingdom && kingdom->king == &pActor) {
         kingdom->removeKing();
         WorldLog::log("king_dead", kingdom->name, pActor.data.firstName).kingdom = kingdom;
     }

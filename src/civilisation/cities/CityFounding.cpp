@@ -7,6 +7,8 @@
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
 #include "persistence/Achievements.h"
+#include "render/labels/MapNamesManager.h"
+#include "render/labels/MapText.h"
 #include "world/MapBox.h"
 #include "world/tiles/TileZone.h"
 
@@ -42,8 +44,9 @@ bool MapBox::goodForCity(const TileZone& pZone) const {
 }
 
 City* MapBox::buildNewCity(TileZone& pZone, const CityData* pData, const Race& pRace, bool pLoad, Kingdom* pKingdom) {
-    if (!pData && !goodForCity(pZone)) return nullptr;
+    if (pData ? pData->race.empty() : !goodForCity(pZone)) return nullptr;
 
+    MapNamesManager::setDirty();
     City& city = *citiesList.emplace_back(std::make_unique<City>());
     city.race = &pRace;
     city.addZone(pZone);
@@ -54,7 +57,9 @@ City* MapBox::buildNewCity(TileZone& pZone, const CityData* pData, const Race& p
         pKingdom = kingdoms->getKingdomByID(city.data.kingdomID);
     } else {
         city.data.cityID = Toolbox::generateID();
-        for (TileZone* next : pZone.neighboursAll) city.addZone(*next);
+        for (TileZone* next : pZone.neighboursAll) {
+            if (!next->city) city.addZone(*next);
+        }
     }
     city.data.race = pRace.id;
 
@@ -96,7 +101,8 @@ void MapBox::destroyCity(City& pCity) {
 
 void City::destroyCity() {
     alive = false;
-    kingdom->removeCity(*this);
+    if (mapText) mapText->destroy();
+    if (kingdom) kingdom->removeCity(*this);
     for (Actor* unit : std::exchange(units, {})) unit->setCity(nullptr);
     for (TileZone* zone : std::exchange(zones, {})) zone->setCity(nullptr);
 

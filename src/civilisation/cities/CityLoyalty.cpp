@@ -61,12 +61,14 @@ void repaintBorders(const Kingdom& pKingdom) {
 } // namespace
 
 int City::getRelationRating() {
+    // The youth of city and kingdom are worked out only for a city that could revolt.
+    CityLoyalty& rated = loyalty = {._opinion_new_city = loyalty._opinion_new_city,
+                                    ._opinion_new_kingdom = loyalty._opinion_new_kingdom};
     if (kingdom->capital == this) {
-        loyalty = {._opinion_capital = CAPITAL_LOYALTY, ._opinion_total = CAPITAL_LOYALTY};
+        rated._opinion_capital = rated._opinion_total = CAPITAL_LOYALTY;
         return CAPITAL_LOYALTY;
     }
 
-    CityLoyalty& rated = loyalty = {};
     rated._opinion_new_city = std::max(YOUNG_CITY_YEARS - data.age, 0);
     rated._opinion_new_kingdom = std::max(YOUNG_KINGDOM_YEARS - kingdom->age, 0);
     rated._opinion_superior_enemies = rateEnemies(*kingdom);
@@ -85,7 +87,8 @@ int City::getRelationRating() {
 }
 
 void City::checkAttackZone() {
-    if (attackZone && attackZone->city && attackZone->city->kingdom->isEnemy(kingdom)) return;
+    const City* attacked = attackZone ? attackZone->city.get() : nullptr;
+    if (attacked && attacked->alive && attacked->kingdom->isEnemy(kingdom)) return;
     attackZone = nullptr;
     if (!kingdom->target_kingdom) return;
 
@@ -122,10 +125,11 @@ void City::joinAnotherKingdom(Kingdom& pKingdom) {
     pKingdom.timerEvent = 0;
 }
 
-/// The citizens follow when the city is given its next kingdom.
+/// The city and its citizens still name the old kingdom until they are given the next; the old one may fall here.
 void City::removeFromCurrentKingdom() {
     repaintBorders(*kingdom);
     kingdom->removeCity(*this);
+    for (Actor* citizen : std::vector(units)) kingdom->removeUnit(*citizen);
 }
 
 void City::switchedKingdom() {

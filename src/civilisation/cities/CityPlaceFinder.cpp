@@ -1,6 +1,7 @@
 #include "civilisation/cities/CityPlaceFinder.h"
 
 #include "civilisation/cities/City.h"
+#include "devtools/LogText.h"
 #include "world/DebugConfig.h"
 #include "world/Globals.h"
 #include "world/ListExtensions.h"
@@ -27,6 +28,7 @@ void CityPlaceFinder::clear() {
 }
 
 void CityPlaceFinder::calculate() {
+    LogText::log("City place finder", "calculate", "st");
     dirty = false;
     const std::vector<TileZone*>& allZones = world().zoneCalculator->zones;
     for (TileZone* zone : allZones) {
@@ -40,6 +42,7 @@ void CityPlaceFinder::calculate() {
         if (zone->goodForNewCity) zones.push_back(zone);
     }
     ListExtensions::Shuffle(zones);
+    LogText::log("City place finder", "calculate", "en");
 }
 
 /// Rules out the city's own zones, and then ring after ring around them.

@@ -1,7 +1,11 @@
 // What a city builds next, and where.
 #include "civilisation/buildings/Building.h"
+#include "civilisation/buildings/components/Docks.h"
+#include "civilisation/buildings/components/WaterHelper.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/cities/CityBuildOrder.h"
+#include "creatures/Actor.h"
+#include "creatures/boats/Boat.h"
 #include "render/sound/Sfx.h"
 #include "world/DebugConfig.h"
 #include "world/ListExtensions.h"
@@ -100,7 +104,13 @@ WorldTile* City::getBuildingSite(const BuildingAsset& pTemplate) {
 }
 
 WorldTile* City::getDockTile(const BuildingAsset& pDocks) {
-    // TODO(WaterHelper): clear it; with haveBuildingType(Docks), add the island of every tile of buildingsOfType(Docks)
+    // One dock a body of water: the fit test turns down the water where the city has one.
+    WaterHelper::clear();
+    if (haveBuildingType(BuildingType::Docks)) {
+        for (const Building* docks : buildingsOfType(BuildingType::Docks)) {
+            for (const WorldTile* tile : docks->tiles) WaterHelper::addIsland(*tile);
+        }
+    }
     for (TileZone* zone : zones) {
         if (!isPlainShore(*zone->centerTile->chunk)) continue;
         ListExtensions::ShuffleOne(zone->tiles);
@@ -124,5 +134,11 @@ void City::upgradeRandomBuilding() {
 }
 
 void City::produceBoat() {
-    // TODO(Docks::buildBoatFromHere): at getBuildingType(Docks, true, true); the boat joins the kingdom and the city
+    Building* harbour = getBuildingType(BuildingType::Docks, true, true);
+    Docks* docks = harbour ? harbour->getComponent<Docks>() : nullptr;
+    Actor* boat = docks ? docks->buildBoatFromHere(*this) : nullptr;
+    if (!boat) return;
+    boat->setKingdom(kingdom);
+    if (Boat* component = boat->getComponent<Boat>()) component->updateTexture();
+    boat->setCity(this, false);
 }

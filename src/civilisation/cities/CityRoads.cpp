@@ -39,18 +39,24 @@ void City::makeRoadsBuildings(const Building& pBuilding) {
 }
 
 void City::makeRoadBetween(WorldTile& pFrom, WorldTile& pTo) {
+    if (pFrom.roadIsland && pFrom.roadIsland == pTo.roadIsland) return;
+
+    // A local list: a long path must leave nothing behind to be queued by the next call.
     std::vector<WorldTile*> path;
     world().calcPath(pFrom, pTo, path, {.road = true});
     if (countOf(path) > LONGEST_ROAD) return;
 
     for (WorldTile* tile : path) {
         if (tile->Type().road) continue;
+        // Once the road reaches the target's network, the rest of the way is there already.
+        if (tile != &pFrom && pFrom.roadIsland && tile->roadIsland == pTo.roadIsland) return;
         if (Config::fastCities) {
             world().createRoad(*tile);
         } else if (!listContains(roadTilesToBuild, tile)) {
             roadTilesToBuild.push_back(tile);
         }
     }
+    world().makeTileChanged();
 }
 
 WorldTile* City::getRoadTileToBuild(Actor& /*pBuilder*/) {

@@ -42,10 +42,11 @@ void City::addZone(TileZone& pZone) {
 }
 
 void City::removeZone(TileZone& pZone) {
-    if (!removeFirst(zones, &pZone)) return;
-    pZone.setCity(nullptr);
+    // Land that another city has taken meanwhile stays that city's.
+    if (pZone.city == this) pZone.setCity(nullptr);
+    if (removeFirst(zones, &pZone)) world().cityPlaceFinder->setDirty();
     updateCityCenter();
-    world().cityPlaceFinder->setDirty();
+    cityStatusDirty = true;
 }
 
 void City::updateCityCenter() {

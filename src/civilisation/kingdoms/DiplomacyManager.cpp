@@ -76,22 +76,25 @@ void DiplomacyManager::newDiplomacyTick() {
         Kingdom& kingdom = *kingdoms.list_civs[i];
         if (Toolbox::randomBool()) {
             if (Toolbox::randomBool()) {
-                // TODO(Kingdom::tryNewAttackEvent): kingdom.tryNewAttackEvent();
+                kingdom.tryNewAttackEvent();
             } else if (world().worldLaws->world_law_diplomacy.boolVal) {
                 tryNewPeace(kingdom);
                 tryNewWar(kingdom);
             }
         }
-        // TODO(Kingdom::newKingdomEvent): if (kingdom.timerLoyalty <= 0 && kingdom.newKingdomEvent()) return;
+        // A revolt changes the kingdoms: the others wait for the next tick.
+        if (kingdom.timerLoyalty <= 0 && kingdom.newKingdomEvent()) return;
     }
 }
 
 void DiplomacyManager::findSupremeKingdom() {
     std::vector<Kingdom*>& civs = kingdoms.list_civs;
+    kingdom_supreme = nullptr;
+    if (civs.empty()) return;
     for (Kingdom* kingdom : civs) kingdom->power = powerOf(*kingdom);
     std::stable_sort(civs.begin(), civs.end(),
                      [](const Kingdom* pLeft, const Kingdom* pRight) { return pLeft->power > pRight->power; });
-    kingdom_supreme = civs.empty() ? nullptr : civs[0];
+    kingdom_supreme = civs[0];
     kingdom_second = civs.size() < 2 ? nullptr : civs[1];
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float RETRY_ATTACK_SECONDS = 10;
 constexpr float SHORTEST_ATTACK_SECONDS = 300;
-constexpr float LONGEST_ATTACK_SECONDS = 500;
+constexpr float ATTACK_SPREAD_SECONDS = 200;
 
 constexpr float SHORTEST_CALM_SECONDS = 100;
 constexpr float LONGEST_CALM_SECONDS = 400;
@@ -19,21 +19,24 @@ constexpr float LONGEST_CALM_SECONDS = 400;
 constexpr float FIRST_FOLLOWER_ZEAL = 2;
 constexpr float ZEAL_PER_FOLLOWER = 0.3f;
 constexpr int DIPLOMACY_PER_FOLLOWER = 4;
+/// However loyal a city is, it is never quite beyond temptation.
+constexpr float LEAST_DISCONTENT = 0.7f;
 
 /// For a city whose loyalty is below 0: each point is about one chance in a hundred.
 bool loyaltyDice(const City& pCity, float pZeal) {
-    return static_cast<float>(-pCity.loyalty._opinion_total) * pZeal >= static_cast<float>(Toolbox::randomInt(0, 100));
+    const int roll = Toolbox::randomInt(0, 100);
+    const float discontent = std::min(static_cast<float>(pCity.loyalty._opinion_total) * pZeal, LEAST_DISCONTENT);
+    return std::abs(discontent) >= static_cast<float>(roll);
 }
 
-void spreadRevolt(const City& pRebel, const std::vector<City*>& pUnhappy) {
-    const int mostFollowers = pRebel.leader->curStats.diplomacy / DIPLOMACY_PER_FOLLOWER;
+void spreadRevolt(const City& pRebel, int pMostFollowers, const std::vector<City*>& pUnhappy) {
     int followers = 0;
     float zeal = FIRST_FOLLOWER_ZEAL;
     for (City* city : pUnhappy) {
         if (city == &pRebel || !loyaltyDice(*city, zeal)) continue;
         city->joinAnotherKingdom(*pRebel.kingdom);
         zeal += ZEAL_PER_FOLLOWER;
-        if (++followers >= mostFollowers) break;
+        if (++followers >= pMostFollowers) break;
     }
 }
 
@@ -46,8 +49,11 @@ void Kingdom::tryNewAttackEvent() {
     std::vector<Kingdom*> candidates = civs_enemies;
     std::erase_if(candidates, [](const Kingdom* pEnemy) { return pEnemy->cities.empty(); });
     Kingdom* nearest = nearestOf(candidates);
-    timerEvent = nearest ? Toolbox::randomFloat(SHORTEST_ATTACK_SECONDS, LONGEST_ATTACK_SECONDS) : RETRY_ATTACK_SECONDS;
-    if (!nearest || !capital) return;
+    timerEvent = RETRY_ATTACK_SECONDS;
+    if (!nearest) return;
+    timerEvent = Toolbox::randomFloat(0, ATTACK_SPREAD_SECONDS) + SHORTEST_ATTACK_SECONDS;
+    // Without a capital there is nowhere to march from, and the time is lost all the same.
+    if (!capital) return;
 
     target_kingdom = nearest;
     eventState = KingdomEventState::Wait;
@@ -55,7 +61,7 @@ void Kingdom::tryNewAttackEvent() {
 }
 
 void Kingdom::findCityTarget() {
-    if (!capital || (target_city && target_city->kingdom->isEnemy(this))) return;
+    if (!capital || (target_city && target_city->alive && target_city->kingdom->isEnemy(this))) return;
 
     const auto distanceTo = [this](const City& pCity) {
         return Toolbox::DistVec3(pCity.cityCenter, capital->cityCenter);
@@ -68,9 +74,11 @@ void Kingdom::findCityTarget() {
 }
 
 void Kingdom::checkTarget() {
+    if (!target_kingdom) return;
     if (!target_kingdom->isEnemy(this)) return clearTarget();
-    if (target_city && !target_city->kingdom->isEnemy(this)) target_city = nullptr;
-    findCityTarget();
+    const City* city = target_city.get();
+    if (city && (!city->alive || city->kingdom == this || !city->kingdom->isEnemy(this))) target_city = nullptr;
+    if (!target_city) findCityTarget();
 }
 
 bool Kingdom::newKingdomEvent() {
@@ -88,7 +96,8 @@ bool Kingdom::newKingdomEvent() {
     if (!rebel || !loyaltyDice(*rebel, 1)) return false;
 
     WorldLog::log("log_city_revolted", rebel->data.cityName, name);
+    const int mostFollowers = rebel->leader->curStats.diplomacy / DIPLOMACY_PER_FOLLOWER;
     rebel->useInspire();
-    spreadRevolt(*rebel, unhappy);
+    spreadRevolt(*rebel, mostFollowers, unhappy);
     return true;
 }

@@ -1,10 +1,13 @@
 #include "creatures/tasks/ActorTool.h"
 
 #include "civilisation/buildings/Building.h"
+#include "civilisation/buildings/components/Docks.h"
 #include "civilisation/cities/City.h"
+#include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
 #include "world/ListExtensions.h"
 #include "world/regions/MapChunk.h"
+#include "world/regions/TileIsland.h"
 #include "world/tiles/TileZone.h"
 #include "world/tiles/WorldTile.h"
 
@@ -115,6 +118,20 @@ Building* findBuildingType(const Actor& pActor, BuildingType pType) {
     const auto inReach = std::find_if(possible_buildings.rbegin(), possible_buildings.rend(),
                                       [&](const Building* pBuilding) { return canWalkTo(pActor, *pBuilding); });
     return inReach != possible_buildings.rend() ? *inReach : anyCandidate();
+}
+
+Docks* getDockTradeTarget(const Actor& pActor) {
+    TileIsland* water = pActor.currentTile->island();
+    if (!water || water->docks.empty() || !pActor.kingdom) return nullptr;
+    ListExtensions::Shuffle(water->docks);
+    for (const Handle<Docks>& handle : water->docks) {
+        Docks* docks = handle.get();
+        if (!docks || &docks->building == pActor.homeBuilding.get() || docks->building.isRuin()) continue;
+        // A dock that no city keeps trades with nobody.
+        const City* city = docks->building.city.get();
+        if (city && !pActor.kingdom->isEnemy(city->kingdom)) return docks;
+    }
+    return nullptr;
 }
 
 } // namespace ActorTool

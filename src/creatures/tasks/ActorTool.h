@@ -6,6 +6,7 @@
 
 class Actor;
 class Building;
+class Docks;
 class MapChunk;
 class TileZone;
 class WorldTile;
@@ -19,8 +20,8 @@ Building* findNewBuildingTarget(const Actor& pActor, ActorTarget pTarget);
 Building* findNewTargetInZones(const Actor& pActor, ActorTarget pTarget);
 /// Near the creature, and on its island if there is one there.
 Building* findBuildingType(const Actor& pActor, BuildingType pType);
-// TODO(Docks): getDockTradeTarget(actor): Shuffle the island's `docks`; the first that is neither the boat's home nor a
-// ruin, and whose city's kingdom is no enemy of the boat's. Skip docks without a city.
+/// A dock on the boat's water, other than its own, of a city of a kingdom that is no enemy.
+Docks* getDockTradeTarget(const Actor& pActor);
 
 // Tiles (TileSearches.cpp).
 /// Of the tiles that suit the step's target, the one to walk to.

@@ -4,13 +4,19 @@
 #include "civilisation/WorldLaws.h"
 #include "civilisation/cities/City.h"
 #include "creatures/Actor.h"
+#include "creatures/boats/Boat.h"
+#include "creatures/boats/TaxiManager.h"
 #include "creatures/tasks/TaskSteps.h"
 #include "world/MapBox.h"
+#include "world/paths/PathfinderTools.h"
 #include "world/tiles/TileZone.h"
 
 using enum StepResult;
 
 namespace {
+
+/// How near a boat must lie for a creature on the shore to climb aboard.
+constexpr float BOARDING_REACH = 5;
 
 WorldTile* centreOf(const TileZone* pZone) {
     return pZone ? pZone->centerTile : nullptr;
@@ -23,8 +29,14 @@ bool canWalkTo(const Actor& pActor, const WorldTile* pTile) {
 /// False when there is no such place, or no water in the way.
 bool callBoat(Actor& pActor, WorldTile* pDestination) {
     if (!pDestination || canWalkTo(pActor, pDestination)) return false;
-    // TODO(TaxiManager::newRequest): TaxiManager::newRequest(pActor, *pDestination);
+    TaxiManager::newRequest(pActor, *pDestination);
     return true;
+}
+
+/// The boat of the creature's request, while it takes passengers on.
+Boat* boardingBoat(const Actor& pActor) {
+    const TaxiRequest* request = TaxiManager::getRequestForActor(pActor);
+    return request && request->isState(TaxiRequestState::Loading) ? request->taxi.get() : nullptr;
 }
 
 bool isWantedAbroad(const Actor& pActor, const City& pCity) {
@@ -69,6 +81,22 @@ StepResult checkForTaxi(Actor& pActor) {
 
 StepResult checkForTaxiAttacker(Actor& pActor) {
     return pActor.city && callBoat(pActor, centreOf(pActor.city->attackZone)) ? Ended : Failed;
+}
+
+StepResult goToTaxi(Actor& pActor) {
+    Boat* boat = boardingBoat(pActor);
+    WorldTile* shore =
+        boat ? PathfinderTools::raycastTileForUnitToEmbark(*pActor.currentTile, *boat->actor.currentTile) : nullptr;
+    if (!shore) return Failed;
+    pActor.goTo(*shore);
+    return Continue;
+}
+
+StepResult embarkIntoTaxi(Actor& pActor) {
+    Boat* boat = boardingBoat(pActor);
+    if (!boat || Toolbox::DistTile(*pActor.currentTile, *boat->actor.currentTile) >= BOARDING_REACH) return Failed;
+    pActor.embarkInto(*boat);
+    return Continue;
 }
 
 } // namespace TaskSteps

@@ -58,11 +58,8 @@ StepResult perform(Actor& pActor, ActorState pState) {
     case SettlerCheckBoat: return settlerCheckBoat(pActor);
     case CheckForTaxi: return checkForTaxi(pActor);
     case CheckForTaxiAttacker: return checkForTaxiAttacker(pActor);
-    // TODO(TaxiManager::getRequestForActor): both fail unless the request has a boat and is `Loading`. GoToTaxi: move
-    // at once to PathfinderTools::raycastTileForUnitToEmbark(own tile, boat's tile), and fail without one.
-    // EmbarkIntoTaxi: embarkInto(boat) from less than 5 tiles away (DistTile), and else fail. Both then continue.
-    case GoToTaxi:
-    case EmbarkIntoTaxi:
+    case GoToTaxi: return goToTaxi(pActor);
+    case EmbarkIntoTaxi: return embarkIntoTaxi(pActor);
 
     case Failure:
     case Nothing:

@@ -57,6 +57,9 @@ StepResult settle(Actor& pActor);
 StepResult checkSettlerAction(Actor& pActor);
 StepResult checkForTaxi(Actor& pActor);
 StepResult checkForTaxiAttacker(Actor& pActor);
+/// Both fail unless the creature's request has a boat that is taking passengers on.
+StepResult goToTaxi(Actor& pActor);
+StepResult embarkIntoTaxi(Actor& pActor);
 
 // Where to go (TaskTargets.cpp).
 /// False when there is nowhere to go, which fails the task.

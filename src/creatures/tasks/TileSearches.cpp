@@ -107,9 +107,9 @@ bool fits(const WorldTile& pTile, ActorTarget pTarget) {
     }
 }
 
-/// A random tile of the zone if that one is dry, or else the first that is. The zone's list keeps its order.
-WorldTile* getGroundTileFromZone(const TileZone& pZone) {
-    if (WorldTile* tile = ListExtensions::GetRandom(pZone.tiles); !tile->Type().liquid) return tile;
+/// The first dry tile, once a random one has been brought to the front of the zone's list, where it then stays.
+WorldTile* getGroundTileFromZone(TileZone& pZone) {
+    ListExtensions::ShuffleOne(pZone.tiles);
     for (WorldTile* tile : pZone.tiles) {
         if (!tile->Type().liquid) return tile;
     }
@@ -119,7 +119,7 @@ WorldTile* getGroundTileFromZone(const TileZone& pZone) {
 template <class Zones>
 WorldTile* getGroundTileFromZones(Zones& pZones, const City& pCity) {
     ListExtensions::ShuffleOne(pZones);
-    for (const TileZone* zone : pZones) {
+    for (TileZone* zone : pZones) {
         if (zone->city != &pCity) continue;
         if (WorldTile* tile = getGroundTileFromZone(*zone)) return tile;
     }

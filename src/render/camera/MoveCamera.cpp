@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
+#include "render/labels/MapNamesManager.h"
 #include "render/terrain/QualityChanger.h"
 #include "ui/Interface.h"
 #include "world/Config.h"
@@ -238,5 +239,7 @@ void MoveCamera::followPinch(Vec2 pFirst, Vec2 pSecond) {
 
 void MoveCamera::cameraToBounds() {
     Camera::main().position = glm::clamp(Camera::main().position, Vec2(0), Vec2(MapBox::width, MapBox::height));
-    // TODO(MapNamesManager::setDirty): the city labels follow the view: setDirty(), then checkUpdate() at once
+    // The names follow the view at once.
+    MapNamesManager::setDirty();
+    world().mapNames->checkUpdate();
 }

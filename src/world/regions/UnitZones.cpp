@@ -1,6 +1,7 @@
 #include "world/regions/UnitZones.h"
 
 #include "civilisation/buildings/Building.h"
+#include "civilisation/buildings/components/Docks.h"
 #include "creatures/Actor.h"
 #include "platform/core/Time.h"
 #include "render/sound/MusicMan.h"
@@ -52,8 +53,17 @@ void UnitZones::addUnit(Actor& pActor) {
 
 void UnitZones::addBuilding(Building& pBuilding) {
     if (pBuilding._is_visible) MusicMan::counters.count(pBuilding);
-    // TODO(Docks): with `stats->docks` and water tiles, the component joins `docks` of its first water tile's island
+    if (pBuilding.stats->docks) addDocks(pBuilding);
     addToChunk(*pBuilding.currentTile->chunk, pBuilding);
+}
+
+/// A dock serves the body of water under its first water tile; one without water serves none.
+void UnitZones::addDocks(Building& pBuilding) {
+    Docks* docks = pBuilding.getComponent<Docks>();
+    const auto water = std::find_if(pBuilding.tiles.begin(), pBuilding.tiles.end(),
+                                    [](const WorldTile* pTile) { return pTile->Type().water; });
+    if (!docks || water == pBuilding.tiles.end()) return;
+    if (TileIsland* island = (*water)->island()) island->docks.emplace_back(*docks);
 }
 
 void UnitZones::addToChunk(MapChunk& pChunk, BaseSimObject& pObject) {

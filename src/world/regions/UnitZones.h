@@ -20,6 +20,7 @@ private:
     void emptyLists();
     void addUnit(Actor& pActor);
     void addBuilding(Building& pBuilding);
+    void addDocks(Building& pBuilding);
     void addToChunk(MapChunk& pChunk, BaseSimObject& pObject);
 
     float timer = 0;
