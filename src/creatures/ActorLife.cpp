@@ -10,6 +10,7 @@
 #include "creatures/specials/Ant.h"
 #include "persistence/Achievements.h"
 #include "persistence/GameStats.h"
+#include "powers/effects/StackEffects.h"
 #include "render/SortingLayer.h"
 #include "ui/Interface.h"
 #include "world/Config.h"
@@ -23,6 +24,8 @@ constexpr int ANTS_OF_A_COLOUR_FOR_ACHIEVEMENT = 10;
 constexpr float SANTA_LOWEST = 30;
 constexpr float SANTA_HIGHEST = 50;
 constexpr float UFO_HEIGHT = 8;
+/// The strike that an energized creature calls down as it dies.
+constexpr int DEATH_LIGHTNING_RADIUS = 4;
 
 /// Creatures only read their species, but for this one count.
 int& livingOf(const ActorStats& pSpecies) {
@@ -170,8 +173,9 @@ void Actor::die(AttackType pType, bool pCountDeath, bool pLaunchCallbacks) {
         for (const BaseActionActor& callback : callbacks_on_death) callback(*this);
         fireBloodExplosion();
     }
-    // TODO(MapBox::spawnLightning): if (haveTrait(Trait::energized) && pType != AttackType::None)
-    // TODO(MapBox::spawnLightning):     world().spawnLightning(*currentTile, DEATH_LIGHTNING_RADIUS = 4);
+    if (haveTrait(Trait::energized) && pType != AttackType::None && currentTile) {
+        world().spawnLightning(*currentTile, DEATH_LIGHTNING_RADIUS);
+    }
     if (pCountDeath) countDeath(pType);
     leaveCounts();
 
@@ -211,7 +215,7 @@ void Actor::leaveWorld() {
 void Actor::destroyAction() {
     if (stats->isGiantCrab) {
         findCurrentTile();
-        // TODO(StackEffects::spawnNukeFlash): world().stackEffects->spawnNukeFlash(*currentTile, "atomicBomb");
+        world().stackEffects->spawnNukeFlash(*currentTile, "atomicBomb");
     }
     if (isRace(RaceID::Elf)) {
         if (currentTile->Type().canGrowGreens) world().growGreens(*currentTile);

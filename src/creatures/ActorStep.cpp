@@ -7,6 +7,7 @@
 #include "creatures/boats/Boat.h"
 #include "persistence/Achievements.h"
 #include "platform/core/Time.h"
+#include "powers/ExplosionsEffects.h"
 #include "render/sound/Sfx.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
@@ -131,7 +132,7 @@ bool Actor::endureGround() {
 bool Actor::endureTile() {
     WorldTile& tile = *currentTile;
     if (tile.Type().water && stats->dieInWater && colorEffect <= 0) getHit(DROWNING_DAMAGE);
-    // TODO(ExplosionsEffects::explodeBomb): if (tile.Type().landmine) world().explosionLayer->explodeBomb(tile);
+    if (tile.Type().landmine) world().explosionLayer->explodeBomb(tile);
 
     const bool hurts = tile.Type().damageUnits && (!tile.Type().lava || stats->dieInLava);
     if (hurts && colorEffect <= 0 && !survivesBurn(*this, tile.Type().damage)) return false;

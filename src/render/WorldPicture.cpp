@@ -2,6 +2,7 @@
 #include "persistence/PlayerConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "powers/ExplosionsEffects.h"
 #include "powers/effects/ConwayLife.h"
 #include "render/WorldRenderer.h"
 #include "render/camera/MoveCamera.h"
@@ -24,8 +25,8 @@ void MapBox::createPicture() {
     zoneLayer = addLayer<ZoneLayer>();
     fireLayer = addLayer<FireLayer>();
     burnedLayer = addLayer<BurnedTilesLayer>();
-    // TODO(ExplosionsEffects): explosionLayer = addLayer<ExplosionsEffects>();
     conwayLayer = addLayer<ConwayLife>();
+    explosionLayer = addLayer<ExplosionsEffects>();
     // TODO(DebugLayer): the developers' overlays
     flashEffects = addLayer<PixelFlashEffects>();
 

@@ -3,6 +3,8 @@
 #include "assets/creatures/ActorStats.h"
 #include "civilisation/buildings/Building.h"
 #include "creatures/Actor.h"
+#include "powers/FallingPixels.h"
+#include "powers/Meteorite.h"
 #include "powers/effects/CloudController.h"
 #include "powers/effects/EffectDivineLight.h"
 #include "powers/effects/HeatRayEffect.h"
@@ -88,7 +90,8 @@ void WorldRenderer::addEffects() {
     world().cloudController->draw(batch);
     world().heatRayFx->draw(batch);
     world().fxDivineLight->draw(batch);
-    // TODO(FallingPixels::draw): the falling pixels
+    world().fallingPixels->draw(batch);
+    for (const auto& meteorite : world().meteorites) meteorite->draw(batch);
 }
 
 void WorldRenderer::updateVisibility() {

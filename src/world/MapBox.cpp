@@ -14,6 +14,8 @@
 #include "persistence/GameStats.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Screen.h"
+#include "powers/FallingPixels.h"
+#include "powers/Meteorite.h"
 #include "powers/PrintLibrary.h"
 #include "powers/effects/CloudController.h"
 #include "powers/effects/Earthquake.h"
@@ -73,6 +75,7 @@ MapBox::MapBox() {
     fxDivineLight = std::make_unique<EffectDivineLight>();
     powerActions = std::make_unique<PowerActionsModule>();
     tileMover = std::make_unique<TileMover>();
+    fallingPixels = std::make_unique<FallingPixels>();
 
     worldLaws = std::make_unique<WorldLaws>();
     worldLog = std::make_unique<WorldLog>();
@@ -125,6 +128,7 @@ void MapBox::update() {
     earthquakeManager->update(elapsed);
     heatRayFx->step(elapsed);
     fxDivineLight->step(elapsed);
+    updateMeteorites();
     updateRedraw();
 }
 
@@ -151,7 +155,7 @@ void MapBox::simulate() {
     if (DebugConfig::isOn(DebugOption::SystemUpdateUnits)) updateActors();
     if (DebugConfig::isOn(DebugOption::SystemUpdateBuildings)) updateBuildings();
     moveCamera->shake.update(elapsed);
-    // TODO(FallingPixels::update): fallingPixels->update(elapsed);
+    fallingPixels->update(elapsed);
     if (updateWorldBehaviours) behaviours->update(elapsed);
 }
 
@@ -251,7 +255,8 @@ void MapBox::clearModules() {
     earthquakeManager->endQuake();
     heatRayFx->clear();
     fxDivineLight->clear();
-    // TODO(FallingPixels::clear): the falling pixels
+    fallingPixels->clear();
+    meteorites.clear();
     mapNames->clear();
 
     clearPicture();

@@ -25,6 +25,8 @@ class CloudController;
 class ConwayLife;
 class Earthquake;
 class EffectDivineLight;
+class ExplosionsEffects;
+class FallingPixels;
 class FireLayer;
 class GlowParticles;
 class GreyGooLayer;
@@ -35,6 +37,7 @@ class Kingdom;
 class MapNamesManager;
 class KingdomManager;
 class LavaLayer;
+class Meteorite;
 class MapBorder;
 class MapChunkManager;
 class MapLayer;
@@ -200,14 +203,24 @@ public:
     void removeGreens(WorldTile& pTile);
     void removeLifeFromTile(WorldTile& pTile);
 
-    // Damage (powers/damage).
+    // Damage (powers/WorldDamage.cpp, powers/Lightning.cpp, powers/Meteorite.cpp).
+    /// Shakes the view, pushes and hurts the creatures around the tile, then damages every tile of the circle.
     void damageWorld(WorldTile& pTile, int pRadius, const TerraformOptions& pOptions);
+    /// The tiles' half of a blast.
+    void applyTileDamage(WorldTile& pTargetTile, float pRadius, const TerraformOptions& pOptions);
+    /// One tile of a blast, `pDist` from its centre. A radius of 0 or less explodes nothing.
+    void explodeTile(WorldTile& pTile, float pDist, float pRadius, WorldTile& pExplosionCenter,
+                     const TerraformOptions& pOptions);
+    /// A power spares what it may not kill by drawing; with `removeTornado` it ends tornadoes.
     void checkKillRange(Vec2i pPos, int pRadius, AttackType pType, const GodPower* pPower = nullptr);
     void applyForce(WorldTile& pTile, int pRadius, float pSpeedForce, bool pForceOut = true, bool pUseOnNature = false,
                     int pDamage = 0, std::span<const std::string> pIgnoreKingdoms = {}, Actor* pByActor = nullptr);
+    /// The radius leaves the flash as it is.
     void spawnFlash(WorldTile& pTile, int pRadius);
     void spawnLightning(WorldTile& pTile, int pRadius);
-    void spawnMeteorite(WorldTile& pTile);
+    /// What a strike does to one tile: it boils water away, cracks hot lava and wakes volcanoes and geysers.
+    void applyLightningEffect(WorldTile& pTile);
+    void spawnMeteorite(WorldTile& pTile, const GodPower* pPower = nullptr);
 
     // The picture, the camera and the pointer (render).
     void RedrawMap();
@@ -273,6 +286,9 @@ public:
     std::unique_ptr<PowerActionsModule> powerActions;
     /// The vortex.
     std::unique_ptr<TileMover> tileMover;
+    std::unique_ptr<FallingPixels> fallingPixels;
+    /// Those still falling; each leaves the list when it strikes.
+    std::vector<std::unique_ptr<Meteorite>> meteorites;
     /// Counts the debris of one blast or drawing.
     int pixelLimit = 0;
 
@@ -284,6 +300,7 @@ public:
     UnitLayer* unitLayer = nullptr;
     MapLayer* zoneLayer = nullptr;
     FireLayer* fireLayer = nullptr;
+    ExplosionsEffects* explosionLayer = nullptr;
     BurnedTilesLayer* burnedLayer = nullptr;
     ConwayLife* conwayLayer = nullptr;
     PixelFlashEffects* flashEffects = nullptr;
@@ -326,6 +343,7 @@ private:
     void updateActors();
     void updateBuildings();
     void updateRedraw();
+    void updateMeteorites();
     void forgetSelections();
     void destroyObjects();
     void clearModules();

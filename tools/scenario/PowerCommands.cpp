@@ -1,5 +1,6 @@
 // Using the player's powers.
 #include "assets/AssetManager.h"
+#include "assets/TerraformOptions.h"
 #include "platform/core/Log.h"
 #include "powers/Brush.h"
 #include "powers/PowerLibrary.h"
@@ -31,6 +32,22 @@ void power(Scenario&, Arguments& pArguments) {
     Config::currentBrush = playersBrush;
 }
 
-const Table<Command> COMMANDS{{"power", "ID X Y [BRUSH]", power}};
+/// Lays a rectangle of one tile type, as a terrain power would, whatever the brushes offer.
+void paint(Scenario&, Arguments& pArguments) {
+    const std::string& id = pArguments.word();
+    const TileType* type = TileType::get(id);
+    if (!type) throw ScriptError(fmt::format("there is no tile type \"{}\"", id));
+    const int x = pArguments.integer(0, MapBox::width - 1);
+    const int y = pArguments.integer(0, MapBox::height - 1);
+    const int width = pArguments.integer(1, MapBox::width - x);
+    const int height = pArguments.integer(1, MapBox::height - y);
+    for (int row = y; row < y + height; ++row) {
+        for (int column = x; column < x + width; ++column) {
+            world().terraformTile2(world().GetTileSimple(column, row), *type, *TerraformPreset::destroy_no_flash);
+        }
+    }
+}
+
+const Table<Command> COMMANDS{{"power", "ID X Y [BRUSH]", power}, {"paint", "TILE X Y WIDTH HEIGHT", paint}};
 
 } // namespace

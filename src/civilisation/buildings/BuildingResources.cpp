@@ -3,6 +3,7 @@
 #include "civilisation/buildings/Building.h"
 #include "civilisation/buildings/BuildingAnimationLoader.h"
 #include "civilisation/buildings/components/BuildingFruitGrowth.h"
+#include "powers/FallingPixels.h"
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
 
@@ -98,9 +99,8 @@ void Building::spawnBurstSpecial(int pAmount, float pDistance, float pHeight) {
     constexpr float LEAST_FORCE = 0.2f;
     constexpr float LEAST_HEIGHT = 0.5f;
     for (int i = 0; i < pAmount; ++i) {
-        [[maybe_unused]] const float force = Toolbox::randomFloat(LEAST_FORCE, pDistance / 2);
-        [[maybe_unused]] const float height = Toolbox::randomFloat(LEAST_HEIGHT, pHeight);
-        // TODO(FallingPixels::spawnBurstPixel): (*currentTile, stats->spawnPixelType, force, height, true, 0.01f, true,
-        // -1)
+        const float force = Toolbox::randomFloat(LEAST_FORCE, pDistance / 2);
+        const float height = Toolbox::randomFloat(LEAST_HEIGHT, pHeight);
+        world().fallingPixels->spawnBurstPixel(*currentTile, stats->spawnPixelType, force, height, true, 0.01f, true);
     }
 }

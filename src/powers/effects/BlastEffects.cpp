@@ -1,6 +1,7 @@
 #include "powers/effects/BlastEffects.h"
 
 #include "assets/AssetManager.h"
+#include "assets/TerraformOptions.h"
 #include "persistence/Achievements.h"
 #include "powers/Brush.h"
 #include "powers/GodPower.h"
@@ -31,10 +32,12 @@ constexpr float MUSHROOM_OFFSET = 0.5f;
 
 constexpr int ANTIMATTER_BURST_FRAME = 15;
 constexpr int ANTIMATTER_RADIUS = 11;
+/// The creatures torn apart, a little short of the pit.
+constexpr int ANTIMATTER_BLAST_RADIUS = 10;
 constexpr float ANTIMATTER_SHAKE_SECONDS = 0.3f;
 constexpr float ANTIMATTER_SHAKE_INTERVAL = 0.01f;
 constexpr float ANTIMATTER_SHAKE_INTENSITY = 2;
-[[maybe_unused]] constexpr float ANTIMATTER_DAMAGE = 1000;
+constexpr int ANTIMATTER_DAMAGE = 1000;
 
 } // namespace
 
@@ -104,7 +107,8 @@ void NukeFlash::blast() {
     Config::greyGooDamaged = false;
     for (const Mushroom& mushroom : MUSHROOMS) {
         if (bomb != mushroom.bomb) continue;
-        // TODO(MapBox::damageWorld): world().damageWorld(*tile, mushroom.radius, *TerraformPreset::bomb);
+        // Each nuclear bomb tears the land as a plain bomb does, only wider.
+        world().damageWorld(*tile, mushroom.radius, *TerraformPreset::bomb);
         world()
             .stackEffects->get("explosionNuke")
             .spawnAtRandomScale(*tile, MUSHROOM_OFFSET, mushroom.cloudScale.x, mushroom.cloudScale.y);
@@ -127,7 +131,7 @@ void AntimatterBombEffect::update(float pElapsed) {
     world().startShake(ANTIMATTER_SHAKE_SECONDS, ANTIMATTER_SHAKE_INTERVAL, ANTIMATTER_SHAKE_INTENSITY);
     if (!used && spriteAnimation.currentFrameIndex >= ANTIMATTER_BURST_FRAME) {
         used = true;
-        // TODO(MapBox::applyForce): world().applyForce(*tile, ANTIMATTER_RADIUS, 0, true, false, ANTIMATTER_DAMAGE);
+        world().applyForce(*tile, ANTIMATTER_BLAST_RADIUS, 0, true, false, ANTIMATTER_DAMAGE);
         world().drawWithBrush(tile->pos(), Brush::get(ANTIMATTER_RADIUS), 1, BrushEffect::Tile, godPower->tile,
                               godPower);
     }

@@ -2,6 +2,7 @@
 
 #include "assets/AssetManager.h"
 #include "platform/graphics/Sprite.h"
+#include "powers/FallingPixels.h"
 #include "powers/PowerLibrary.h"
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
@@ -86,7 +87,7 @@ void Cloud::fallPixel() const {
     const Vec2i spot = Vec2i(position()) + Vec2i(dx, dy);
     WorldTile* below = world().GetTile(spot.x, spot.y);
     if (!below) return;
-    // TODO(FallingPixels::spawn): world().fallingPixels->spawn(*below, *power, DROP_HEIGHT);
+    world().fallingPixels->spawn(*below, *power, DROP_HEIGHT);
 }
 
 CloudController::CloudController() : BaseEffectController(CLOUD) {}

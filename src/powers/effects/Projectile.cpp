@@ -120,8 +120,7 @@ void Projectile::strikeGround(WorldTile& pTile) const {
         }
     }
     if (asset->hitShake) world().startShake(0.3f, 0.01f, 2);
-    // TODO(MapBox::damageWorld): if (asset->terraform) world().damageWorld(pTile, asset->terraformRange,
-    // *asset->terraform);
+    if (asset->terraform) world().damageWorld(pTile, asset->terraformRange, *asset->terraform);
 }
 
 void Projectile::draw(SpriteBatch& pBatch) const {

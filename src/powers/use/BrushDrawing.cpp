@@ -3,6 +3,7 @@
 #include "assets/TerraformOptions.h"
 #include "civilisation/buildings/Building.h"
 #include "powers/Brush.h"
+#include "powers/FallingPixels.h"
 #include "powers/GodPower.h"
 #include "powers/effects/CloudController.h"
 #include "powers/effects/WaveController.h"
@@ -48,12 +49,12 @@ bool isPixelDue(const GodPower& pPower, int pBrushSize) {
     return Toolbox::randomChance(pPower.fallingChance);
 }
 
-void dropPixel([[maybe_unused]] WorldTile& pTile, const GodPower& pPower, int pBrushSize) {
+void dropPixel(WorldTile& pTile, const GodPower& pPower, int pBrushSize) {
     const bool due = isPixelDue(pPower, pBrushSize);
     // However unlikely the pixel, a press always drops one.
     const bool first = std::exchange(world().firstClick, false);
     if (!due && !first) return;
-    // TODO(FallingPixels::spawn): (pTile, pPower) from the power's own height, with its landing sound
+    world().fallingPixels->spawn(pTile, pPower, -1, /*pSoundOn=*/true);
 }
 
 } // namespace

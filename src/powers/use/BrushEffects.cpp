@@ -6,6 +6,7 @@
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
+#include "powers/FallingPixels.h"
 #include "powers/GodPower.h"
 #include "powers/effects/ConwayLife.h"
 #include "render/layers/PixelFlashEffects.h"
@@ -160,11 +161,11 @@ struct Spray {
     Vec2 upward;
 };
 
-void throwUp([[maybe_unused]] WorldTile& pTile, const Spray& pSpray) {
+void throwUp(WorldTile& pTile, const Spray& pSpray) {
     if (!Toolbox::randomChance(pSpray.chance)) return;
-    [[maybe_unused]] const float outward = Toolbox::randomFloat(pSpray.outward.x, pSpray.outward.y);
-    [[maybe_unused]] const float upward = Toolbox::randomFloat(pSpray.upward.x, pSpray.upward.y);
-    // TODO(FallingPixels::spawnBurstPixel): (pTile, pSpray.material, outward, upward), making ground, from 0.01, heard
+    const float outward = Toolbox::randomFloat(pSpray.outward.x, pSpray.outward.y);
+    const float upward = Toolbox::randomFloat(pSpray.upward.x, pSpray.upward.y);
+    world().fallingPixels->spawnBurstPixel(pTile, pSpray.material, outward, upward, true, 0.01f, true);
 }
 
 void crush(WorldTile& pTile) {

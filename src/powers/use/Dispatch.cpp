@@ -84,10 +84,10 @@ void summonGiant(const GodPower& pPower, WorldTile& pTile) {
     if (SpawnEffect* gate = world().stackEffects->startBigSpawn(pTile)) gate->setEvent(pPower, pTile);
 }
 
-void useForce([[maybe_unused]] WorldTile& pTile) {
+void useForce(WorldTile& pTile) {
     Sfx::play("force");
-    // TODO(MapBox::applyForce): world().applyForce(pTile, FORCE_RADIUS, FORCE_SPEED, true, true);
-    // TODO(MapBox::spawnFlash): world().spawnFlash(pTile, FORCE_RADIUS);
+    world().applyForce(pTile, FORCE_RADIUS, FORCE_SPEED, true, true);
+    world().spawnFlash(pTile, FORCE_RADIUS);
 }
 
 void useHeatRay(const PowerUse& pUse) {
@@ -96,8 +96,8 @@ void useHeatRay(const PowerUse& pUse) {
     if (!world().heatRayFx->touchedGround) return;
     world().drawWithBrush(position, Brush::get(HEAT_RAY_RADIUS), pUse.change, BrushEffect::Heatray, nullptr,
                           &pUse.power);
-    // TODO(MapBox::checkKillRange): world().checkKillRange(position, HEAT_RAY_RADIUS, AttackType::Other);
     world().conwayLayer->checkKillRange(position, HEAT_RAY_RADIUS);
+    world().checkKillRange(position, HEAT_RAY_RADIUS, AttackType::Other);
 }
 
 void useByActionType(const PowerUse& pUse) {
@@ -133,13 +133,9 @@ void act(const PowerUse& pUse) {
         world().tileMover->moveTiles(tile, pUse.brush.size);
         break;
     case SpecialPower::Force: useForce(tile); break;
-    case SpecialPower::Meteorite:
-        // TODO(MapBox::spawnMeteorite): world().spawnMeteorite(tile);
-        break;
+    case SpecialPower::Meteorite: world().spawnMeteorite(tile, &pUse.power); break;
     case SpecialPower::Heatray: useHeatRay(pUse); break;
-    case SpecialPower::Lightning:
-        // TODO(MapBox::spawnLightning): world().spawnLightning(tile, LIGHTNING_RADIUS);
-        break;
+    case SpecialPower::Lightning: world().spawnLightning(tile, LIGHTNING_RADIUS); break;
     case SpecialPower::GiantCrab: summonGiant(pUse.power, tile); break;
     case SpecialPower::Cloud: world().cloudController->spawnCloud(tile.pos(), pUse.power.id); break;
     default: useByActionType(pUse);
@@ -149,8 +145,7 @@ void act(const PowerUse& pUse) {
 void killUnderBrush(const PowerUse& pUse) {
     // The heat ray kills only once it has reached the ground, and within a radius of its own.
     if (pUse.power.removeLife && pUse.power.special != SpecialPower::Heatray) {
-        // TODO(MapBox::checkKillRange): world().checkKillRange(pUse.tile.pos(), pUse.brush.size, AttackType::Other,
-        // &pUse.power);
+        world().checkKillRange(pUse.tile.pos(), pUse.brush.size, AttackType::Other, &pUse.power);
     }
     if (pUse.power.removeConway) world().conwayLayer->checkKillRange(pUse.tile.pos(), pUse.brush.size);
 }

@@ -2,6 +2,7 @@
 
 #include "civilisation/buildings/Building.h"
 #include "persistence/Achievements.h"
+#include "powers/ExplosionsEffects.h"
 #include "render/decor/GlowParticles.h"
 #include "world/MapBox.h"
 #include "world/WorldTimer.h"
@@ -40,8 +41,7 @@ void ignite(WorldTile& pTile) {
 }
 
 void sterilise(WorldTile& pTile) {
-    // TODO(ExplosionsEffects::explodeBomb): if (pTile.Type().explodable && pTile.explosionWave == 0)
-    // explodeBomb(pTile);
+    if (pTile.Type().explodable && pTile.explosionWave == 0) world().explosionLayer->explodeBomb(pTile);
     world().removeLifeFromTile(pTile);
     if (pTile.building) pTile.setFire();
     if (pTile.Type().grass) world().decreaseTile(pTile);

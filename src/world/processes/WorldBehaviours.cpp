@@ -1,6 +1,7 @@
 #include "world/processes/WorldBehaviours.h"
 
 #include "civilisation/WorldLaws.h"
+#include "powers/ExplosionsEffects.h"
 #include "render/decor/GlowParticles.h"
 #include "render/layers/BurnedTilesLayer.h"
 #include "render/layers/FireLayer.h"
@@ -95,7 +96,7 @@ void WorldBehaviours::updateWater() {
     for (WorldTile* tile : chosenTiles) {
         if (!tile->Type().canBeFilled) continue;
         if (tile->Type().explodableByWater) {
-            // TODO(ExplosionsEffects::explodeBomb): world().explosionLayer->explodeBomb(*tile);
+            world().explosionLayer->explodeBomb(*tile);
         } else {
             world().setWater(*tile);
         }

@@ -2,6 +2,7 @@
 
 #include "assets/TerraformOptions.h"
 #include "civilisation/buildings/Building.h"
+#include "powers/ExplosionsEffects.h"
 #include "powers/effects/ConwayLife.h"
 #include "powers/effects/StackEffects.h"
 #include "render/decor/GlowParticles.h"
@@ -36,7 +37,7 @@ void WorldTile::setTileType(const TileType& pType) {
     if (data.fire) stopFire();
     type = &pType;
     world().setTileDirty(*this);
-    // TODO(ExplosionsEffects::addTimedTnt): if (type->explodableTimed) world().explosionLayer->addTimedTnt(*this);
+    if (type->explodableTimed) world().explosionLayer->addTimedTnt(*this);
 }
 
 TileIsland* WorldTile::island() const {
@@ -75,7 +76,7 @@ bool WorldTile::canBuildOn(const BuildingAsset& pTemplate) const {
 }
 
 bool WorldTile::setFire(bool pForce) {
-    // TODO(ExplosionsEffects::explodeBomb): if (type->explodable) world().explosionLayer->explodeBomb(*this);
+    if (type->explodable) world().explosionLayer->explodeBomb(*this);
     if (type->liquid) return false;
     const bool lightsBuilding = building && building->isBurnable();
     if (!pForce && !lightsBuilding && (!type->burnable || data.fire)) return false;
@@ -127,8 +128,8 @@ void WorldTile::setAcid() {
         if (building) building->getHit(ACID_DAMAGE);
         if (type->decreaseTo) world().terraformTile2(*this, *type->decreaseTo, *TerraformPreset::destroy);
     }
-    // TODO(MapBox::checkKillRange): world().checkKillRange(pos(), ACID_RADIUS, AttackType::Acid);
     world().conwayLayer->checkKillRange(pos(), ACID_RADIUS);
+    world().checkKillRange(pos(), ACID_RADIUS, AttackType::Acid);
 }
 
 void WorldTile::pollinate() {

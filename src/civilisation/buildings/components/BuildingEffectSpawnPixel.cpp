@@ -1,6 +1,7 @@
 #include "civilisation/buildings/components/BuildingEffectSpawnPixel.h"
 
 #include "civilisation/buildings/Building.h"
+#include "powers/FallingPixels.h"
 #include "world/MapBox.h"
 
 namespace {
@@ -15,8 +16,8 @@ constexpr float LIFT_MAX = 1;
 void BuildingEffectSpawnPixel::update(float pElapsed) {
     const BuildingAsset& stats = *building.stats;
     if (!countdownFires(spawnPixelTimer, pElapsed, stats.spawnPixelInterval)) return;
-    [[maybe_unused]] const float force = Toolbox::randomFloat(FORCE_MIN, FORCE_MAX);
-    [[maybe_unused]] const float lift = Toolbox::randomFloat(LIFT_MIN, LIFT_MAX);
-    // TODO(FallingPixels::spawnBurstPixel): (*building.currentTile, stats.spawnPixelType, force, lift, true,
-    // stats.spawnPixelStartZ, true, -1)
+    const float force = Toolbox::randomFloat(FORCE_MIN, FORCE_MAX);
+    const float lift = Toolbox::randomFloat(LIFT_MIN, LIFT_MAX);
+    world().fallingPixels->spawnBurstPixel(*building.currentTile, stats.spawnPixelType, force, lift, true,
+                                           stats.spawnPixelStartZ, true);
 }
