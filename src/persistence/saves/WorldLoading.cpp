@@ -9,10 +9,12 @@
 #include "assets/creatures/ActorTrait.h"
 #include "civilisation/buildings/Building.h"
 #include "civilisation/buildings/BuildingAnimationLoader.h"
+#include "civilisation/buildings/components/Docks.h"
 #include "civilisation/buildings/components/UnitSpawner.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
+#include "creatures/boats/Boat.h"
 #include "persistence/saves/SaveManager.h"
 #include "platform/core/Log.h"
 #include "powers/effects/ConwayLife.h"
@@ -217,7 +219,7 @@ void linkHomes() {
         if (!home) continue;
         actor.setHomeBuilding(home);
         if (home->isRuin()) continue;
-        // TODO(Docks::addBoatToDock): if (actor.stats->isBoat && home->docks) home->docks->addBoatToDock(actor);
+        if (Docks* docks = home->getComponent<Docks>(); docks && actor.stats->isBoat) docks->addBoatToDock(actor);
         if (UnitSpawner* spawner = home->getComponent<UnitSpawner>()) spawner->setUnitFromHere(actor);
     }
 }
@@ -237,10 +239,14 @@ void boardPassengers() {
     for (size_t i = 0; i < world().creaturesList.size(); ++i) {
         Actor& actor = *world().creaturesList[i];
         if (actor.data.transportID.empty()) continue;
+        Actor* carrier = world().getActorByID(actor.data.transportID);
+        Boat* boat = carrier ? carrier->getComponent<Boat>() : nullptr;
         // An id that names no boat leaves the passenger where it stands.
-        actor.data.transportID.clear();
-        // TODO(Actor::embarkInto): when getActorByID(transportID) is a boat, actor.embarkInto(boat), which also keeps
-        // transportID.
+        if (boat) {
+            actor.embarkInto(*boat);
+        } else {
+            actor.data.transportID.clear();
+        }
     }
 }
 
@@ -334,7 +340,7 @@ void MapBox::joinSavedCity(Actor& pActor, std::string_view pCityID) {
     if (!pActor.stats->isBoat) return city->addNewUnit(pActor);
     // A boat serves its city without being one of its citizens.
     pActor.setKingdom(city->kingdom);
-    // TODO(Boat::updateTexture): the boat takes the sprite set of its kingdom's race.
+    if (Boat* boat = pActor.getComponent<Boat>()) boat->updateTexture();
     pActor.setCity(city, /*pSetJob=*/false);
 }
 
