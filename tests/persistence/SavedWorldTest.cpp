@@ -373,6 +373,27 @@ TEST_F(SavedWorld, ValuesThatFitNoWorldAreLeftOut) {
     map.frames(60);
 }
 
+TEST_F(SavedWorld, AnEnumerationOutsideItsValuesTakesItsDefault) {
+    const std::tuple<const char*, ActorGender, UnitProfession, EquipmentType> cases[] = {
+        {"2", ActorGender::Female, UnitProfession::Unit, EquipmentType::Armor},
+        {"3e0", ActorGender::Unknown, UnitProfession::King, EquipmentType::Boots},
+        {"-1", ActorGender::Unknown, UnitProfession::Null, EquipmentType::Weapon},
+        {"8", ActorGender::Unknown, UnitProfession::Null, EquipmentType::Weapon},
+        {"9.5e1", ActorGender::Unknown, UnitProfession::Null, EquipmentType::Weapon}};
+    for (const auto& [number, gender, profession, type] : cases) {
+        const std::string value = number;
+        const std::optional<SavedMap> record = SaveManager::decodeJson(
+            R"({"width":1,"height":1,"actors":[{"items":[{"type":)" + value + R"(}],"status":{"gender":)" + value +
+            R"(,"profession":)" + value + R"(}}],"cities":[{"storage":{"savedItems":[{"type":)" + value + R"(}]}}]})");
+        ASSERT_TRUE(record) << number;
+        const ActorData& actor = record->actors.at(0);
+        EXPECT_EQ(actor.status.gender, gender) << number;
+        EXPECT_EQ(actor.status.profession, profession) << number;
+        EXPECT_EQ(actor.items.at(0).type, type) << number;
+        EXPECT_EQ(record->cities.at(0).storage.savedItems.at(0).type, type) << number;
+    }
+}
+
 TEST_F(SavedWorld, ADamagedFileLeavesTheRunningWorldAsItWas) {
     TestWorld map("sand");
     map.frames(1);
