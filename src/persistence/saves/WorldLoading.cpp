@@ -9,10 +9,12 @@
 #include "assets/creatures/ActorTrait.h"
 #include "civilisation/buildings/Building.h"
 #include "civilisation/buildings/BuildingAnimationLoader.h"
+#include "civilisation/buildings/components/Docks.h"
 #include "civilisation/buildings/components/UnitSpawner.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
+#include "creatures/boats/Boat.h"
 #include "persistence/saves/SaveManager.h"
 #include "platform/core/Log.h"
 #include "world/MapBox.h"
@@ -214,10 +216,12 @@ void linkHomes() {
         Actor& actor = *world().creaturesList[i];
         if (actor.data.homeBuildingID.empty()) continue;
         Building* home = world().getBuildingByID(actor.data.homeBuildingID);
-        if (!home) continue;
+        Docks* docks = home ? home->getComponent<Docks>() : nullptr;
+        // A boat is at home in a harbour or nowhere.
+        if (!home || (actor.stats->isBoat && !docks)) continue;
         actor.setHomeBuilding(home);
         if (home->isRuin()) continue;
-        // TODO(Docks::addBoatToDock): if (actor.stats->isBoat && home->docks) home->docks->addBoatToDock(actor);
+        if (actor.stats->isBoat) docks->addBoatToDock(actor);
         if (UnitSpawner* spawner = home->getComponent<UnitSpawner>()) spawner->setUnitFromHere(actor);
     }
 }
@@ -237,10 +241,14 @@ void boardPassengers() {
     for (size_t i = 0; i < world().creaturesList.size(); ++i) {
         Actor& actor = *world().creaturesList[i];
         if (actor.data.transportID.empty()) continue;
+        Actor* carrier = world().getActorByID(actor.data.transportID);
+        Boat* boat = carrier && carrier != &actor && !actor.stats->isBoat ? carrier->getComponent<Boat>() : nullptr;
         // An id that names no boat leaves the passenger where it stands.
-        actor.data.transportID.clear();
-        // TODO(Actor::embarkInto): when getActorByID(transportID) is a boat, actor.embarkInto(boat), which also keeps
-        // transportID.
+        if (!boat) {
+            actor.data.transportID.clear();
+            continue;
+        }
+        actor.embarkInto(*boat);
     }
 }
 
@@ -334,7 +342,7 @@ void MapBox::joinSavedCity(Actor& pActor, std::string_view pCityID) {
     if (!pActor.stats->isBoat) return city->addNewUnit(pActor);
     // A boat serves its city without being one of its citizens.
     pActor.setKingdom(city->kingdom);
-    // TODO(Boat::updateTexture): the boat takes the sprite set of its kingdom's race.
+    if (Boat* boat = pActor.getComponent<Boat>()) boat->updateTexture();
     pActor.setCity(city, /*pSetJob=*/false);
 }
 
