@@ -11,6 +11,10 @@
 
 enum class UnitProfession { Null, Baby, Unit, King, Leader, Warrior, Archer, Settler };
 
+constexpr UnitProfession lastValue(UnitProfession) {
+    return UnitProfession::Settler;
+}
+
 struct ActorStatus : BaseObjectData {
     std::string actorID;
     std::string firstName = "firstName";

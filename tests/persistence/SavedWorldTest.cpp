@@ -2,10 +2,12 @@
 #include "assets/buildings/BuildingLibrary.h"
 #include "assets/creatures/ActorStats.h"
 #include "civilisation/buildings/Building.h"
+#include "civilisation/buildings/components/Docks.h"
 #include "civilisation/buildings/components/UnitSpawner.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
+#include "creatures/boats/Boat.h"
 #include "creatures/items/ActorEquipment.h"
 #include "creatures/items/ItemGenerator.h"
 #include "devtools/ConsistencyCheck.h"
@@ -372,6 +374,72 @@ TEST_F(SavedWorld, ValuesThatFitNoWorldAreLeftOut) {
     EXPECT_GE(world().buildingsList[0]->data.frameID, 0);
     EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
     map.frames(60);
+}
+
+TEST_F(SavedWorld, BoatsComeBackToTheirDocksWithTheirPassengersAboard) {
+    TestWorld map;
+    map.paint("soil", {8, 8, 34, 32});
+    map.settle();
+    City& city = *world().buildNewCity(*map.tile(24, 24).zone, nullptr, *AssetManager::raceLibrary.get("human"));
+    Building& harbour = *world().addBuilding(*BuildingLibrary::get("docks_human"), map.tile(42, 20));
+    harbour.updateBuild(1000);
+    city.addBuilding(harbour);
+    const Building& tree = *world().addBuilding(*BuildingLibrary::get("tree"), map.tile(20, 30));
+    Actor& ferry = *world().createNewUnit("boat_transport", &map.tile(50, 20));
+    harbour.getComponent<Docks>()->addBoatToDock(ferry);
+    const Actor& fisher = *world().createNewUnit("boat_fishing", &map.tile(52, 20));
+    Actor& passenger = *world().createNewUnit("unit_human", &map.tile(40, 20));
+    passenger.embarkInto(*ferry.getComponent<Boat>());
+
+    SavedMap record;
+    record.create();
+    for (ActorData& saved : record.actors) {
+        // A boat that claims a home with no harbour in it.
+        if (saved.status.actorID == fisher.data.actorID) saved.status.homeBuildingID = tree.data.objectID;
+    }
+    const std::string ferryID = ferry.data.actorID;
+    const std::string passengerID = passenger.data.actorID;
+    const std::string fisherID = fisher.data.actorID;
+    const std::string harbourID = harbour.data.objectID;
+    SaveManager::loadData(*SaveManager::decode(SaveManager::encode(record)));
+
+    Actor& loadedFerry = *world().getActorByID(ferryID);
+    Boat& boat = *loadedFerry.getComponent<Boat>();
+    Building& loadedHarbour = *world().getBuildingByID(harbourID);
+    EXPECT_EQ(loadedFerry.homeBuilding.get(), &loadedHarbour);
+    const std::vector<Handle<Actor>>& moored = loadedHarbour.getComponent<Docks>()->boats_transport;
+    ASSERT_EQ(moored.size(), 1u);
+    EXPECT_EQ(moored[0].get(), &loadedFerry);
+    EXPECT_FALSE(world().getActorByID(fisherID)->homeBuilding);
+
+    Actor& aboard = *world().getActorByID(passengerID);
+    EXPECT_EQ(aboard.data.transportID, ferryID);
+    EXPECT_EQ(aboard.insideBoat.get(), &boat);
+    ASSERT_EQ(boat.unitsInside.size(), 1u);
+    EXPECT_EQ(boat.unitsInside[0].get(), &aboard);
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
+    map.frames(60);
+}
+
+TEST_F(SavedWorld, AnEnumerationOutsideItsValuesTakesItsDefault) {
+    const std::tuple<const char*, ActorGender, UnitProfession, EquipmentType> cases[] = {
+        {"2", ActorGender::Female, UnitProfession::Unit, EquipmentType::Armor},
+        {"3e0", ActorGender::Unknown, UnitProfession::King, EquipmentType::Boots},
+        {"-1", ActorGender::Unknown, UnitProfession::Null, EquipmentType::Weapon},
+        {"8", ActorGender::Unknown, UnitProfession::Null, EquipmentType::Weapon},
+        {"9.5e1", ActorGender::Unknown, UnitProfession::Null, EquipmentType::Weapon}};
+    for (const auto& [number, gender, profession, type] : cases) {
+        const std::string value = number;
+        const std::optional<SavedMap> record = SaveManager::decodeJson(
+            R"({"width":1,"height":1,"actors":[{"items":[{"type":)" + value + R"(}],"status":{"gender":)" + value +
+            R"(,"profession":)" + value + R"(}}],"cities":[{"storage":{"savedItems":[{"type":)" + value + R"(}]}}]})");
+        ASSERT_TRUE(record) << number;
+        const ActorData& actor = record->actors.at(0);
+        EXPECT_EQ(actor.status.gender, gender) << number;
+        EXPECT_EQ(actor.status.profession, profession) << number;
+        EXPECT_EQ(actor.items.at(0).type, type) << number;
+        EXPECT_EQ(record->cities.at(0).storage.savedItems.at(0).type, type) << number;
+    }
 }
 
 TEST_F(SavedWorld, ADamagedFileLeavesTheRunningWorldAsItWas) {

@@ -2,3 +2,7 @@
 #pragma once
 
 enum class ActorGender { Unknown, Male, Female };
+
+constexpr ActorGender lastValue(ActorGender) {
+    return ActorGender::Female;
+}

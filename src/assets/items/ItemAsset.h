@@ -9,6 +9,11 @@ struct ProjectileAsset;
 
 // Saves hold the numbers of the slots and of the qualities.
 enum class EquipmentType { Weapon, Helmet, Armor, Boots, Ring, Amulet };
+
+constexpr EquipmentType lastValue(EquipmentType) {
+    return EquipmentType::Amulet;
+}
+
 enum class ItemQuality { Junk, Normal, Rare, Epic, Legendary };
 enum class WeaponType { Melee, Range };
 

@@ -216,10 +216,12 @@ void linkHomes() {
         Actor& actor = *world().creaturesList[i];
         if (actor.data.homeBuildingID.empty()) continue;
         Building* home = world().getBuildingByID(actor.data.homeBuildingID);
-        if (!home) continue;
+        Docks* docks = home ? home->getComponent<Docks>() : nullptr;
+        // A boat is at home in a harbour or nowhere.
+        if (!home || (actor.stats->isBoat && !docks)) continue;
         actor.setHomeBuilding(home);
         if (home->isRuin()) continue;
-        if (Docks* docks = home->getComponent<Docks>(); docks && actor.stats->isBoat) docks->addBoatToDock(actor);
+        if (actor.stats->isBoat) docks->addBoatToDock(actor);
         if (UnitSpawner* spawner = home->getComponent<UnitSpawner>()) spawner->setUnitFromHere(actor);
     }
 }
@@ -240,13 +242,13 @@ void boardPassengers() {
         Actor& actor = *world().creaturesList[i];
         if (actor.data.transportID.empty()) continue;
         Actor* carrier = world().getActorByID(actor.data.transportID);
-        Boat* boat = carrier ? carrier->getComponent<Boat>() : nullptr;
+        Boat* boat = carrier && carrier != &actor && !actor.stats->isBoat ? carrier->getComponent<Boat>() : nullptr;
         // An id that names no boat leaves the passenger where it stands.
-        if (boat) {
-            actor.embarkInto(*boat);
-        } else {
+        if (!boat) {
             actor.data.transportID.clear();
+            continue;
         }
+        actor.embarkInto(*boat);
     }
 }
 
