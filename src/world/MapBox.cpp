@@ -174,6 +174,7 @@ void MapBox::updateRedraw() {
 
 void MapBox::clearWorld() {
     Config::worldLoading = true;
+    ++worldsMade;
     forgetSelections();
     unitZones->clear();
     destroyObjects();

@@ -8,6 +8,12 @@
 void buildBrushWindow(ScrollWindow& pWindow);
 void buildWelcomeWindow(ScrollWindow& pWindow);
 
+// The world's own windows and the player's figures.
+void buildWorldInfoWindow(ScrollWindow& pWindow);
+void buildWorldLawsWindow(ScrollWindow& pWindow);
+void buildWorldHistoryWindow(ScrollWindow& pWindow);
+void buildStatisticsWindow(ScrollWindow& pWindow);
+
 namespace {
 
 struct Entry {
@@ -16,12 +22,16 @@ struct Entry {
     void (*build)(ScrollWindow&);
 };
 
-// TODO(WindowLibrary): the bar also opens "saves", "new_world", "world_laws", "settings", "world_info",
-// "world_history", "statistics", "achievements", "favorites" and "kingdom_list". "settings" needs a button for
-// SmallWidgets::clickExit, on computers
+// TODO(WindowLibrary): the bar also opens "saves", "new_world", "settings", "achievements", "favorites" and
+// "kingdom_list". "settings" needs a button for SmallWidgets::clickExit, on computers
 constexpr Entry WINDOWS[] = {
     {"brushes", "window_brushes", buildBrushWindow},
     {"Welcome", "window_welcome", buildWelcomeWindow},
+
+    {"world_info", "window_world_info", buildWorldInfoWindow},
+    {"world_laws", "window_world_laws", buildWorldLawsWindow},
+    {"world_history", "window_world_history", buildWorldHistoryWindow},
+    {"statistics", "window_statistics", buildStatisticsWindow},
 };
 
 } // namespace
