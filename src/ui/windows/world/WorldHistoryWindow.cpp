@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float DATE_WIDTH = 52;
+constexpr float DATE_WIDTH = 40;
 
 void addEntry(Widget& pList, const WorldLogMessage& pMessage) {
     Widget& row = Pieces::row(pList);
@@ -29,7 +29,7 @@ void addEntry(Widget& pList, const WorldLogMessage& pMessage) {
     const auto locate = [message = pMessage] {
         if (const auto position = WorldLogText::subjectPosition(message)) world().locatePosition(*position);
     };
-    Pieces::iconButton(row, "log_locate", Theme::icon("iconLocate"), locate, Theme::ICON);
+    Pieces::iconButton(row, "log_locate", Theme::icon("iconWorldInfo"), locate, Theme::ICON);
 }
 
 void fill(Widget& pList) {
