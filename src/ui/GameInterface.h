@@ -8,6 +8,7 @@
 class NameTip;
 class PowerButtonSelector;
 class TransitionScreen;
+class Tutorial;
 
 class GameInterface : public SceneObject {
 public:
@@ -32,6 +33,7 @@ public:
     /// For tooltips, pop-ups and the tutorial.
     // TODO(AchievementPopup): world().stackEffects->spawnCongratulationFireworks() in each frame that it is shown
     Widget& overlay;
+    Tutorial& tutorial;
     Widget& blocker;
     TransitionScreen& transitionScreen;
     /// The two sticks that steer a creature on a phone. Hidden until a creature is taken over; gone for good once a
