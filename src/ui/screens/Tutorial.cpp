@@ -82,15 +82,15 @@ bool tutorialFinishedBefore() {
 } // namespace
 
 Tutorial::Tutorial()
-    : attentionBox(add<ImageView>(tutorialSprite("attentionBox"), ImageFit::Tile)),
+    : backdrop(add<ColorView>(Theme::BACKDROP)),
+      attentionBox(add<ImageView>(tutorialSprite("attentionBox"), ImageFit::Tile)),
       picture(add<ImageView>(tutorialSprite("icon_default"))), brushSize(add<ImageView>(tutorialSprite("brushSize"))),
       bear(add<ImageView>(tutorialSprite("bear"))), text(add<Label>(Theme::OUTLINED)),
       pressAnywhere(add<LocalizedText>("tut_press_anywhere", Theme::OUTLINED)) {
     name = "tutorial";
     fill();
     blocksPointer = true;
-    attentionBox.floating = true;
-    attentionBox.pivot = Anchor::CENTER;
+    backdrop.fill();
     picture.pin(Anchor::CENTER, {0, 40});
     brushSize.pin(Anchor::CENTER, {0, 40});
     bear.pin(Anchor::CENTER, {-TEXT_WIDTH / 2 - 24, -20});
@@ -141,6 +141,7 @@ void Tutorial::frame(std::string_view pName) {
     if (!element) return;
     const Rect rect = element->screenRect();
     attentionBox.pin(Anchor::BOTTOM_LEFT, placement().toLocal(rect.center()));
+    attentionBox.pivot = Anchor::CENTER;
     attentionBox.size = element->frame().size() + Vec2(FRAME_MARGIN);
     attentionBox.scale = {0.5f, 0.5f};
     boxTween = Tween::to(*this, attentionBox.scale, {1, 1}, {.duration = BOX_GROW_SECONDS, .ease = Ease::OutBack});

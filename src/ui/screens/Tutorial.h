@@ -51,6 +51,8 @@ private:
     float typeSeconds = 0;
     float pulseTime = 0;
 
+    /// The sentence must be read over whatever the map shows.
+    ColorView& backdrop;
     ImageView& attentionBox;
     ImageView& picture;
     ImageView& brushSize;
