@@ -14,6 +14,12 @@ void buildWorldLawsWindow(ScrollWindow& pWindow);
 void buildWorldHistoryWindow(ScrollWindow& pWindow);
 void buildStatisticsWindow(ScrollWindow& pWindow);
 
+// New worlds and the player's settings.
+void buildNewWorldWindow(ScrollWindow& pWindow);
+void buildCustomWorldWindow(ScrollWindow& pWindow);
+void buildSettingsWindow(ScrollWindow& pWindow);
+void buildLanguagesWindow(ScrollWindow& pWindow);
+
 namespace {
 
 struct Entry {
@@ -22,8 +28,7 @@ struct Entry {
     void (*build)(ScrollWindow&);
 };
 
-// TODO(WindowLibrary): the bar also opens "saves", "new_world", "settings", "achievements", "favorites" and
-// "kingdom_list". "settings" needs a button for SmallWidgets::clickExit, on computers
+// TODO(WindowLibrary): the bar also opens "saves", "achievements", "favorites" and "kingdom_list"
 constexpr Entry WINDOWS[] = {
     {"brushes", "window_brushes", buildBrushWindow},
     {"Welcome", "window_welcome", buildWelcomeWindow},
@@ -32,6 +37,11 @@ constexpr Entry WINDOWS[] = {
     {"world_laws", "window_world_laws", buildWorldLawsWindow},
     {"world_history", "window_world_history", buildWorldHistoryWindow},
     {"statistics", "window_statistics", buildStatisticsWindow},
+
+    {"new_world", "window_new_world", buildNewWorldWindow},
+    {"custom_world", "window_custom_world", buildCustomWorldWindow},
+    {"settings", "window_settings", buildSettingsWindow},
+    {"languages", "window_languages", buildLanguagesWindow},
 };
 
 } // namespace

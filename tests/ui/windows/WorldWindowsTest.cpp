@@ -4,9 +4,11 @@
 #include "civilisation/WorldLog.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
+#include "persistence/PlayerConfig.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Resources.h"
 #include "platform/widgets/InputField.h"
+#include "render/decor/PostProcessing.h"
 #include "support/TestWorld.h"
 #include "ui/GameInterface.h"
 #include "ui/Interface.h"
@@ -113,6 +115,63 @@ TEST_F(WorldWindowsTest, EachWorldWindowOpensFromTheBarWithNothingMissing) {
         EXPECT_FALSE(Interface::isWindowActive()) << button;
     }
     EXPECT_EQ(Resources::missing().size(), missingBefore) << Resources::missing().back();
+}
+
+} // namespace
+
+namespace {
+
+class SettingsWindowsTest : public WorldWindowsTest {};
+
+TEST_F(SettingsWindowsTest, TheStepsWrapAndTheSizeFollowsTheLastWorld) {
+    click("open_new_world");
+    click("new_world_custom");
+    ASSERT_TRUE(WindowLibrary::get("custom_world")->isOpen());
+    EXPECT_EQ(Config::customPerlinScale, 6);
+    EXPECT_EQ(Config::customWaterLevel, 10);
+    EXPECT_EQ(Config::customMapSize, "standard");
+
+    click("custom_perlin_scale_less");
+    click("custom_perlin_scale_less");
+    EXPECT_EQ(Config::customPerlinScale, 30) << "back past the first value";
+    for (int step = 0; step < 8; ++step) click("custom_water_level_more");
+    EXPECT_EQ(Config::customWaterLevel, 0) << "on past the last value";
+    for (int step = 0; step < 3; ++step) click("custom_map_size_more");
+    EXPECT_EQ(Config::customMapSize, "gigantic");
+    click("custom_map_size_more");
+    EXPECT_EQ(Config::customMapSize, "tiny");
+    click("custom_map_size");
+    click("custom_map_size");
+    click("custom_map_size");
+    EXPECT_EQ(Config::customMapSize, "large");
+    EXPECT_EQ(gameInterface().canvas.find("custom_map_size_warning")->alpha, 1);
+
+    // A world of another kind: its size is the default, and the stepper goes on from there.
+    Interface::hideAllWindows(false);
+    world().generateNewMap("islands");
+    frames(SLIDE_FRAMES);
+    click("open_new_world");
+    click("new_world_custom");
+    EXPECT_EQ(Config::customMapSize, Config::customMapSizeDefault);
+    EXPECT_EQ(gameInterface().canvas.find("custom_map_size_warning")->alpha, 0);
+    EXPECT_EQ(Config::customPerlinScale, 30) << "the other steppers keep their choice";
+}
+
+TEST_F(SettingsWindowsTest, ASwitchAppliesItsOptionAtOnceAndSavesIt) {
+    ASSERT_TRUE(PlayerConfig::switches.fire);
+    click("open_settings");
+    click("option_fire");
+    EXPECT_FALSE(PlayerConfig::switches.fire);
+    EXPECT_FALSE(PlayerConfig::optionEnabled("fire"));
+    click("option_bloom");
+    EXPECT_EQ(PostProcessing::bloomEnabled, PlayerConfig::optionEnabled("bloom"));
+    EXPECT_FALSE(gameInterface().canvas.find("option_portrait")) << "a computer cannot be turned upright";
+
+    // What was saved is what the next start reads.
+    PlayerConfig::data = {};
+    PlayerConfig::create();
+    EXPECT_FALSE(PlayerConfig::optionEnabled("fire"));
+    EXPECT_FALSE(PlayerConfig::switches.fire);
 }
 
 } // namespace
