@@ -4,6 +4,7 @@
 #include "civilisation/WorldLog.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
+#include "persistence/Achievements.h"
 #include "persistence/PlayerConfig.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Resources.h"
@@ -172,6 +173,19 @@ TEST_F(SettingsWindowsTest, ASwitchAppliesItsOptionAtOnceAndSavesIt) {
     PlayerConfig::create();
     EXPECT_FALSE(PlayerConfig::optionEnabled("fire"));
     EXPECT_FALSE(PlayerConfig::switches.fire);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WorldWindowsTest, TheTwoLittleOnesOnTheStatisticsGiveTheirAchievements) {
+    click("open_statistics");
+    EXPECT_FALSE(Achievements::unlocked("achievementBurger"));
+    click("ui_creature_burger");
+    EXPECT_TRUE(Achievements::unlocked("achievementBurger"));
+    click("ui_creature_human");
+    EXPECT_TRUE(Achievements::unlocked("achievementMakeWilhelmScream"));
 }
 
 } // namespace
