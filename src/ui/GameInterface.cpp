@@ -10,6 +10,7 @@
 #include "ui/pieces/Theme.h"
 #include "ui/powerbar/PowerButtonSelector.h"
 #include "ui/screens/LoadingScreen.h"
+#include "ui/screens/Tutorial.h"
 #include "ui/windows/ScrollWindow.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
@@ -56,8 +57,8 @@ void addBackdrop(Widget& pLayer) {
 
 GameInterface::GameInterface()
     : hud(addLayer(canvas)), powerBar(canvas.add<PowerButtonSelector>()), barTip(canvas.add<NameTip>()),
-      windows(addLayer(canvas)), centerTip(canvas.add<NameTip>()), overlay(addLayer(canvas)), blocker(addLayer(canvas)),
-      transitionScreen(canvas.add<TransitionScreen>()) {
+      windows(addLayer(canvas)), centerTip(canvas.add<NameTip>()), overlay(addLayer(canvas)),
+      tutorial(overlay.add<Tutorial>()), blocker(addLayer(canvas)), transitionScreen(canvas.add<TransitionScreen>()) {
     instance = this;
     powerBar.setActive(false);
     joys = addJoysticks(hud);

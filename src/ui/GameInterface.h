@@ -8,6 +8,7 @@
 class NameTip;
 class PowerButtonSelector;
 class TransitionScreen;
+class Tutorial;
 
 class GameInterface : public SceneObject {
 public:
@@ -31,6 +32,7 @@ public:
     NameTip& centerTip;
     /// For tooltips, pop-ups and the tutorial.
     Widget& overlay;
+    Tutorial& tutorial;
     Widget& blocker;
     TransitionScreen& transitionScreen;
     /// The two sticks that steer a creature on a phone. Hidden until a creature is taken over; gone for good once a

@@ -1,5 +1,6 @@
 #include "ui/Interface.h"
 
+#include "persistence/PlayerConfig.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Routine.h"
 #include "platform/widgets/InputField.h"
@@ -10,6 +11,7 @@
 #include "ui/powerbar/PowerButtonSelector.h"
 #include "ui/powerbar/PowerTabController.h"
 #include "ui/screens/LoadingScreen.h"
+#include "ui/screens/Tutorial.h"
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowHistory.h"
 #include "ui/windows/WindowLibrary.h"
@@ -102,13 +104,26 @@ void showGameplay() {
     if (!powerBar()) return;
     powerBar()->setActive(true);
     if (!Config::showStartupWindow) return;
-    // TODO(Tutorial::startTutorial): start it in place of "Welcome" while PlayerConfig::data.tutorialFinished is clear
+    if (!PlayerConfig::data.tutorialFinished) return gameInterface().tutorial.startTutorial();
     powerBar()->setActive(false);
     WindowLibrary::get("Welcome")->forceShow();
 }
 
 void showAchievement(const Achievement& pAchievement) {
     if (AchievementPopup::instance) AchievementPopup::instance->show(pAchievement);
+}
+
+bool isTutorialActive() {
+    return GameInterface::instance && gameInterface().tutorial.isActive();
+}
+
+void switchTutorial() {
+    if (!GameInterface::instance || isWindowActive()) return;
+    Tutorial& tutorial = gameInterface().tutorial;
+    if (tutorial.isActive())
+        tutorial.setActive(false);
+    else
+        tutorial.startTutorial();
 }
 
 void startTransition(std::function<void()> pAction) {

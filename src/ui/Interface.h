@@ -44,6 +44,10 @@ void showGameplay();
 /// Drops the banner of a feat that the player has just managed.
 void showAchievement(const Achievement& pAchievement);
 
+/// The first-run tour is over the world, and the map and camera leave the player alone.
+bool isTutorialActive();
+/// Hides the tour, or starts it from the first page. Not while a window is open.
+void switchTutorial();
 /// Covers the screen, closes every window, runs the action and uncovers. With no interface it runs at once.
 void startTransition(std::function<void()> pAction);
 

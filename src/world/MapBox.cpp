@@ -193,6 +193,7 @@ void MapBox::updateRedraw() {
 
 void MapBox::clearWorld() {
     Config::worldLoading = true;
+    ++worldsMade;
     forgetSelections();
     unitZones->clear();
     // First, so that the creatures in the magnet's grip leave with the rest.

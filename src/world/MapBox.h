@@ -239,6 +239,8 @@ public:
     /// The simulation step of this frame, in seconds.
     float elapsed = 0;
     MapStats mapStats;
+    /// Rises with every world cleared away, so that what was read from one world knows when that world is gone.
+    int worldsMade = 0;
     const Vec2 wind_direction{-0.1f, 0.2f};
 
     /// By tile id.

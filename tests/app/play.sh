@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program played with the mouse, under a window manager, as a player would: through the loading screen into
-# the world, a power picked from the bar, a stroke of mountains across the middle of the map, a turn of the wheel, and
-# the window closed from its frame. The places are those of the bar at 1280 x 720, where a unit of the interface is two pixels.
+# The real program played with the mouse, under a window manager, as a player would: through the loading screen and
+# the tour into the world, a power picked from the bar, a stroke of mountains across the middle of the map, a turn of
+# the wheel, and the window closed from its frame. The places are those of the bar at 1280 x 720, where a unit of the
+# interface is two pixels.
 # usage: play.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -56,22 +57,15 @@ click() {
     sleep 0.5
 }
 
-# settle: waits until the picture holds still, as it does once "Welcome" has slid in over the world. The loading
-# screen never holds still: its title bobs and its bar fills. The frame that makes the first world is long, so a few seconds pass
-# first whatever the pictures say.
-settle() {
-    sleep 4
-    shot settling
-    for _ in $(seq 60); do
-        sleep 0.5
-        mv "$scratch/settling.png" "$scratch/settled.png"
-        shot settling
-        [ "$(changed settled settling 0 0 1280 720)" -gt 100 ] || return 0
-    done
-    fail "the picture never held still"
-}
-
-settle
+# A new player is shown the tour, over a world that goes on moving. Each page turns at a click once its sentence has
+# been typed and its prompt shows, so steady clicks, away from the bar, cut the loading short and take the tour to its
+# end; later ones fall on the map with no power chosen.
+sleep 4
+for _ in $(seq 110); do
+    at 640 150
+    xdotool mousedown 1 sleep 0.1 mouseup 1
+    sleep 0.3
+done
 xdotool key --window "$window" Escape
 sleep 1
 

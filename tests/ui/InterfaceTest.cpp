@@ -4,6 +4,7 @@
 #include "assets/AssetManager.h"
 #include "creatures/Actor.h"
 #include "persistence/Achievements.h"
+#include "persistence/PlayerConfig.h"
 #include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Resources.h"
@@ -254,6 +255,8 @@ TEST_F(InterfaceTest, AChildWaitsBesideItsParentAndTurningTheScreenClosesBoth) {
 
 TEST_F(InterfaceTest, TheLoadingScreenLeadsToWelcomeAndClosingItBringsTheBar) {
     start(Game::Start::LoadingScreen);
+    // A returning player: a new one is shown the tour instead.
+    PlayerConfig::data.tutorialFinished = true;
     frames(80);
     EXPECT_FALSE(Config::gameLoaded);
     frames(10);

@@ -33,13 +33,13 @@ void useEditorKeys() {
     if (Input::wasReleased(Key::G)) {
         for (size_t i = 0; i < world().buildingsList.size(); ++i) world().buildingsList[i]->setSpriteMain(true);
     }
-    // TODO(Tutorial::startTutorial): T, while no window is open, hides the tutorial when shown and starts it otherwise
+    if (Input::wasReleased(Key::T)) Interface::switchTutorial();
 }
 
 } // namespace
 
 void MapBox::updateControls() {
-    // TODO(Tutorial::isActive): nothing while the tutorial is shown
+    if (Interface::isTutorialActive()) return;
     if (stackEffects->isLocked()) return;
     if (Config::controllableUnit || Config::lockGameControls) return;
     useEditorKeys();

@@ -92,7 +92,7 @@ void MoveCamera::jumpTo(Vec2 pPoint, float pZoom) {
 }
 
 void MoveCamera::lateUpdate() {
-    // TODO(Tutorial::isActive): nothing while the tutorial is shown
+    if (Interface::isTutorialActive()) return;
     if (Input::touchCount() == 0) {
         firstTouchOnUI = false;
     } else if (Input::touches()[0].phase == TouchPhase::Began && Interface::isPointerOverUI()) {

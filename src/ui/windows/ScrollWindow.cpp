@@ -93,6 +93,7 @@ void ScrollWindow::moveAllToLeftAndRemove(bool pWithAnimation) {
     waiting.clear();
     for (ScrollWindow* window : std::exchange(currentWindows, {})) {
         window->slideOut(window->position.x - window->getHidePosRight());
+        window->onHide();
     }
     if (pWithAnimation) return;
     for (ScrollWindow* window : std::vector(allWindows)) {
@@ -172,6 +173,7 @@ void ScrollWindow::hide() {
     clearTheView();
     removeFirst(currentWindows, this);
     slideOut(getHidePosRight());
+    onHide();
     if (removeFirst(waiting, this) || waiting.empty()) return;
 
     ScrollWindow& parent = *waiting.back();

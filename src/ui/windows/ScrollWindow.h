@@ -48,6 +48,8 @@ public:
 
     /// Time to fill it: it opens, bounces, or comes back from waiting.
     Signal<> onShow;
+    /// It has begun to close, alone or with the others.
+    Signal<> onHide;
     /// Opening or closing it drops a power that asks for that.
     bool unselectPower = true;
 

@@ -15,6 +15,18 @@ void buildCreatureWindow(ScrollWindow& pWindow);
 void buildCityWindow(ScrollWindow& pWindow);
 void buildKingdomWindow(ScrollWindow& pWindow);
 
+// The world's own windows and the player's figures.
+void buildWorldInfoWindow(ScrollWindow& pWindow);
+void buildWorldLawsWindow(ScrollWindow& pWindow);
+void buildWorldHistoryWindow(ScrollWindow& pWindow);
+void buildStatisticsWindow(ScrollWindow& pWindow);
+
+// New worlds and the player's settings.
+void buildNewWorldWindow(ScrollWindow& pWindow);
+void buildCustomWorldWindow(ScrollWindow& pWindow);
+void buildSettingsWindow(ScrollWindow& pWindow);
+void buildLanguagesWindow(ScrollWindow& pWindow);
+
 namespace {
 
 struct Entry {
@@ -23,9 +35,7 @@ struct Entry {
     void (*build)(ScrollWindow&);
 };
 
-// TODO(WindowLibrary): the bar also opens "new_world", "world_laws", "settings", "world_info",
-// "world_history", "statistics", "favorites" and "kingdom_list". "settings" needs a button for
-// SmallWidgets::clickExit, on computers
+// TODO(WindowLibrary): the bar also opens "favorites" and "kingdom_list"
 constexpr Entry WINDOWS[] = {
     {"achievements", "window_achievements", buildAchievementsWindow},
     {"brushes", "window_brushes", buildBrushWindow},
@@ -36,6 +46,16 @@ constexpr Entry WINDOWS[] = {
     {"creature_window", "window_creature", buildCreatureWindow},
     {"village", "window_village", buildCityWindow},
     {"kingdom", "window_kingdom", buildKingdomWindow},
+
+    {"world_info", "window_world_info", buildWorldInfoWindow},
+    {"world_laws", "window_world_laws", buildWorldLawsWindow},
+    {"world_history", "window_world_history", buildWorldHistoryWindow},
+    {"statistics", "window_statistics", buildStatisticsWindow},
+
+    {"new_world", "window_new_world", buildNewWorldWindow},
+    {"custom_world", "window_custom_world", buildCustomWorldWindow},
+    {"settings", "window_settings", buildSettingsWindow},
+    {"languages", "window_languages", buildLanguagesWindow},
 };
 
 } // namespace

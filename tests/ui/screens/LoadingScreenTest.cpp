@@ -39,7 +39,7 @@ TEST_F(LoadingScreenTest, APressCutsItShortAndLetsTheWorldIn) {
     press();
     EXPECT_TRUE(Config::gameLoaded);
     frames(60);
-    EXPECT_TRUE(Interface::isWindowActive()) << "the loading screen leads to the welcome";
+    EXPECT_TRUE(Interface::isTutorialActive()) << "the loading screen leads a new player to the tour";
 }
 
 TEST_F(LoadingScreenTest, APressNeverReplacesAWorldThatIsAlreadyRunning) {

@@ -1,0 +1,21 @@
+// The values of the statistics lines, by key: the world's, the selected village's and kingdom's, and the player's own.
+// A window shows them beside their captions through `gameStatLine`.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class Widget;
+
+namespace GameStatText {
+
+/// Empty for a key that is not a statistic. A village or kingdom statistic without that selection reads "-".
+std::string value(std::string_view pKey);
+/// Whole hours, then minutes and seconds of two digits: "25:00:00".
+std::string formatTime(double pSeconds);
+
+} // namespace GameStatText
+
+/// A caption, with ":", and the value of that key. It is worked out when the line is shown, and then every half second
+/// of world time.
+Widget& gameStatLine(Widget& pParent, std::string_view pKey);

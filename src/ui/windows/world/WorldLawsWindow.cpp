@@ -1,0 +1,38 @@
+// The laws of the present world, each a switch. They belong to the world and are saved with it.
+#include "civilisation/WorldLaws.h"
+#include "platform/storage/Resources.h"
+#include "ui/pieces/Pieces.h"
+#include "ui/windows/ScrollWindow.h"
+#include "world/MapBox.h"
+
+namespace {
+
+constexpr float ALPHA_OFF = 0.6f;
+
+bool isOn(std::string_view pLaw) {
+    const PlayerOptionData* law = MapBox::instance ? world().worldLaws->find(pLaw) : nullptr;
+    return law && law->boolVal;
+}
+
+void switchLaw(std::string_view pLaw) {
+    PlayerOptionData* law = MapBox::instance ? world().worldLaws->find(pLaw) : nullptr;
+    if (!law) return;
+    law->boolVal = !law->boolVal;
+    // Fights that have begun would otherwise go on until one side falls.
+    if (pLaw == "world_law_peaceful_monsters" && law->boolVal) world().stopAttacksFor(true);
+}
+
+void addLaw(Widget& pList, const std::string& pLaw) {
+    Button& line = Pieces::toggle(
+        pList, pLaw, [pLaw] { return isOn(pLaw); }, [pLaw] { switchLaw(pLaw); },
+        Resources::sprite("ui/Icons/laws/" + pLaw));
+    line.onUpdate += [&line, pLaw](float) { line.alpha = isOn(pLaw) ? 1 : ALPHA_OFF; };
+}
+
+} // namespace
+
+void buildWorldLawsWindow(ScrollWindow& pWindow) {
+    Widget& list = Pieces::column(pWindow.body, Theme::SMALL_GAP);
+    WorldLaws laws;
+    for (const PlayerOptionData* law : laws.all()) addLaw(list, law->name);
+}

@@ -1,0 +1,191 @@
+#include "app/Game.h"
+#include "assets/AssetManager.h"
+#include "civilisation/WorldLaws.h"
+#include "civilisation/WorldLog.h"
+#include "civilisation/cities/City.h"
+#include "civilisation/kingdoms/Kingdom.h"
+#include "persistence/Achievements.h"
+#include "persistence/PlayerConfig.h"
+#include "platform/input/Input.h"
+#include "platform/storage/Resources.h"
+#include "platform/widgets/InputField.h"
+#include "render/decor/PostProcessing.h"
+#include "support/TestWorld.h"
+#include "ui/GameInterface.h"
+#include "ui/Interface.h"
+#include "ui/localisation/LocalizedTextManager.h"
+#include "ui/windows/ScrollWindow.h"
+#include "ui/windows/WindowLibrary.h"
+#include "ui/windows/world/WorldLogText.h"
+#include "world/Config.h"
+#include "world/MapBox.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int SLIDE_FRAMES = 30;
+
+class WorldWindowsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Config::customMapSizeDefault = "tiny";
+        game.emplace(Game::Start::InWorld);
+        frames(SLIDE_FRAMES);
+    }
+
+    void frames(int pCount) {
+        for (int i = 0; i < pCount; ++i) game->frame();
+    }
+
+    void click(std::string_view pName) {
+        const std::optional<Vec2> pixel = gameInterface().canvas.reach(pName);
+        ASSERT_TRUE(pixel) << pName;
+        Input::Inject::mouseMove(*pixel);
+        Input::Inject::mouseButton(MouseButton::Left, true);
+        frames(1);
+        Input::Inject::mouseButton(MouseButton::Left, false);
+        frames(SLIDE_FRAMES);
+    }
+
+    static InputField& nameField() {
+        return static_cast<InputField&>(*WindowLibrary::get("world_info")->find("world_name"));
+    }
+
+    std::optional<Game> game;
+};
+
+TEST_F(WorldWindowsTest, TheNameGoesOnlyToTheWorldThatItWasReadFrom) {
+    world().mapStats.name = "Old Shore";
+    click("open_world_info");
+    ASSERT_EQ(nameField().text(), "Old Shore");
+    nameField().setText("Far Reach");
+    click("close");
+    EXPECT_EQ(world().mapStats.name, "Far Reach");
+
+    click("open_world_info");
+    nameField().setText("Lost Name");
+    world().setMapSize(2, 2);
+    world().finishMakingWorld();
+    const std::string newName = world().mapStats.name;
+    Interface::hideAllWindows(true);
+    frames(SLIDE_FRAMES);
+    EXPECT_EQ(world().mapStats.name, newName);
+}
+
+TEST_F(WorldWindowsTest, ALawSwitchesOnlyTheWorldsOwnLaw) {
+    ASSERT_FALSE(world().worldLaws->world_law_peaceful_monsters.boolVal);
+    click("open_world_laws");
+    click("world_law_peaceful_monsters");
+    click("world_law_hunger");
+    EXPECT_TRUE(world().worldLaws->world_law_peaceful_monsters.boolVal);
+    EXPECT_FALSE(world().worldLaws->world_law_hunger.boolVal);
+    click("world_law_hunger");
+    EXPECT_TRUE(world().worldLaws->world_law_hunger.boolVal);
+}
+
+TEST(WorldLogText, ANameIsFilledInOnceAndOnlyALivingSubjectIsFound) {
+    LocalizedTextManager::init();
+    WorldLogMessage message{.text = "diplomacy_war_started", .special1 = "$kingdom2$ <color=red>", .special2 = "Vale"};
+    WorldLogText::Sentence sentence = WorldLogText::sentence(message);
+    EXPECT_NE(sentence.text.find("$kingdom2$ <color=red>"), std::string::npos) << sentence.text;
+    EXPECT_NE(sentence.text.find("Vale"), std::string::npos) << sentence.text;
+    EXPECT_TRUE(sentence.color);
+    EXPECT_FALSE(WorldLogText::sentence({.text = "window_statistics"}).color);
+
+    TestWorld test("soil");
+    City* city = world().buildNewCity(*test.tile(40, 40).zone, nullptr, *AssetManager::raceLibrary.get("human"));
+    ASSERT_TRUE(city);
+    EXPECT_FALSE(WorldLogText::subjectPosition({.kingdom = city->kingdom}));
+    city->kingdom->capital = city;
+    EXPECT_TRUE(WorldLogText::subjectPosition({.kingdom = city->kingdom}));
+    EXPECT_TRUE(WorldLogText::subjectPosition({.city = city}));
+    city->kingdom->alive = false;
+    // A fallen kingdom's entry finds nothing, even with its city standing.
+    EXPECT_FALSE(WorldLogText::subjectPosition({.city = city, .kingdom = city->kingdom}));
+    EXPECT_FALSE(WorldLogText::subjectPosition({}));
+}
+
+TEST_F(WorldWindowsTest, EachWorldWindowOpensFromTheBarWithNothingMissing) {
+    WorldLog::log("city_new", "Ashford");
+    const size_t missingBefore = Resources::missing().size();
+    for (const char* button : {"open_world_info", "open_world_laws", "open_world_history", "open_statistics"}) {
+        click(button);
+        EXPECT_TRUE(Interface::isWindowActive()) << button;
+        click("close");
+        EXPECT_FALSE(Interface::isWindowActive()) << button;
+    }
+    EXPECT_EQ(Resources::missing().size(), missingBefore) << Resources::missing().back();
+}
+
+} // namespace
+
+namespace {
+
+class SettingsWindowsTest : public WorldWindowsTest {};
+
+TEST_F(SettingsWindowsTest, TheStepsWrapAndTheSizeFollowsTheLastWorld) {
+    click("open_new_world");
+    click("new_world_custom");
+    ASSERT_TRUE(WindowLibrary::get("custom_world")->isOpen());
+    EXPECT_EQ(Config::customPerlinScale, 6);
+    EXPECT_EQ(Config::customWaterLevel, 10);
+    EXPECT_EQ(Config::customMapSize, "standard");
+
+    click("custom_perlin_scale_less");
+    click("custom_perlin_scale_less");
+    EXPECT_EQ(Config::customPerlinScale, 30) << "back past the first value";
+    for (int step = 0; step < 8; ++step) click("custom_water_level_more");
+    EXPECT_EQ(Config::customWaterLevel, 0) << "on past the last value";
+    for (int step = 0; step < 3; ++step) click("custom_map_size_more");
+    EXPECT_EQ(Config::customMapSize, "gigantic");
+    click("custom_map_size_more");
+    EXPECT_EQ(Config::customMapSize, "tiny");
+    click("custom_map_size");
+    click("custom_map_size");
+    click("custom_map_size");
+    EXPECT_EQ(Config::customMapSize, "large");
+    EXPECT_EQ(gameInterface().canvas.find("custom_map_size_warning")->alpha, 1);
+
+    // A world of another kind: its size is the default, and the stepper goes on from there.
+    Interface::hideAllWindows(false);
+    world().generateNewMap("islands");
+    frames(SLIDE_FRAMES);
+    click("open_new_world");
+    click("new_world_custom");
+    EXPECT_EQ(Config::customMapSize, Config::customMapSizeDefault);
+    EXPECT_EQ(gameInterface().canvas.find("custom_map_size_warning")->alpha, 0);
+    EXPECT_EQ(Config::customPerlinScale, 30) << "the other steppers keep their choice";
+}
+
+TEST_F(SettingsWindowsTest, ASwitchAppliesItsOptionAtOnceAndSavesIt) {
+    ASSERT_TRUE(PlayerConfig::switches.fire);
+    click("open_settings");
+    click("option_fire");
+    EXPECT_FALSE(PlayerConfig::switches.fire);
+    EXPECT_FALSE(PlayerConfig::optionEnabled("fire"));
+    click("option_bloom");
+    EXPECT_EQ(PostProcessing::bloomEnabled, PlayerConfig::optionEnabled("bloom"));
+    EXPECT_FALSE(gameInterface().canvas.find("option_portrait")) << "a computer cannot be turned upright";
+
+    // What was saved is what the next start reads.
+    PlayerConfig::data = {};
+    PlayerConfig::create();
+    EXPECT_FALSE(PlayerConfig::optionEnabled("fire"));
+    EXPECT_FALSE(PlayerConfig::switches.fire);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WorldWindowsTest, TheTwoLittleOnesOnTheStatisticsGiveTheirAchievements) {
+    click("open_statistics");
+    EXPECT_FALSE(Achievements::unlocked("achievementBurger"));
+    click("ui_creature_burger");
+    EXPECT_TRUE(Achievements::unlocked("achievementBurger"));
+    click("ui_creature_human");
+    EXPECT_TRUE(Achievements::unlocked("achievementMakeWilhelmScream"));
+}
+
+} // namespace
