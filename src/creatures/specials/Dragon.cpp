@@ -109,9 +109,8 @@ void Dragon::update(float pElapsed) {
 void Dragon::slideAttack() {
     forAttackRange(actor.flip, [this](WorldTile& pTile) {
         if (!Toolbox::randomBool()) return false;
-        // TODO(MapBox::applyForce): world().applyForce(pTile, SLIDE_FORCE_RADIUS, actor.curStats.knockback, true,
-        // TODO(MapBox::applyForce):     false, actor.curStats.damage, ignoredKingdoms, &actor);
-        (void)SLIDE_FORCE_RADIUS;
+        world().applyForce(pTile, SLIDE_FORCE_RADIUS, actor.curStats.knockback, true, false,
+                           static_cast<int>(actor.curStats.damage), ignoredKingdoms, &actor);
         attackTile(&pTile);
         return false;
     });
@@ -127,8 +126,8 @@ void Dragon::landAttack() {
             if (tile && Toolbox::DistTile(centre, *tile) <= LAND_ATTACK_REACH) attackTile(tile);
         }
     }
-    // TODO(MapBox::applyForce): world().applyForce(*actor.currentTile, LAND_ATTACK_RADIUS, actor.curStats.knockback,
-    // TODO(MapBox::applyForce):     true, false, actor.curStats.damage, ignoredKingdoms, &actor);
+    world().applyForce(*actor.currentTile, LAND_ATTACK_RADIUS, actor.curStats.knockback, true, false,
+                       static_cast<int>(actor.curStats.damage), ignoredKingdoms, &actor);
 }
 
 /// The last frame of its death: what its blood does, once, and then the body darkens away.

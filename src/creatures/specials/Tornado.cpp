@@ -103,9 +103,7 @@ void Tornado::update(float pElapsed) {
     moveTick();
     brushTick();
     if (actor.isDestroyed()) return;
-    // TODO(MapBox::applyForce): world().applyForce(*actor.currentTile, PULL_RADIUS, PULL_SPEED, false, false);
-    (void)PULL_RADIUS;
-    (void)PULL_SPEED;
+    world().applyForce(*actor.currentTile, PULL_RADIUS, PULL_SPEED, false, false);
 
     if (distanceToTarget >= CURVE_END) {
         distanceToTarget = 0;
