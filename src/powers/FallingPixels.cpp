@@ -9,6 +9,7 @@
 #include "civilisation/kingdoms/Kingdom.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
+#include "creatures/specials/Tornado.h"
 #include "persistence/Achievements.h"
 #include "persistence/GameStats.h"
 #include "platform/core/Time.h"
@@ -254,7 +255,7 @@ bool gainTrait(Actor& pActor, Trait pTrait) {
 
 void madness(const Landing& pLanding) {
     forEachNear(pLanding.tile, [](Actor& pActor) { pActor.addTrait(Trait::madness); });
-    // TODO(Tornado::growTornados): the tornadoes around the tile grow
+    Tornado::growTornados(pLanding.tile);
 }
 
 void curse(const Landing& pLanding) {
@@ -263,7 +264,7 @@ void curse(const Landing& pLanding) {
         pActor.removeTrait(Trait::blessed);
         shakeWhite(pActor);
     });
-    // TODO(Tornado::growTornados): the tornadoes around the tile grow
+    Tornado::growTornados(pLanding.tile);
 }
 
 void blessing(const Landing& pLanding) {
@@ -272,7 +273,7 @@ void blessing(const Landing& pLanding) {
         pActor.removeTrait(Trait::cursed);
         shakeWhite(pActor);
     });
-    // TODO(Tornado::shrinkTornados): the tornadoes around the tile shrink
+    Tornado::shrinkTornados(pLanding.tile);
 }
 
 void zombieInfection(const Landing& pLanding) {
@@ -281,7 +282,7 @@ void zombieInfection(const Landing& pLanding) {
         pActor.addTrait(Trait::infected);
         shakeWhite(pActor);
     });
-    // TODO(Tornado::growTornados): the tornadoes around the tile grow
+    Tornado::growTornados(pLanding.tile);
 }
 
 void plague(const Landing& pLanding) {
@@ -289,7 +290,7 @@ void plague(const Landing& pLanding) {
         pActor.addTrait(Trait::plague);
         if (pActor.haveTrait(Trait::plague)) shakeWhite(pActor);
     });
-    // TODO(Tornado::growTornados): the tornadoes around the tile grow
+    Tornado::growTornados(pLanding.tile);
 }
 
 void bloodRain(const Landing& pLanding) {
@@ -298,7 +299,7 @@ void bloodRain(const Landing& pLanding) {
         pActor.restoreHealth(BLOOD_RAIN_HEALING);
         shakeWhite(pActor);
     });
-    // TODO(Tornado::shrinkTornados): the tornadoes around the tile shrink
+    Tornado::shrinkTornados(pLanding.tile);
 }
 
 City* cityOf(const WorldTile& pTile) {
@@ -306,19 +307,19 @@ City* cityOf(const WorldTile& pTile) {
 }
 
 void friendship(const Landing& pLanding) {
-    // TODO(Tornado::shrinkTornados): the tornadoes around the tile shrink
+    Tornado::shrinkTornados(pLanding.tile);
     City* city = cityOf(pLanding.tile);
     if (city && city->kingdom) world().kingdoms->diplomacyManager.eventFriendship(*city->kingdom);
 }
 
 void spite(const Landing& pLanding) {
-    // TODO(Tornado::growTornados): the tornadoes around the tile grow
+    Tornado::growTornados(pLanding.tile);
     City* city = cityOf(pLanding.tile);
     if (city && city->kingdom) world().kingdoms->diplomacyManager.eventSpite(*city->kingdom);
 }
 
 void inspiration(const Landing& pLanding) {
-    // TODO(Tornado::growTornados): the tornadoes around the tile grow
+    Tornado::growTornados(pLanding.tile);
     City* city = cityOf(pLanding.tile);
     if (!city || !city->kingdom) return;
     const Kingdom& kingdom = *city->kingdom;

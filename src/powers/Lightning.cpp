@@ -2,6 +2,8 @@
 #include "assets/TerraformOptions.h"
 #include "civilisation/buildings/Building.h"
 #include "creatures/Actor.h"
+#include "creatures/specials/GodFinger.h"
+#include "creatures/specials/Tornado.h"
 #include "persistence/Achievements.h"
 #include "powers/FallingPixels.h"
 #include "powers/effects/StackEffects.h"
@@ -47,9 +49,10 @@ void checkLightningAction(Vec2i pPos, int pRadius) {
             continue;
         }
         if (actor.stats->isGodFinger) {
-            // TODO(GodFinger::lightAction): the finger's component earns its achievement
+            if (GodFinger* finger = actor.getComponent<GodFinger>()) finger->lightAction();
         } else if (actor.stats->isTornado) {
-            // TODO(Tornado::split): split(true), and end the round when it has split
+            Tornado* tornado = actor.getComponent<Tornado>();
+            if (tornado && tornado->split(true)) return;
         } else if (!actor.haveTrait(Trait::immortal) && !blessed && Toolbox::randomChance(BLESSING_CHANCE)) {
             actor.addTrait(Trait::immortal);
             actor.addTrait(Trait::energized);

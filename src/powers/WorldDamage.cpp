@@ -6,12 +6,14 @@
 #include "civilisation/buildings/Building.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
+#include "creatures/specials/Tornado.h"
 #include "persistence/GameStats.h"
 #include "powers/Brush.h"
 #include "powers/ExplosionsEffects.h"
 #include "powers/FallingPixels.h"
 #include "powers/GodPower.h"
 #include "powers/effects/CloudController.h"
+#include "powers/effects/ConwayLife.h"
 #include "powers/effects/StackEffects.h"
 #include "powers/effects/WaveController.h"
 #include "world/Config.h"
@@ -78,7 +80,7 @@ void MapBox::checkKillRange(Vec2i pPos, int pRadius, AttackType pType, const God
         if (species.canBeKilledByStuff && actor.isAlive()) {
             actor.getHit(DEADLY_HIT, true, AttackType::Other, nullptr, true);
         } else if (species.isTornado && pPower && pPower->removeTornado) {
-            // TODO(Tornado::killTornado): the creature's tornado component is ended
+            if (Tornado* tornado = actor.getComponent<Tornado>()) tornado->killTornado();
         }
     }
 }
@@ -117,7 +119,7 @@ void MapBox::damageWorld(WorldTile& pTile, int pRadius, const TerraformOptions& 
 void MapBox::applyTileDamage(WorldTile& pTargetTile, float pRadius, const TerraformOptions& pOptions) {
     makeTileChanged();
     const BrushData& brush = Brush::get(static_cast<int>(pRadius));
-    // TODO(ConwayLife::checkKillRange): conwayLayer->checkKillRange(pTargetTile.pos(), brush.size);
+    conwayLayer->checkKillRange(pTargetTile.pos(), brush.size);
     if (pOptions.removeTornado) tryRemoveTornadoFromTile(pTargetTile);
     waveController->checkTile(pTargetTile, brush.size);
     cloudController->checkTile(pTargetTile, brush.size);

@@ -5,6 +5,7 @@
 #include "creatures/Actor.h"
 #include "creatures/tasks/ActorTool.h"
 #include "powers/Brush.h"
+#include "powers/FallingPixels.h"
 #include "powers/GodPower.h"
 #include "powers/effects/StackEffects.h"
 #include "render/terrain/QualityChanger.h"
@@ -141,9 +142,10 @@ void Actor::spawnParticle(Color pColor) {
 }
 
 void Actor::spawnTNT() {
-    [[maybe_unused]] const float force = Toolbox::randomFloat(0.2f, 0.5f);
-    [[maybe_unused]] const float upward = Toolbox::randomFloat(0.5f, 1);
-    // TODO(FallingPixels::spawnBurstPixel): spawnBurstPixel(*currentTile, "tnt", force, upward, true, 0.01f, false, -1)
+    if (!currentTile) return;
+    const float force = Toolbox::randomFloat(0.2f, 0.5f);
+    const float upward = Toolbox::randomFloat(0.5f, 1);
+    world().fallingPixels->spawnBurstPixel(*currentTile, "tnt", force, upward, true, 0.01f, false, -1);
 }
 
 void Actor::spawnFirebomb() {
@@ -180,11 +182,10 @@ bool Actor::followRatKing() {
 }
 
 void Actor::fireBloodExplosion() {
-    if (!haveTrait(Trait::fire_blood)) return;
+    if (!haveTrait(Trait::fire_blood) || !currentTile) return;
     for (int round = 0; round < FIRE_BLOOD_ROUNDS; ++round) {
         if (!Toolbox::randomBool()) continue;
-        [[maybe_unused]] const float upward = Toolbox::randomFloat(0.2f, 0.5f);
-        // TODO(FallingPixels::spawnBurstPixel): spawnBurstPixel(*currentTile, "fire", 0, upward, true, 0.3f, true,
-        // 0.25f)
+        const float upward = Toolbox::randomFloat(0.2f, 0.5f);
+        world().fallingPixels->spawnBurstPixel(*currentTile, "fire", 0, upward, true, 0.3f, true, 0.25f);
     }
 }

@@ -6,6 +6,7 @@
 #include "creatures/Actor.h"
 #include "creatures/specials/SpecialSprites.h"
 #include "platform/core/Log.h"
+#include "powers/FallingPixels.h"
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
 #include "world/regions/IslandsCalculator.h"
@@ -35,6 +36,13 @@ constexpr int MAX_LAND_ATTACKS_BEFORE_UP = 2;
 constexpr float CITY_CHANCE = 0.2f;
 constexpr int SLEEPY_AFTER = 10;
 constexpr int BUILDING_DAMAGE = 10;
+// Fire or acid spattering from a struck tile, and the blood of a dying dragon thrown a little higher.
+constexpr float SPATTER_FORCE_MIN = 0.05f;
+constexpr float SPATTER_FORCE_MAX = 0.5f;
+constexpr float SPATTER_UP_MIN = 0.05f;
+constexpr float SPATTER_UP_MAX = 0.75f;
+constexpr float BLOOD_UP_MAX = 1;
+constexpr int BLOOD_ROUNDS = 25;
 
 constexpr std::array<std::string_view, 10> STATE_NAMES{"fly",     "landAttack", "death", "sleepStart", "sleepLoop",
                                                        "sleepUp", "landing",    "slide", "up",         "idle"};
@@ -109,9 +117,8 @@ void Dragon::update(float pElapsed) {
 void Dragon::slideAttack() {
     forAttackRange(actor.flip, [this](WorldTile& pTile) {
         if (!Toolbox::randomBool()) return false;
-        // TODO(MapBox::applyForce): world().applyForce(pTile, SLIDE_FORCE_RADIUS, actor.curStats.knockback, true,
-        // TODO(MapBox::applyForce):     false, actor.curStats.damage, ignoredKingdoms, &actor);
-        (void)SLIDE_FORCE_RADIUS;
+        world().applyForce(pTile, SLIDE_FORCE_RADIUS, actor.curStats.knockback, true, false,
+                           static_cast<int>(actor.curStats.damage), ignoredKingdoms, &actor);
         attackTile(&pTile);
         return false;
     });
@@ -127,8 +134,8 @@ void Dragon::landAttack() {
             if (tile && Toolbox::DistTile(centre, *tile) <= LAND_ATTACK_REACH) attackTile(tile);
         }
     }
-    // TODO(MapBox::applyForce): world().applyForce(*actor.currentTile, LAND_ATTACK_RADIUS, actor.curStats.knockback,
-    // TODO(MapBox::applyForce):     true, false, actor.curStats.damage, ignoredKingdoms, &actor);
+    world().applyForce(*actor.currentTile, LAND_ATTACK_RADIUS, actor.curStats.knockback, true, false,
+                       static_cast<int>(actor.curStats.damage), ignoredKingdoms, &actor);
 }
 
 /// The last frame of its death: what its blood does, once, and then the body darkens away.
@@ -352,8 +359,12 @@ void Dragon::attackTile(WorldTile* pTile) {
         pTile->setFire(true);
         if (Building* building = pTile->building) building->getHit(BUILDING_DAMAGE, true, AttackType::Other, nullptr);
     }
-    // TODO(FallingPixels::spawnBurstPixel): with a chance of one half, one pixel of "acid" or "fire" from pTile, force
-    // TODO(FallingPixels::spawnBurstPixel): randomFloat(0.05, 0.5), up randomFloat(0.05, 0.75), ground, 0.01, heard
+    if (Toolbox::randomBool()) {
+        const float force = Toolbox::randomFloat(SPATTER_FORCE_MIN, SPATTER_FORCE_MAX);
+        const float upward = Toolbox::randomFloat(SPATTER_UP_MIN, SPATTER_UP_MAX);
+        world().fallingPixels->spawnBurstPixel(*pTile, isZombie() ? "acid" : "fire", force, upward, true, 0.01f, true,
+                                               -1);
+    }
 }
 
 template <class Action>
@@ -403,8 +414,18 @@ void Dragon::fireBloodExplosion() {
     burstBlood("fire");
 }
 
-void Dragon::burstBlood([[maybe_unused]] std::string_view pType) {
-    // TODO(FallingPixels::spawnBurstPixel): 25 rounds; in each, with a chance of one half a pixel of pType from the
-    // TODO(FallingPixels::spawnBurstPixel): dragon's tile, then from each of its 8 neighbours with a chance of one
-    // TODO(FallingPixels::spawnBurstPixel): half; force randomFloat(0.05, 0.5), up randomFloat(0.05, 1), as above
+void Dragon::burstBlood(std::string_view pType) {
+    if (!actor.currentTile) return;
+    WorldTile& here = *actor.currentTile;
+    auto spatter = [pType](WorldTile& pFrom) {
+        const float force = Toolbox::randomFloat(SPATTER_FORCE_MIN, SPATTER_FORCE_MAX);
+        const float upward = Toolbox::randomFloat(SPATTER_UP_MIN, BLOOD_UP_MAX);
+        world().fallingPixels->spawnBurstPixel(pFrom, pType, force, upward, true, 0.01f, true, -1);
+    };
+    for (int round = 0; round < BLOOD_ROUNDS; ++round) {
+        if (Toolbox::randomBool()) spatter(here);
+        for (WorldTile* neighbour : here.neighboursAll) {
+            if (Toolbox::randomBool()) spatter(*neighbour);
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "creatures/specials/GiantCrab.h"
 
+#include "assets/TerraformOptions.h"
 #include "creatures/Actor.h"
 #include "creatures/specials/SpecialSprites.h"
 #include "platform/core/Time.h"
@@ -234,9 +235,13 @@ void GiantCrab::moveLeg(GiantLeg& pLeg) {
                           Toolbox::randomFloat(-FOOTHOLD_SPREAD, FOOTHOLD_SPREAD)) +
                      bias;
     legMoved();
-    // TODO(MapBox::damageWorld): the tile under pLeg.targetPosition, when it exists, takes
-    // TODO(MapBox::damageWorld): world().damageWorld(*tile, FOOT_STAMP_RADIUS, *TerraformPreset::crab)
-    (void)FOOT_STAMP_RADIUS;
+    stampAt(pLeg.targetPosition, FOOT_STAMP_RADIUS, *TerraformPreset::crab);
+}
+
+// A foot or a laser may come down past the map's edge, where there is nothing to hit.
+void GiantCrab::stampAt(Vec2 pPoint, int pRadius, const TerraformOptions& pOptions) {
+    WorldTile* tile = world().GetTile(static_cast<int>(pPoint.x), static_cast<int>(pPoint.y));
+    if (tile) world().damageWorld(*tile, pRadius, pOptions);
 }
 
 void GiantCrab::legMoved() {
@@ -270,11 +275,7 @@ void GiantCrab::updateArms() {
 
 void GiantCrab::fireLasers() {
     if (!beamEnabled) return;
-    for ([[maybe_unused]] const CrabArm& arm : arms) {
-        // TODO(MapBox::damageWorld): the tile under arm.laserPoint, when it exists, takes
-        // TODO(MapBox::damageWorld): world().damageWorld(*tile, LASER_RADIUS, *TerraformPreset::crab_laser)
-        (void)LASER_RADIUS;
-    }
+    for (const CrabArm& arm : arms) stampAt(arm.laserPoint, LASER_RADIUS, *TerraformPreset::crab_laser);
 }
 
 void GiantCrab::followCamera() {

@@ -10,6 +10,7 @@
 #include <array>
 
 class GiantCrab;
+struct TerraformOptions;
 
 /// The two bones of one leg, from the hip on the body to the foot.
 struct LegJoint {
@@ -99,6 +100,7 @@ public:
     SpriteAnimation mouth{mouthRnd};
 
 private:
+    void stampAt(Vec2 pPoint, int pRadius, const TerraformOptions& pOptions);
     void readFireControl();
     void readSteering();
     void moveBody();

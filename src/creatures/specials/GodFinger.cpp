@@ -122,7 +122,7 @@ void GodFinger::drawUnderTip() {
                         position.y <= static_cast<float>(MapBox::height);
     if (!actor.currentTile || !inside || !godPower) return;
     const Vec2i tile = actor.currentTile->pos();
-    // TODO(MapBox::checkKillRange): world().checkKillRange(tile, TIP_RADIUS, AttackType::Other, godPower);
+    world().checkKillRange(tile, TIP_RADIUS, AttackType::Other, godPower);
     world().conwayLayer->checkKillRange(tile, TIP_RADIUS);
     world().drawWithBrush(tile, Brush::get(TIP_RADIUS, "circ_"), TIP_BRUSH_VALUE, BrushEffect::Tile, godPower->tile,
                           godPower);

@@ -1,6 +1,10 @@
 #include "creatures/specials/Santa.h"
 
+#include "assets/AssetManager.h"
+#include "assets/TerraformOptions.h"
 #include "creatures/specials/SpecialSprites.h"
+#include "powers/FallingPixels.h"
+#include "powers/PowerLibrary.h"
 #include "powers/effects/StackEffects.h"
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
@@ -79,8 +83,7 @@ void Santa::crash() {
     WorldTile* tile = world().GetTile(static_cast<int>(currentPosition.x), static_cast<int>(currentPosition.y));
     killHimself(true, AttackType::Other, true, true);
     if (!tile) return;
-    // TODO(MapBox::damageWorld): world().damageWorld(*tile, CRASH_RADIUS, *TerraformPreset::grenade);
-    (void)CRASH_RADIUS;
+    world().damageWorld(*tile, CRASH_RADIUS, *TerraformPreset::grenade);
     world()
         .stackEffects->get("explosionSmall")
         .spawnAtRandomScale(*tile, CRASH_EFFECT_OFFSET, CRASH_EFFECT_SCALE_MIN, CRASH_EFFECT_SCALE_MAX);
@@ -93,6 +96,6 @@ void Santa::dropBombs() {
     timer = nextBombIn();
     WorldTile* below = world().GetTile(static_cast<int>(currentPosition.x), static_cast<int>(currentPosition.y));
     if (data.health <= 0 || !below) return;
-    // TODO(FallingPixels::spawn): world().fallingPixels->spawn(*below, *AssetManager::powers.get("santa_bomb"),
-    // TODO(FallingPixels::spawn):     zPosition.y), with its sound
+    static const GodPower* const bomb = AssetManager::powers.get("santa_bomb");
+    world().fallingPixels->spawn(*below, *bomb, zPosition.y, /*pSoundOn=*/true);
 }

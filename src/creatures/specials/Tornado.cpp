@@ -6,6 +6,7 @@
 #include "creatures/specials/SpecialSprites.h"
 #include "persistence/Achievements.h"
 #include "powers/Brush.h"
+#include "powers/FallingPixels.h"
 #include "powers/effects/ConwayLife.h"
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
@@ -31,7 +32,11 @@ constexpr float PULL_SPEED = 0.5f;
 constexpr int CONWAY_CLEAR_RADIUS = 7;
 constexpr float BURST_SECONDS_MIN = 0.5f;
 constexpr float BURST_SECONDS_MAX = 2;
-constexpr int FALLING_PIXELS_LIMIT = 1000;
+constexpr size_t FALLING_PIXELS_LIMIT = 1000;
+constexpr float BURST_FORCE_MIN = 0.2f;
+constexpr float BURST_FORCE_MAX = 0.5f;
+constexpr float BURST_UP_MIN = 0.5f;
+constexpr float BURST_UP_MAX = 1;
 constexpr float FLASH_SECONDS = 0.3f;
 
 bool isTornadoSpecies(const Actor& pActor) {
@@ -103,9 +108,7 @@ void Tornado::update(float pElapsed) {
     moveTick();
     brushTick();
     if (actor.isDestroyed()) return;
-    // TODO(MapBox::applyForce): world().applyForce(*actor.currentTile, PULL_RADIUS, PULL_SPEED, false, false);
-    (void)PULL_RADIUS;
-    (void)PULL_SPEED;
+    world().applyForce(*actor.currentTile, PULL_RADIUS, PULL_SPEED, false, false);
 
     if (distanceToTarget >= CURVE_END) {
         distanceToTarget = 0;
@@ -192,11 +195,12 @@ void Tornado::tornadoAction() {
     if (burstTimer < 0) burstTimer = Toolbox::randomFloat(BURST_SECONDS_MIN, BURST_SECONDS_MAX);
 }
 
-void Tornado::spawnBurst([[maybe_unused]] WorldTile& pTile, [[maybe_unused]] std::string_view pType,
-                         [[maybe_unused]] bool pCreateGround) {
-    (void)FALLING_PIXELS_LIMIT;
-    // TODO(FallingPixels::spawnBurstPixel): while no more than 1000 pixels are in flight, (pTile, pType,
-    // TODO(FallingPixels::spawnBurstPixel): randomFloat(0.2, 0.5), randomFloat(0.5, 1), pCreateGround, 0.01, true, -1)
+void Tornado::spawnBurst(WorldTile& pTile, std::string_view pType, bool pCreateGround) {
+    FallingPixels& pixels = *world().fallingPixels;
+    if (pixels.flying().size() > FALLING_PIXELS_LIMIT) return;
+    const float force = Toolbox::randomFloat(BURST_FORCE_MIN, BURST_FORCE_MAX);
+    const float upward = Toolbox::randomFloat(BURST_UP_MIN, BURST_UP_MAX);
+    pixels.spawnBurstPixel(pTile, pType, force, upward, pCreateGround, 0.01f, true, -1);
 }
 
 void Tornado::grow() {

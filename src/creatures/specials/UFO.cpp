@@ -1,5 +1,6 @@
 #include "creatures/specials/UFO.h"
 
+#include "assets/TerraformOptions.h"
 #include "civilisation/WorldLaws.h"
 #include "civilisation/buildings/Building.h"
 #include "civilisation/cities/City.h"
@@ -215,8 +216,9 @@ void UFO::fireBeam() {
     forBeamTiles([this](WorldTile& pTile) { attackTile(pTile); });
 }
 
-void UFO::attackTile([[maybe_unused]] WorldTile& pTile) {
-    // TODO(MapBox::damageWorld): world().damageWorld(pTile, 0, *TerraformPreset::ufo_attack);
+// A radius of 0: the beam burns and hurts on its own tile without blasting it.
+void UFO::attackTile(WorldTile& pTile) {
+    world().damageWorld(pTile, 0, *TerraformPreset::ufo_attack);
 }
 
 void UFO::crash(float pElapsed) {
@@ -229,8 +231,7 @@ void UFO::crash(float pElapsed) {
         world().GetTile(static_cast<int>(actor.currentPosition.x), static_cast<int>(actor.currentPosition.y));
     actor.killHimself(true, AttackType::Other, true, true);
     if (!tile) return;
-    // TODO(MapBox::damageWorld): world().damageWorld(*tile, CRASH_RADIUS, *TerraformPreset::ufo_explosion);
-    (void)CRASH_RADIUS;
+    world().damageWorld(*tile, CRASH_RADIUS, *TerraformPreset::ufo_explosion);
     world()
         .stackEffects->get("explosionSmall")
         .spawnAtRandomScale(*tile, CRASH_EFFECT_OFFSET, CRASH_EFFECT_SCALE_MIN, CRASH_EFFECT_SCALE_MAX);

@@ -1,8 +1,10 @@
 #include "powers/effects/Boulder.h"
 
+#include "assets/AssetManager.h"
 #include "assets/TerraformOptions.h"
 #include "powers/Brush.h"
 #include "powers/GodPower.h"
+#include "powers/PowerLibrary.h"
 #include "powers/effects/BlastEffects.h"
 #include "powers/effects/ConwayLife.h"
 #include "powers/effects/StackEffects.h"
@@ -92,8 +94,9 @@ void Boulder::bounce() {
 
 void Boulder::crush(WorldTile& pTile) {
     world().drawWithBrush(pTile.pos(), Brush::get(CRUSH_RADIUS), 0, BrushEffect::Boulder);
-    // TODO(MapBox::applyForce): world().applyForce(pTile, CRUSH_RADIUS, PULL_SPEED, false, false, 0);
-    // TODO(MapBox::checkKillRange): world().checkKillRange(pTile.pos(), CRUSH_RADIUS, AttackType::Other, showelMinus);
+    static const GodPower* const shovel = AssetManager::powers.get("showelMinus");
+    world().applyForce(pTile, CRUSH_RADIUS, PULL_SPEED, false, false, 0);
+    world().checkKillRange(pTile.pos(), CRUSH_RADIUS, AttackType::Other, shovel);
     world().conwayLayer->checkKillRange(pTile.pos(), CRUSH_RADIUS);
 }
 
@@ -101,7 +104,7 @@ void Boulder::explode() {
     WorldTile* tile = tileBelow();
     spawnEffect(tile && tile->Type().liquid ? EffectId("boulderImpactWater") : EffectId("boulderImpact"));
     impactEffect = 0;
-    // TODO(MapBox::damageWorld): if (tile) world().damageWorld(*tile, BLAST_RADIUS, *TerraformPreset::bomb);
+    if (tile) world().damageWorld(*tile, BLAST_RADIUS, *TerraformPreset::bomb);
     spawnEffect("explosionSmall");
     Sfx::play("explosion meteorite");
     killHimself(true, AttackType::None, false, true);

@@ -1,5 +1,6 @@
 // The flying bomber's crossing, its fall and its crash.
 #include "creatures/specials/Santa.h"
+#include "powers/FallingPixels.h"
 #include "support/WildsTest.h"
 #include "world/Config.h"
 
@@ -38,6 +39,15 @@ TEST_F(Bombers, APauseHoldsAFlyingBomberButNotAFallingOne) {
     EXPECT_FLOAT_EQ(flying.timer, bombTimer);
     EXPECT_NEAR(falling.currentPosition.x, fallingX + 2, 0.05f) << "four tiles a second";
     EXPECT_LT(falling.zPosition.y, 50);
+}
+
+TEST_F(Bombers, WhenItsTimerRunsOutABombFallsFromItsHeight) {
+    Santa& santa = bomber();
+    santa.timer = 0.05f;
+    runFor(0.1f);
+    const std::vector<FallingPixel*>& falling = world().fallingPixels->flying();
+    ASSERT_EQ(falling.size(), 1u);
+    EXPECT_GT(falling[0]->height, 20) << "dropped from the bomber, not from the ground";
 }
 
 TEST_F(Bombers, AShotDownBomberCrashesAndCountsAsADeath) {

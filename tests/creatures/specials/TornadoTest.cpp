@@ -77,6 +77,15 @@ TEST_F(Tornados, LightningSplitsATornadoInTwoAndEndsASmallOne) {
     EXPECT_FALSE(small.split(true)) << "a dead tornado does not split";
 }
 
+TEST_F(Tornados, AStrikeOfTheLightningPowerSplitsATornadoUnderIt) {
+    Tornado& big = tornado();
+    cooledDown(big, 4);
+    world().spawnLightning(*big.actor.currentTile, 2);
+    const std::vector<Actor*> pair = all("tornado");
+    ASSERT_EQ(pair.size(), 2u) << "the strike splits it once, and the new one is not struck again";
+    for (const Actor* each : pair) EXPECT_FLOAT_EQ(each->getComponent<Tornado>()->scale, 2);
+}
+
 TEST_F(Tornados, ATornadoWandersAndStripsTheGrassItPasses) {
     const Tornado& t = tornado();
     const Vec3 start = t.actor.currentPosition;

@@ -4,6 +4,8 @@
 #include "civilisation/cities/City.h"
 #include "support/WildsTest.h"
 
+#include <algorithm>
+
 namespace {
 
 class Ufos : public WildsTest {
@@ -51,6 +53,18 @@ TEST_F(Ufos, AClickFiresTheBeamOnceForItsEightFrames) {
     EXPECT_EQ(saucer.beamAnim.frames.size(), 8u);
     runFor(0.6f);
     EXPECT_FALSE(saucer.beamAnim.isOn) << "hidden on its last frame";
+}
+
+TEST_F(Ufos, TheStrikingFrameScorchesTheTilesUnderTheBeam) {
+    UFO& saucer = ufo();
+    park(saucer);
+    const std::vector<WorldTile*> tiles = saucer.beamTiles();
+    saucer.click();
+    runFor(0.9f);
+    const auto scorched = std::count_if(tiles.begin(), tiles.end(), [](const WorldTile* pTile) {
+        return pTile->data.fire || pTile->burned_stages > 0;
+    });
+    EXPECT_GT(scorched, 0) << "the beam sets fire or burns where it strikes";
 }
 
 TEST_F(Ufos, ItBeamsABuildingOnlyWhileACityIsSingledOutAndMonstersMayFight) {
