@@ -39,6 +39,8 @@ public:
     virtual void create(bool pNewCreature);
     virtual void spawnOn(WorldTile& pTile, float pZHeight = 0);
     void loadFromSave();
+    /// A loaded citizen puts its saved face back on, and works out its stats anew with its items.
+    void reloadInventory();
     void setKingdom(Kingdom* pKingdom);
     /// Leaves the city's own lists alone: `City::addNewUnit` is the way in.
     void setCity(City* pCity, bool pSetJob = true);

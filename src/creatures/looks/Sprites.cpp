@@ -94,6 +94,11 @@ const Sprite* Actor::chooseHead() {
     return ActorAnimationLoader::getHead(stats->race, data.gender == ActorGender::Male, data.head);
 }
 
+void Actor::reloadInventory() {
+    updateBodyParts();
+    statsDirty = true;
+}
+
 void Actor::setVisible(bool pVisible) {
     _is_visible = pVisible;
     if (!pVisible) return;

@@ -328,7 +328,7 @@ Actor* MapBox::spawnAndLoadUnit(std::string_view pStatsID, const ActorData& pSav
     // The creation takes over the saved status, bag and items.
     Actor* actor = createNewUnit(pStatsID, &pTile, 0, &pSaveData);
     if (!actor) return nullptr;
-    // TODO(Actor::reloadInventory): if (actor->stats->unit) actor->reloadInventory();
+    if (actor->stats->unit) actor->reloadInventory();
     actor->loadFromSave();
     actor->cancelEverything();
     joinSavedCity(*actor, pSaveData.cityID);
