@@ -61,7 +61,8 @@ void ExplosionsEffects::explodeBomb(WorldTile& pBomb, bool pForce) {
             if (next->explosionWave > 0 && bombDict.contains(*next)) continue;
             bombDict.add(*next);
             next->explosionWave = tile.explosionWave - 1;
-            next->explosionPower = tile.explosionWave;
+            // The range of the bomb that sent the wave, so that each ring lies one step further from its centre.
+            next->explosionPower = tile.explosionPower;
             nextWave.push_back(next);
         }
     }

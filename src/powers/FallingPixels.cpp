@@ -253,53 +253,47 @@ bool gainTrait(Actor& pActor, Trait pTrait) {
     return true;
 }
 
-void madness(const Landing& pLanding) {
-    forEachNear(pLanding.tile, [](Actor& pActor) { pActor.addTrait(Trait::madness); });
-    Tornado::growTornados(pLanding.tile);
+void checkMadness(WorldTile& pTile) {
+    forEachNear(pTile, [](Actor& pActor) { pActor.addTrait(Trait::madness); });
 }
 
-void curse(const Landing& pLanding) {
-    forEachNear(pLanding.tile, [](Actor& pActor) {
+void checkCurse(WorldTile& pTile) {
+    forEachNear(pTile, [](Actor& pActor) {
         gainTrait(pActor, Trait::cursed);
         pActor.removeTrait(Trait::blessed);
         shakeWhite(pActor);
     });
-    Tornado::growTornados(pLanding.tile);
 }
 
-void blessing(const Landing& pLanding) {
-    forEachNear(pLanding.tile, [](Actor& pActor) {
+void checkBlessing(WorldTile& pTile) {
+    forEachNear(pTile, [](Actor& pActor) {
         if (gainTrait(pActor, Trait::blessed)) pActor.restoreHealth(pActor.curStats.health);
         pActor.removeTrait(Trait::cursed);
         shakeWhite(pActor);
     });
-    Tornado::shrinkTornados(pLanding.tile);
 }
 
-void zombieInfection(const Landing& pLanding) {
-    forEachNear(pLanding.tile, [](Actor& pActor) {
+void checkZombieInfection(WorldTile& pTile) {
+    forEachNear(pTile, [](Actor& pActor) {
         if (!pActor.stats->canTurnIntoZombie || pActor.haveTrait(Trait::zombie)) return;
         pActor.addTrait(Trait::infected);
         shakeWhite(pActor);
     });
-    Tornado::growTornados(pLanding.tile);
 }
 
-void plague(const Landing& pLanding) {
-    forEachNear(pLanding.tile, [](Actor& pActor) {
+void checkPlague(WorldTile& pTile) {
+    forEachNear(pTile, [](Actor& pActor) {
         pActor.addTrait(Trait::plague);
         if (pActor.haveTrait(Trait::plague)) shakeWhite(pActor);
     });
-    Tornado::growTornados(pLanding.tile);
 }
 
-void bloodRain(const Landing& pLanding) {
-    forEachNear(pLanding.tile, [](Actor& pActor) {
+void checkBloodRain(WorldTile& pTile) {
+    forEachNear(pTile, [](Actor& pActor) {
         if (!pActor.isAlive()) return;
         pActor.restoreHealth(BLOOD_RAIN_HEALING);
         shakeWhite(pActor);
     });
-    Tornado::shrinkTornados(pLanding.tile);
 }
 
 City* cityOf(const WorldTile& pTile) {
@@ -364,20 +358,20 @@ void wakeAll(std::vector<Building*>& pList, std::string_view pSpecies, Wakes pWa
     }
 }
 
-void livingPlants(const Landing& pLanding) {
-    TileZone& zone = *pLanding.tile.zone;
-    wakeAll(zone.trees, "livingPlants", [](const Building& pTree) { return !pTree.chopped; });
-    wakeAll(zone.wheat, "livingPlants", [](const Building& pWheat) { return pWheat.stats->name == "4wheat"; });
-    wakeAll(zone.food, "livingPlants", [](const Building& pFood) { return !pFood.isRuin(); });
+void checkLivingPlants(TileZone& pZone) {
+    wakeAll(pZone.trees, "livingPlants", [](const Building& pTree) { return !pTree.chopped; });
+    wakeAll(pZone.wheat, "livingPlants", [](const Building& pWheat) { return pWheat.stats->name == "4wheat"; });
+    wakeAll(pZone.food, "livingPlants", [](const Building& pFood) { return !pFood.isRuin(); });
 }
 
-void livingHouse(const Landing& pLanding) {
-    wakeAll(pLanding.tile.zone->buildings, "livingHouse", [](const Building& pHouse) {
+void checkLivingHouse(TileZone& pZone) {
+    wakeAll(pZone.buildings, "livingHouse", [](const Building& pHouse) {
         return !pHouse.isRuin() && !pHouse.data.underConstruction && pHouse.stats->canBeLiving;
     });
 }
 
 void land(const Landing& pLanding, float& pSeedTimeout) {
+    WorldTile& tile = pLanding.tile;
     switch (pLanding.power.landingEffect) {
     case LandingEffect::None: return;
     case LandingEffect::Rain: return rain(pLanding);
@@ -398,17 +392,17 @@ void land(const Landing& pLanding, float& pSeedTimeout) {
     case LandingEffect::AtomicBomb: return atomicBomb(pLanding);
     case LandingEffect::CzarBomba: return czarBomba(pLanding);
     case LandingEffect::AntimatterBomb: return antimatter(pLanding);
-    case LandingEffect::Madness: return madness(pLanding);
-    case LandingEffect::Curse: return curse(pLanding);
-    case LandingEffect::ZombieInfection: return zombieInfection(pLanding);
-    case LandingEffect::Plague: return plague(pLanding);
-    case LandingEffect::Blessing: return blessing(pLanding);
-    case LandingEffect::BloodRain: return bloodRain(pLanding);
+    case LandingEffect::Madness: checkMadness(tile); return Tornado::growTornados(tile);
+    case LandingEffect::Curse: checkCurse(tile); return Tornado::growTornados(tile);
+    case LandingEffect::ZombieInfection: checkZombieInfection(tile); return Tornado::growTornados(tile);
+    case LandingEffect::Plague: checkPlague(tile); return Tornado::growTornados(tile);
+    case LandingEffect::Blessing: checkBlessing(tile); return Tornado::shrinkTornados(tile);
+    case LandingEffect::BloodRain: checkBloodRain(tile); return Tornado::shrinkTornados(tile);
     case LandingEffect::Friendship: return friendship(pLanding);
     case LandingEffect::Spite: return spite(pLanding);
     case LandingEffect::Inspiration: return inspiration(pLanding);
-    case LandingEffect::LivingPlants: return livingPlants(pLanding);
-    case LandingEffect::LivingHouse: return livingHouse(pLanding);
+    case LandingEffect::LivingPlants: return checkLivingPlants(*tile.zone);
+    case LandingEffect::LivingHouse: return checkLivingHouse(*tile.zone);
     }
 }
 
@@ -435,7 +429,7 @@ void FallingPixel::launch(WorldTile& pTile, const GodPower* pPower, const TileTy
         if (GameStats::data.bombsDropped.value >= MANY_BOMBS) Achievements::unlock("achievementManyBombs");
     }
     forcedTileType = pTileType;
-    soundOn = pSoundOn;
+    soundOn = false;
     bounce = true;
     forceVector = {};
     initHeight = 0;
@@ -486,6 +480,7 @@ FallingPixel& FallingPixels::spawn(WorldTile& pTile, const GodPower& pPower, flo
     FallingPixel& pixel = GetObject();
     pixel.color = pPower.fallingPixelColor;
     pixel.launch(pTile, &pPower, nullptr, zHeight, pSoundOn);
+    pixel.soundOn = pSoundOn;
     return pixel;
 }
 
@@ -565,8 +560,10 @@ bool FallingPixels::step(FallingPixel& pPixel, float pStep) {
     }
     if (pPixel.height > 0 || force.z > 0) return false;
 
+    // Still on its way down, it touches the ground where it is seen, a hair below where it stands.
+    const float seenY = force.z < 0 ? pPixel.position.y + pPixel.height : pPixel.position.y;
     pPixel.height = 0;
-    pPixel.tile = world().GetTile(static_cast<int>(pPixel.position.x), static_cast<int>(pPixel.position.y));
+    pPixel.tile = world().GetTile(static_cast<int>(pPixel.position.x), static_cast<int>(seenY));
     if (pPixel.tile && !pPixel.tile->Type().liquid && pPixel.bounce && std::abs(force.z) > LEAST_BOUNCE) {
         force.x *= BOUNCE_KEEPS;
         force.y *= BOUNCE_KEEPS;

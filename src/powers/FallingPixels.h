@@ -36,7 +36,8 @@ struct FallingPixel {
     bool createGround = true;
     bool bounce = true;
 
-    /// A pixel without power falls from the ground; `pZDropHeight` other than -1 sets the height.
+    /// A pixel without power falls from the ground; `pZDropHeight` other than -1 sets the height. `pSoundOn` lets the
+    /// power be heard as it is let go; the landing is silent unless whoever dropped the pixel asks otherwise.
     void launch(WorldTile& pTile, const GodPower* pPower, const TileType* pTileType, float pZDropHeight, bool pSoundOn);
 };
 
@@ -45,9 +46,10 @@ public:
     FallingPixels();
     ~FallingPixels();
 
-    /// Dropped from `zHeight`, or from the power's own height at -1.
+    /// Dropped from `zHeight`, or from the power's own height at -1. With `pSoundOn` it is heard falling and landing.
     FallingPixel& spawn(WorldTile& pTile, const GodPower& pPower, float zHeight = -1, bool pSoundOn = false);
-    /// Thrown up: `pType` is a power that flies ("lava", "rain", "tnt"...) or else a tile type.
+    /// Thrown up: `pType` is a power that flies ("lava", "rain", "tnt"...) or else a tile type. `pSound` is for the
+    /// throw alone: a burst lands without a sound.
     FallingPixel& spawnBurstPixel(WorldTile& pTile, std::string_view pType, float pForce, float pForceZ,
                                   bool pCreateGround = true, float pStartZ = 0.01f, bool pSound = true,
                                   float pScale = -1);

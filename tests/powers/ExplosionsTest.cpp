@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 ExplosionsEffects& layer() {
@@ -60,6 +62,25 @@ TEST(Explosions, AWaveRestartsAtEveryTimedBombItMeets) {
     test.tile(10, 60).setFire();
     for (int x = 10; x < 50; ++x) ASSERT_GT(test.tile(x, 60).explosionFxStage, 0) << x;
     for (int x = 58; x < 128; ++x) ASSERT_EQ(test.tile(x, 60).explosionFxStage, 0) << "the last wave ends at " << x;
+}
+
+TEST(Explosions, AWaveWeakensRingByRingAwayFromItsBomb) {
+    TestWorld test("soil");
+    test.paint("tnt_timed", {60, 60, 1, 1});
+    test.tile(60, 60).setFire();
+    // Each ring is a tenth of the bomb's reach further out, counted in steps across the grid.
+    const float reach = 8 * 10.0f;
+    int farOut = 0;
+    for (int y = 50; y <= 70; ++y) {
+        for (int x = 50; x <= 70; ++x) {
+            const int stage = test.tile(x, y).explosionFxStage;
+            if (stage == 0) continue;
+            const int ring = std::abs(x - 60) + std::abs(y - 60);
+            ASSERT_EQ(stage, static_cast<int>((1 - static_cast<float>(ring) * 10 / reach) * 60)) << x << "," << y;
+            farOut += ring >= 5;
+        }
+    }
+    EXPECT_GT(farOut, 0) << "the outer rings were reached at all";
 }
 
 TEST(Explosions, TimedBombsWaitOutAPauseAndForgetTilesPaintedOver) {

@@ -4,6 +4,7 @@
 #include "persistence/Achievements.h"
 #include "persistence/GameStats.h"
 #include "powers/PowerLibrary.h"
+#include "render/sound/Sfx.h"
 #include "support/TestWorld.h"
 #include "world/regions/UnitZones.h"
 
@@ -42,6 +43,33 @@ TEST(FallingPixels, ABurstOfAPowerCarriesItAndABurstOfATileTypeDigs) {
     pixels().spawnBurstPixel(test.tile(61, 60), "sand", 0, 0.5f, /*pCreateGround=*/false);
     landAll(test);
     EXPECT_EQ(test.typeAt(61, 60), "soil");
+}
+
+TEST(FallingPixels, OnlyAPixelDroppedByHandIsHeardLanding) {
+    TestWorld test("soil");
+    Sfx::start();
+    // A burst is heard as it is thrown, if at all, and never where it comes down.
+    pixels().spawnBurstPixel(test.tile(30, 30), "rain", 0, 0.5f, true, 0.01f, /*pSound=*/true);
+    landAll(test);
+    EXPECT_EQ(Sfx::countPlaying("fallingWater"), 0);
+    pixels().spawn(test.tile(30, 30), power("rain"), 0, /*pSoundOn=*/true);
+    landAll(test);
+    EXPECT_EQ(Sfx::countPlaying("fallingWater"), 1);
+}
+
+TEST(FallingPixels, APixelComingDownLandsOnTheTileWhereItIsSeen) {
+    TestWorld test("soil");
+    test.paint("hills", {60, 59, 1, 2});
+    // Just above the lower edge of its tile and still dropping: seen a little lower, on the tile below.
+    FallingPixel& pixel = pixels().spawnBurstPixel(test.tile(60, 60), "sand", 0, 0.5f);
+    pixel.position = {60.5f, 60.05f};
+    pixel.height = 0.01f;
+    pixel.forceVector = {0, 0, -1};
+    pixel.bounce = false;
+    test.frames(1);
+    ASSERT_TRUE(pixels().flying().empty());
+    EXPECT_NE(test.typeAt(60, 59), "hills") << "dug where it was seen";
+    EXPECT_EQ(test.typeAt(60, 60), "hills");
 }
 
 TEST(FallingPixels, DebrisOfWaterFillsWhereItLands) {

@@ -96,8 +96,8 @@ void useHeatRay(const PowerUse& pUse) {
     if (!world().heatRayFx->touchedGround) return;
     world().drawWithBrush(position, Brush::get(HEAT_RAY_RADIUS), pUse.change, BrushEffect::Heatray, nullptr,
                           &pUse.power);
-    world().conwayLayer->checkKillRange(position, HEAT_RAY_RADIUS);
     world().checkKillRange(position, HEAT_RAY_RADIUS, AttackType::Other);
+    world().conwayLayer->checkKillRange(position, HEAT_RAY_RADIUS);
 }
 
 void useByActionType(const PowerUse& pUse) {

@@ -26,7 +26,7 @@ WorldTile* randomNeighbour(const WorldTile& pTile) {
 
 /// A tile at the centre always moves, and one on the rim never does; at radius 0 the centre is all there is.
 bool staysPut(float pDistance, int pRad) {
-    return pRad > 0 && Toolbox::randomFloat(0, 1) < pDistance / static_cast<float>(pRad);
+    return pRad > 0 && Toolbox::sharedRandom.value() < pDistance / static_cast<float>(pRad);
 }
 
 } // namespace
