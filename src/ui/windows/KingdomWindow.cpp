@@ -1,8 +1,5 @@
 // The window of one kingdom: its name and banner, its people, buildings, land and villages, one line for each village
 // with its loyalty, the banners of its enemies and allies, and the way to its king and capital.
-#include "assets/civilisation/BannerGenerator.h"
-#include "assets/civilisation/KingdomColors.h"
-#include "assets/civilisation/Race.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
@@ -16,15 +13,6 @@
 namespace {
 
 constexpr int NAME_LIMIT = 20;
-
-void drawBanner(Button& pButton, const Kingdom& pKingdom) {
-    const Banner banner = BannerGenerator::pick(pKingdom.race ? pKingdom.race->bannerId : "", pKingdom.bannerSeed);
-    pButton.sprite = banner.background;
-    if (pKingdom.kingdomColor) pButton.color = pKingdom.kingdomColor->colorBorderOut;
-    auto& icon = pButton.add<ImageView>(banner.icon);
-    icon.fill();
-    if (pKingdom.kingdomColor) icon.color = pKingdom.kingdomColor->colorBorderBannerIcon;
-}
 
 /// Holds the window's parts; it lives in the window's tree, so it goes with it.
 struct KingdomWindow : Widget {
@@ -76,7 +64,7 @@ struct KingdomWindow : Widget {
             return target ? &target->name : nullptr;
         });
         banner.destroyChildren();
-        drawBanner(banner, *k);
+        ObjectWindows::drawBanner(banner, *k);
         int buildingCount = 0;
         int zoneCount = 0;
         for (const City* city : k->cities) {
@@ -106,7 +94,7 @@ struct KingdomWindow : Widget {
                 Config::selectedCity = c;
                 ObjectWindows::openInstead("village");
             });
-            if (k.capital == city) Pieces::icon(row, Theme::icon("iconKingdom"));
+            if (k.capital == city) Pieces::icon(row, Theme::sprite("capital"));
             ObjectWindows::nameLabel(row, Theme::BODY).setText(city->data.cityName);
             Pieces::spacer(row);
             ObjectWindows::nameLabel(row).setText(fmt::format("{}", city->getPopulationTotal()));
@@ -131,7 +119,7 @@ struct KingdomWindow : Widget {
             if (other == &k) continue;
             Button& button = Pieces::button(pGrid, "banner", nullptr, {});
             button.size = Vec2(Theme::ICON);
-            drawBanner(button, *other);
+            ObjectWindows::drawBanner(button, *other);
             button.onClick += [&button, kingdom = Handle<Kingdom>(*other)] { clickBanner(button, kingdom); };
         }
         pGrid.parent()->setActive(!pGrid.children().empty());
