@@ -28,7 +28,15 @@ void showElement(Widget& pList, Actor& pActor) {
 
     Widget& about = Pieces::column(row, Theme::SMALL_GAP);
     about.grow = 1;
-    ObjectWindows::nameLabel(about, Theme::BODY).setText(pActor.data.firstName);
+    Widget& title = Pieces::row(about, Theme::SMALL_GAP);
+    ObjectWindows::nameLabel(title, Theme::BODY).setText(pActor.data.firstName);
+    Pieces::spacer(title);
+    const Handle<Actor> actor(pActor);
+    ObjectWindows::linkIconButton(title, "favorite_locate", Theme::icon("iconWorldInfo"),
+                                  [actor] { clickLocate(actor); });
+    ObjectWindows::linkIconButton(title, "favorite_inspect", Theme::icon("powers/inspect"),
+                                  [actor] { clickInspect(actor); });
+
     Widget& figures = Pieces::row(about, Theme::GAP);
     figures.layout.justify = 0;
     ObjectWindows::numberIcon(figures, "health", "iconHealth", "health")
@@ -39,12 +47,6 @@ void showElement(Widget& pList, Actor& pActor) {
         .setText(fmt::format("{}", pActor.data.level));
     ObjectWindows::numberIcon(figures, "kills", "iconDeath", "creature_statistics_kills")
         .setText(fmt::format("{}", pActor.data.kills));
-
-    const Handle<Actor> actor(pActor);
-    ObjectWindows::linkIconButton(row, "favorite_locate", Theme::icon("iconWorldInfo"),
-                                  [actor] { clickLocate(actor); });
-    ObjectWindows::linkIconButton(row, "favorite_inspect", Theme::icon("powers/inspect"),
-                                  [actor] { clickInspect(actor); });
 }
 
 /// In the world's order of creatures. The rows keep the figures of this moment until the window opens again.

@@ -15,6 +15,9 @@
 
 namespace {
 
+/// In the kingdom's colour, which may be as dark as the panel.
+constexpr TextStyle NAME_STYLE{.size = Theme::BODY.size, .effect = TextEffect::Outline, .effectColor = Theme::INK};
+
 /// Holds the window's parts; it lives in the window's tree, so it goes with it.
 struct KingdomListWindow : Widget {
     ScrollWindow& window;
@@ -54,7 +57,7 @@ struct KingdomListWindow : Widget {
         Widget& title = Pieces::row(about, Theme::SMALL_GAP);
         title.layout.justify = 0;
         if (k.race) Pieces::icon(title, Theme::icon(k.race->icon));
-        Label& name = ObjectWindows::nameLabel(title, Theme::BODY);
+        Label& name = ObjectWindows::nameLabel(title, NAME_STYLE);
         name.setText(k.name);
         if (k.kingdomColor) name.style().color = k.kingdomColor->colorBorderOut.toBytes();
 
