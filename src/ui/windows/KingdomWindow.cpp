@@ -19,6 +19,7 @@ struct KingdomWindow : Widget {
     ScrollWindow& window;
     NameInput& name;
     Button& banner;
+    Widget& figures;
     Label& population;
     Label& buildings;
     Label& territory;
@@ -34,10 +35,12 @@ struct KingdomWindow : Widget {
     explicit KingdomWindow(ScrollWindow& pWindow)
         : window(pWindow), name(Pieces::row(pWindow.header).add<NameInput>(NAME_LIMIT)),
           banner(Pieces::button(*name.parent(), "banner", nullptr, {})),
-          population(addFigure(pWindow, "population", "iconPopulation", "kingdom_statistics_population")),
-          buildings(addFigure(pWindow, "buildings", "iconBuildings", "kingdom_statistics_buildings")),
-          territory(addFigure(pWindow, "territory", "iconTerritory", "kingdom_statistics_territory")),
-          cities(addFigure(pWindow, "cities", "iconCities", "kingdom_statistics_cities")),
+          figures(Pieces::grid(Pieces::panel(pWindow.body))),
+          population(
+              ObjectWindows::numberIcon(figures, "population", "iconPopulation", "kingdom_statistics_population")),
+          buildings(ObjectWindows::numberIcon(figures, "buildings", "iconBuildings", "kingdom_statistics_buildings")),
+          territory(ObjectWindows::numberIcon(figures, "territory", "iconTerritory", "kingdom_statistics_territory")),
+          cities(ObjectWindows::numberIcon(figures, "cities", "iconCities", "kingdom_statistics_cities")),
           cityRows(Pieces::section(pWindow.body, "kingdom_villages")),
           enemies(Pieces::grid(Pieces::section(pWindow.body, "kingdom_enemies"))),
           allies(Pieces::grid(Pieces::section(pWindow.body, "kingdom_allies"))), links(Pieces::row(pWindow.footer)),
@@ -47,12 +50,6 @@ struct KingdomWindow : Widget {
         banner.size = Vec2(Theme::ICON);
         window.onShow += [this] { fill(); };
         window.onDisable += [this] { name.writeBack(); };
-    }
-
-    Widget* figureGrid = nullptr;
-    Label& addFigure(ScrollWindow& pWindow, std::string_view pName, std::string_view pIcon, std::string_view pTip) {
-        if (!figureGrid) figureGrid = &Pieces::grid(Pieces::panel(pWindow.body));
-        return ObjectWindows::numberIcon(*figureGrid, pName, pIcon, pTip);
     }
 
     void fill() {
