@@ -196,6 +196,17 @@ public:
     void updateAnimation(bool pForce = false);
     /// The body with its head and what it holds, placed as `pBody` says.
     void drawBody(SpriteBatch& pBatch, const SpriteRenderer& pBody) const;
+    /// A picture that its drawing puts over the body, and where its pivot stands in texels from the body's pivot.
+    struct BodyPart {
+        const Sprite* sprite = nullptr;
+        Vec2 place{};
+    };
+    struct AttachedParts {
+        BodyPart head;
+        BodyPart item;
+    };
+    /// As the frame on show has them: a part that it has no place for has no sprite.
+    AttachedParts attachedParts() const;
     void startColorEffect(Flash pFlash = Flash::Red);
     void startShake(float pSeconds = 0.3f, float pVolume = 0.1f, bool pHorizontal = true, bool pVertical = true);
     void updateDeadBlackAnimation();

@@ -12,6 +12,7 @@
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/Tutorial.h"
 #include "ui/windows/ScrollWindow.h"
+#include "ui/windows/world/UiPanelInfo.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
 
@@ -24,6 +25,7 @@ constexpr float LOW_TIP_HEIGHT = 100;
 constexpr float HIGH_TIP_HEIGHT = 138;
 /// From the sides of the screen, at half its height: clear of the bar below.
 constexpr float JOYSTICK_MARGIN = 16;
+constexpr float SUMMARY_MARGIN = 4;
 
 Widget& addLayer(Canvas& pCanvas) {
     Widget& layer = pCanvas.add();
@@ -62,6 +64,7 @@ GameInterface::GameInterface()
     instance = this;
     powerBar.setActive(false);
     joys = addJoysticks(hud);
+    hud.add<UiPanelInfo>().pin(Anchor::TOP_LEFT, {SUMMARY_MARGIN, -SUMMARY_MARGIN});
     addBackdrop(windows);
     overlay.add<AchievementPopup>();
     overlay.add<Tooltip>();

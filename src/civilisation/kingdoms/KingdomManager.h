@@ -45,7 +45,8 @@ public:
     /// After loading: drops the empty civilisations, and sets those that are no allies at war.
     void checkKingdoms();
 
-    /// The hidden kingdoms, then the civilisations in the order of their founding.
+    /// The hidden kingdoms, then the civilisations in the order of their founding, until the kingdom list window
+    /// sorts it by population.
     std::vector<Kingdom*> list;
     /// Every diplomacy tick sorts these by power, the strongest first.
     std::vector<Kingdom*> list_civs;

@@ -146,6 +146,14 @@ void Actor::draw(SpriteBatch& pBatch) const {
 
 void Actor::drawBody(SpriteBatch& pBatch, const SpriteRenderer& pBody) const {
     pBatch.add(pBody);
-    if (spriteAnimation.visible_head) drawPart(pBatch, pBody, head, spriteAnimation.posHead);
-    if (spriteAnimation.visible_item) drawPart(pBatch, pBody, hands, spriteAnimation.posItem);
+    const AttachedParts parts = attachedParts();
+    drawPart(pBatch, pBody, parts.head.sprite, parts.head.place);
+    drawPart(pBatch, pBody, parts.item.sprite, parts.item.place);
+}
+
+Actor::AttachedParts Actor::attachedParts() const {
+    AttachedParts parts;
+    if (spriteAnimation.visible_head) parts.head = {head, spriteAnimation.posHead};
+    if (spriteAnimation.visible_item) parts.item = {hands, spriteAnimation.posItem};
+    return parts;
 }

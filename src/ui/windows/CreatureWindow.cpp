@@ -5,11 +5,13 @@
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
+#include "creatures/boats/Boat.h"
 #include "creatures/items/ActorEquipment.h"
 #include "platform/storage/Resources.h"
 #include "ui/SelectedPowerNameTip.h"
 #include "ui/Tooltip.h"
 #include "ui/localisation/LocalizedTextManager.h"
+#include "ui/pieces/UnitAvatarLoader.h"
 #include "ui/windows/NameInput.h"
 #include "ui/windows/ObjectWindows.h"
 #include "ui/windows/ScrollWindow.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int NAME_LIMIT = 20;
 constexpr float DIMMED_STAR = 0.5f;
+constexpr Vec2 AVATAR_ROOM{64, 48};
 constexpr Color HEALTH_COLOR{0.86f, 0.2f, 0.2f, 1};
 constexpr Color HUNGER_COLOR{0.9f, 0.6f, 0.2f, 1};
 
@@ -31,7 +34,7 @@ std::string number(float pValue) {
 struct CreatureWindow : Widget {
     ScrollWindow& window;
     NameInput& name;
-    ImageView& picture;
+    UnitAvatarLoader& avatar;
     ImageView& speciesIcon;
     Button& star;
     ProgressBar& health;
@@ -49,9 +52,9 @@ struct CreatureWindow : Widget {
 
     explicit CreatureWindow(ScrollWindow& pWindow)
         : window(pWindow), name(Pieces::row(pWindow.header).add<NameInput>(NAME_LIMIT)),
-          picture(Pieces::icon(Pieces::row(pWindow.header), nullptr, Theme::LARGE_BUTTON)),
-          speciesIcon(Pieces::icon(*picture.parent(), nullptr)),
-          star(Pieces::iconButton(*picture.parent(), "favorite", Theme::icon("iconFavorites"),
+          avatar(Pieces::row(pWindow.header).add<UnitAvatarLoader>(AVATAR_ROOM)),
+          speciesIcon(Pieces::icon(*avatar.parent(), nullptr)),
+          star(Pieces::iconButton(*avatar.parent(), "favorite", Theme::icon("iconFavorites"),
                                   [this] { pressFavorite(); })),
           health(Pieces::bar(pWindow.body, HEALTH_COLOR)), hunger(Pieces::bar(pWindow.body, HUNGER_COLOR)),
           stats(Pieces::grid(Pieces::panel(pWindow.body))), facts(Pieces::panel(pWindow.body)),
@@ -96,7 +99,7 @@ struct CreatureWindow : Widget {
         for (auto& [label, text] : statNumbers) label->setText(text(*a));
         diplomacy->setActive(s.unit);
         speciesIcon.sprite = Theme::icon(s.icon);
-        picture.sprite = a->spriteRenderer.sprite;
+        avatar.load(*a);
         star.setActive(!s.hideFavoriteIcon);
         updateStar(*a);
         fillFacts(*a);
@@ -137,7 +140,11 @@ struct CreatureWindow : Widget {
         if (s.inspect_children) fact("creature_statistics_children", fmt::format("{}", a.data.children));
         if (s.inspect_home) fact("creature_statistics_homeVillage", a.city ? a.city->data.cityName : "??");
         if (a.kingdom && a.kingdom->isCiv()) fact("kingdom", a.kingdom->name);
-        // TODO(Boat): "passengers" with Boat.unitsInside, and "status" while it waits for passengers, when s.isBoat
+        const Boat* boat = s.isBoat ? a.getComponent<Boat>() : nullptr;
+        if (!boat) return;
+        fact("passengers", fmt::format("{}", boat->unitsInside.size()));
+        if (boat->isState(BoatState::TransportDoLoading))
+            fact("status", LocalizedTextManager::getText("status_waiting_for_passengers"));
     }
 
     void fillIcons(Actor& a) {
@@ -177,8 +184,8 @@ struct CreatureWindow : Widget {
     void pressFavorite() {
         Actor* a = Config::selectedUnit.get();
         if (!a) return;
+        // Its marker on the map comes and goes with the mark: the creature's drawing reads it.
         a->data.favorite = !a->data.favorite;
-        // TODO(Actor::checkFavoriteIcon): the favourite's marker on the map comes and goes with it
         updateStar(*a);
         if (a->data.favorite) SelectedPowerNameTip::showNowTop("tip_favorite_icon");
     }

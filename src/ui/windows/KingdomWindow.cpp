@@ -1,8 +1,5 @@
 // The window of one kingdom: its name and banner, its people, buildings, land and villages, one line for each village
 // with its loyalty, the banners of its enemies and allies, and the way to its king and capital.
-#include "assets/civilisation/BannerGenerator.h"
-#include "assets/civilisation/KingdomColors.h"
-#include "assets/civilisation/Race.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
@@ -17,20 +14,12 @@ namespace {
 
 constexpr int NAME_LIMIT = 20;
 
-void drawBanner(Button& pButton, const Kingdom& pKingdom) {
-    const Banner banner = BannerGenerator::pick(pKingdom.race ? pKingdom.race->bannerId : "", pKingdom.bannerSeed);
-    pButton.sprite = banner.background;
-    if (pKingdom.kingdomColor) pButton.color = pKingdom.kingdomColor->colorBorderOut;
-    auto& icon = pButton.add<ImageView>(banner.icon);
-    icon.fill();
-    if (pKingdom.kingdomColor) icon.color = pKingdom.kingdomColor->colorBorderBannerIcon;
-}
-
 /// Holds the window's parts; it lives in the window's tree, so it goes with it.
 struct KingdomWindow : Widget {
     ScrollWindow& window;
     NameInput& name;
     Button& banner;
+    Widget& figures;
     Label& population;
     Label& buildings;
     Label& territory;
@@ -46,10 +35,12 @@ struct KingdomWindow : Widget {
     explicit KingdomWindow(ScrollWindow& pWindow)
         : window(pWindow), name(Pieces::row(pWindow.header).add<NameInput>(NAME_LIMIT)),
           banner(Pieces::button(*name.parent(), "banner", nullptr, {})),
-          population(addFigure(pWindow, "population", "iconPopulation", "kingdom_statistics_population")),
-          buildings(addFigure(pWindow, "buildings", "iconBuildings", "kingdom_statistics_buildings")),
-          territory(addFigure(pWindow, "territory", "iconTerritory", "kingdom_statistics_territory")),
-          cities(addFigure(pWindow, "cities", "iconCities", "kingdom_statistics_cities")),
+          figures(Pieces::grid(Pieces::panel(pWindow.body))),
+          population(
+              ObjectWindows::numberIcon(figures, "population", "iconPopulation", "kingdom_statistics_population")),
+          buildings(ObjectWindows::numberIcon(figures, "buildings", "iconBuildings", "kingdom_statistics_buildings")),
+          territory(ObjectWindows::numberIcon(figures, "territory", "iconTerritory", "kingdom_statistics_territory")),
+          cities(ObjectWindows::numberIcon(figures, "cities", "iconCities", "kingdom_statistics_cities")),
           cityRows(Pieces::section(pWindow.body, "kingdom_villages")),
           enemies(Pieces::grid(Pieces::section(pWindow.body, "kingdom_enemies"))),
           allies(Pieces::grid(Pieces::section(pWindow.body, "kingdom_allies"))), links(Pieces::row(pWindow.footer)),
@@ -61,12 +52,6 @@ struct KingdomWindow : Widget {
         window.onDisable += [this] { name.writeBack(); };
     }
 
-    Widget* figureGrid = nullptr;
-    Label& addFigure(ScrollWindow& pWindow, std::string_view pName, std::string_view pIcon, std::string_view pTip) {
-        if (!figureGrid) figureGrid = &Pieces::grid(Pieces::panel(pWindow.body));
-        return ObjectWindows::numberIcon(*figureGrid, pName, pIcon, pTip);
-    }
-
     void fill() {
         Kingdom* k = Config::selectedKingdom.get();
         if (!k) return;
@@ -76,7 +61,7 @@ struct KingdomWindow : Widget {
             return target ? &target->name : nullptr;
         });
         banner.destroyChildren();
-        drawBanner(banner, *k);
+        ObjectWindows::drawBanner(banner, *k);
         int buildingCount = 0;
         int zoneCount = 0;
         for (const City* city : k->cities) {
@@ -106,7 +91,7 @@ struct KingdomWindow : Widget {
                 Config::selectedCity = c;
                 ObjectWindows::openInstead("village");
             });
-            if (k.capital == city) Pieces::icon(row, Theme::icon("iconKingdom"));
+            if (k.capital == city) Pieces::icon(row, Theme::sprite("capital"));
             ObjectWindows::nameLabel(row, Theme::BODY).setText(city->data.cityName);
             Pieces::spacer(row);
             ObjectWindows::nameLabel(row).setText(fmt::format("{}", city->getPopulationTotal()));
@@ -131,7 +116,7 @@ struct KingdomWindow : Widget {
             if (other == &k) continue;
             Button& button = Pieces::button(pGrid, "banner", nullptr, {});
             button.size = Vec2(Theme::ICON);
-            drawBanner(button, *other);
+            ObjectWindows::drawBanner(button, *other);
             button.onClick += [&button, kingdom = Handle<Kingdom>(*other)] { clickBanner(button, kingdom); };
         }
         pGrid.parent()->setActive(!pGrid.children().empty());

@@ -1,8 +1,23 @@
 #include "ui/windows/ObjectWindows.h"
 
+#include "assets/civilisation/BannerGenerator.h"
+#include "assets/civilisation/KingdomColors.h"
+#include "assets/civilisation/Race.h"
+#include "civilisation/kingdoms/Kingdom.h"
 #include "ui/Tooltip.h"
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowLibrary.h"
+
+namespace {
+
+Pieces::Action unlessSliding(Pieces::Action pAction) {
+    return [pAction = std::move(pAction)] {
+        if (ScrollWindow::animationActive()) return;
+        pAction();
+    };
+}
+
+} // namespace
 
 namespace ObjectWindows {
 
@@ -29,10 +44,20 @@ Label& numberIcon(Widget& pParent, std::string_view pName, std::string_view pIco
 }
 
 Button& linkButton(Widget& pParent, std::string_view pKey, Pieces::Action pAction) {
-    return Pieces::textButton(pParent, pKey, [pAction] {
-        if (ScrollWindow::animationActive()) return;
-        pAction();
-    });
+    return Pieces::textButton(pParent, pKey, unlessSliding(std::move(pAction)));
+}
+
+Button& linkIconButton(Widget& pParent, std::string_view pName, const Sprite* pIcon, Pieces::Action pAction) {
+    return Pieces::iconButton(pParent, pName, pIcon, unlessSliding(std::move(pAction)), Theme::ICON);
+}
+
+void drawBanner(Button& pButton, const Kingdom& pKingdom) {
+    const Banner banner = BannerGenerator::pick(pKingdom.race ? pKingdom.race->bannerId : "", pKingdom.bannerSeed);
+    pButton.sprite = banner.background;
+    if (pKingdom.kingdomColor) pButton.color = pKingdom.kingdomColor->colorBorderOut;
+    auto& icon = pButton.add<ImageView>(banner.icon);
+    icon.fill();
+    if (pKingdom.kingdomColor) icon.color = pKingdom.kingdomColor->colorBorderBannerIcon;
 }
 
 void openInstead(std::string_view pScreenId) {

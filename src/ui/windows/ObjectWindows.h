@@ -6,6 +6,8 @@
 
 #include <string>
 
+class Kingdom;
+
 namespace ObjectWindows {
 
 /// A name that a player typed or a save brought, drawn literally.
@@ -15,6 +17,10 @@ Label& numberIcon(Widget& pParent, std::string_view pName, std::string_view pIco
 /// Leads to another window: the whole handler waits while any window slides, or it would change the selection
 /// and then be refused.
 Button& linkButton(Widget& pParent, std::string_view pKey, Pieces::Action pAction);
+/// The same, as a small picture.
+Button& linkIconButton(Widget& pParent, std::string_view pName, const Sprite* pIcon, Pieces::Action pAction);
+/// The kingdom's banner as the button's picture, in the kingdom's colours. It stays the same for the kingdom.
+void drawBanner(Button& pButton, const Kingdom& pKingdom);
 /// Shows the window of that screen id in place of those open; the caller has chosen its subject.
 void openInstead(std::string_view pScreenId);
 

@@ -10,10 +10,12 @@ void buildBrushWindow(ScrollWindow& pWindow);
 void buildSavesWindow(ScrollWindow& pWindow);
 void buildSlotWindow(ScrollWindow& pWindow);
 void buildWelcomeWindow(ScrollWindow& pWindow);
-// The creature, village and kingdom windows.
+// The creature, village and kingdom windows, and the lists that lead to them.
 void buildCreatureWindow(ScrollWindow& pWindow);
 void buildCityWindow(ScrollWindow& pWindow);
 void buildKingdomWindow(ScrollWindow& pWindow);
+void buildFavoritesWindow(ScrollWindow& pWindow);
+void buildKingdomListWindow(ScrollWindow& pWindow);
 
 // The world's own windows and the player's figures.
 void buildWorldInfoWindow(ScrollWindow& pWindow);
@@ -35,17 +37,18 @@ struct Entry {
     void (*build)(ScrollWindow&);
 };
 
-// TODO(WindowLibrary): the bar also opens "favorites" and "kingdom_list"
 constexpr Entry WINDOWS[] = {
     {"achievements", "window_achievements", buildAchievementsWindow},
     {"brushes", "window_brushes", buildBrushWindow},
     {"saves", "window_saves", buildSavesWindow},
     {"save_slot", "slot", buildSlotWindow},
     {"Welcome", "window_welcome", buildWelcomeWindow},
-    // The creature, village and kingdom windows.
+    // The creature, village and kingdom windows, and the lists that lead to them.
     {"creature_window", "window_creature", buildCreatureWindow},
     {"village", "window_village", buildCityWindow},
     {"kingdom", "window_kingdom", buildKingdomWindow},
+    {"favorites", "window_favorites", buildFavoritesWindow},
+    {"kingdom_list", "window_kingdom_list", buildKingdomListWindow},
 
     {"world_info", "window_world_info", buildWorldInfoWindow},
     {"world_laws", "window_world_laws", buildWorldLawsWindow},

@@ -1,12 +1,17 @@
 #include "app/Game.h"
 #include "assets/AssetManager.h"
 #include "civilisation/cities/City.h"
+#include "civilisation/kingdoms/Kingdom.h"
+#include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
+#include "creatures/boats/Boat.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/InputField.h"
 #include "ui/GameInterface.h"
 #include "ui/Interface.h"
 #include "ui/Tooltip.h"
+#include "ui/localisation/LocalizedTextManager.h"
+#include "ui/pieces/UnitAvatarLoader.h"
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowLibrary.h"
 #include "world/Config.h"
@@ -41,25 +46,55 @@ protected:
         frames(SLIDE_FRAMES);
     }
 
-    /// A human village with two citizens, the second its leader.
-    void foundVillage() {
-        WorldTile* ground = nullptr;
+    /// A human village, with its own kingdom, wherever there is room for one; its citizens are named in order.
+    static City* newVillage(std::string_view pName, const std::vector<std::string_view>& pCitizens) {
         for (WorldTile& tile : world().tilesList) {
             if (!tile.Type().ground || !tile.zone || tile.zone->city) continue;
-            city = world().buildNewCity(*tile.zone, nullptr, *AssetManager::raceLibrary.get("human"));
-            ground = &tile;
-            if (city) break;
+            City* made = world().buildNewCity(*tile.zone, nullptr, *AssetManager::raceLibrary.get("human"));
+            if (!made) continue;
+            made->data.cityName = pName;
+            for (std::string_view name : pCitizens) {
+                Actor* actor = world().createNewUnit("unit_human", &tile);
+                if (!actor) return nullptr;
+                actor->data.firstName = name;
+                made->addNewUnit(*actor);
+            }
+            return made;
         }
+        return nullptr;
+    }
+
+    /// A human village with two citizens, the second its leader.
+    void foundVillage() {
+        city = newVillage("Oakham", {"Alda", "Bors"});
         ASSERT_TRUE(city);
-        city->data.cityName = "Oakham";
-        for (auto [name, handle] : {std::pair{"Alda", &citizen}, std::pair{"Bors", &leader}}) {
-            Actor* actor = world().createNewUnit("unit_human", ground);
-            ASSERT_TRUE(actor);
-            actor->data.firstName = name;
-            city->addNewUnit(*actor);
-            *handle = *actor;
-        }
+        citizen = *city->units[0];
+        leader = *city->units[1];
         city->leader = leader;
+    }
+
+    /// The texts of the first label of each widget of that name in the window, in their order.
+    static std::vector<std::string> rowNames(std::string_view pScreenId, std::string_view pRow) {
+        std::vector<std::string> names;
+        const std::function<void(Widget&)> walk = [&](Widget& pWidget) {
+            for (const auto& child : pWidget.children()) {
+                if (child->name != pRow) {
+                    walk(*child);
+                    continue;
+                }
+                names.push_back(firstLabel(*child));
+            }
+        };
+        walk(*WindowLibrary::get(pScreenId));
+        return names;
+    }
+
+    static std::string firstLabel(Widget& pWidget) {
+        for (const auto& child : pWidget.children()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get())) return label->text();
+            if (std::string text = firstLabel(*child); !text.empty()) return text;
+        }
+        return {};
     }
 
     static std::string shownName(std::string_view pScreenId) {
@@ -128,6 +163,124 @@ TEST_F(ObjectWindowsTest, TypingRenamesOnlyTheCreatureTheWindowWasFilledFrom) {
     frames(SLIDE_FRAMES);
     EXPECT_EQ(leader->data.firstName, "Bors");
     EXPECT_EQ(citizen->data.firstName, "Alda the Bold");
+}
+
+TEST_F(ObjectWindowsTest, TheFavouritesAreTheLivingMarkedOnesInTheWorldsOrder) {
+    City* village = newVillage("Oakham", {"Alda", "Bors", "Cora", "Dunn"});
+    ASSERT_TRUE(village);
+    Actor& alda = *village->units[0];
+    Actor& dunn = *village->units[3];
+    for (Actor* marked : {&alda, village->units[2], &dunn}) marked->data.favorite = true;
+    dunn.killHimself();
+
+    // A new kingdom folds the bar's tabs away.
+    click("tab_main");
+    click("open_favorites");
+    EXPECT_EQ(rowNames("favorites", "favorite_unit"), (std::vector<std::string>{"Alda", "Cora"}));
+    Widget& row = *WindowLibrary::get("favorites")->find("favorite_unit");
+    EXPECT_EQ(firstLabel(*row.find("health")), fmt::format("{}/{}", alda.base_data.health, alda.curStats.health));
+
+    click("favorite_inspect");
+    ASSERT_TRUE(WindowLibrary::get("creature_window")->isOpen());
+    EXPECT_EQ(shownName("creature_window"), "Alda");
+    click("close");
+    click("open_favorites");
+    click("favorite_locate");
+    EXPECT_FALSE(Interface::isWindowActive());
+}
+
+TEST_F(ObjectWindowsTest, TheKingdomListLeadsMostPopulousFirstAndFollowsTheKingdomWindow) {
+    City* oakham = newVillage("Oakham", {"Alda", "Bors"});
+    City* brindle = newVillage("Brindle", {"Cora", "Dunn", "Edda"});
+    ASSERT_TRUE(oakham && brindle);
+    Kingdom& first = *oakham->kingdom;
+    Kingdom& second = *brindle->kingdom;
+    first.name = "Oakreach";
+    second.name = "Brindlemark";
+    first.king = *oakham->units[1];
+    const auto civilisations = [] {
+        std::vector<Kingdom*> civs;
+        for (Kingdom* kingdom : world().kingdoms->list)
+            if (kingdom->isCiv()) civs.push_back(kingdom);
+        return civs;
+    };
+    ASSERT_EQ(civilisations(), (std::vector<Kingdom*>{&first, &second}));
+
+    click("tab_kingdoms");
+    click("open_kingdom_list");
+    EXPECT_EQ(civilisations(), (std::vector<Kingdom*>{&second, &first})) << "the world's own list is sorted";
+    EXPECT_EQ(rowNames("kingdom_list", "kingdom_element"), (std::vector<std::string>{"Brindlemark", "Oakreach"}));
+    click("kingdom_king");
+    ASSERT_TRUE(WindowLibrary::get("creature_window")->isOpen());
+    EXPECT_EQ(shownName("creature_window"), "Bors");
+
+    click("close");
+    click("open_kingdom_list");
+    click("kingdom_element");
+    ASSERT_TRUE(WindowLibrary::get("kingdom")->isOpen());
+    EXPECT_EQ(shownName("kingdom"), "Brindlemark");
+    dynamic_cast<InputField&>(*WindowLibrary::get("kingdom")->find("name")).setText("Highmarch");
+    for (const char* name : {"Fenn", "Gale"}) {
+        Actor* newcomer = world().createNewUnit("unit_human", oakham->zones[0]->tiles[0]);
+        ASSERT_TRUE(newcomer);
+        newcomer->data.firstName = name;
+        oakham->addNewUnit(*newcomer);
+    }
+    click("close");
+    // Closed, the list has been laid out again, and sorted anew.
+    EXPECT_FALSE(WindowLibrary::get("kingdom_list")->isOpen());
+    EXPECT_EQ(second.name, "Highmarch");
+    EXPECT_EQ(rowNames("kingdom_list", "kingdom_element"), (std::vector<std::string>{"Oakreach", "Highmarch"}));
+    EXPECT_EQ(civilisations(), (std::vector<Kingdom*>{&first, &second}));
+}
+
+TEST_F(ObjectWindowsTest, ThePictureIsTheCreaturesOwnBodyHeadAndItem) {
+    foundVillage();
+    Actor& alda = *citizen;
+    UnitAvatarLoader avatar(Vec2(40));
+    avatar.load(alda);
+    const Actor::AttachedParts attached = alda.attachedParts();
+    ASSERT_TRUE(attached.head.sprite) << "a grown human wears a head of its own";
+    EXPECT_EQ(avatar.parts(), (std::vector<const Sprite*>{alda.spriteRenderer.sprite, attached.head.sprite}));
+
+    Actor* baby = world().createNewUnit("baby_human", alda.currentTile);
+    ASSERT_TRUE(baby);
+    avatar.load(*baby);
+    EXPECT_EQ(avatar.parts(), (std::vector<const Sprite*>{baby->spriteRenderer.sprite}));
+}
+
+TEST_F(ObjectWindowsTest, ABoatTellsItsPassengersAndWhetherItWaitsForMore) {
+    Actor* ferry = world().createNewUnit("boat_transport", &world().tilesList[0]);
+    ASSERT_TRUE(ferry);
+    Boat& boat = *ferry->getComponent<Boat>();
+    foundVillage();
+    boat.setUnitInside(*citizen, true);
+    boat.setUnitInside(*leader, true);
+    boat.setState(BoatState::TransportDoLoading);
+    Config::selectedUnit = *ferry;
+    Interface::showWindow("creature_window");
+    frames(SLIDE_FRAMES);
+    // A fact is a caption with its value beside it.
+    const auto fact = [](std::string_view pKey) -> std::string {
+        const std::string caption = LocalizedTextManager::getText(pKey);
+        std::string value = "absent";
+        const std::function<void(Widget&)> walk = [&](Widget& pWidget) {
+            const auto& line = pWidget.children();
+            for (size_t i = 0; i + 1 < line.size(); ++i) {
+                const auto* label = dynamic_cast<const Label*>(line[i].get());
+                if (label && label->text() == caption && pWidget.isActiveInTree())
+                    value = dynamic_cast<const Label&>(*line[i + 1]).text();
+            }
+            for (const auto& child : line) walk(*child);
+        };
+        walk(*WindowLibrary::get("creature_window"));
+        return value;
+    };
+    EXPECT_EQ(fact("passengers"), "2");
+    EXPECT_EQ(fact("status"), LocalizedTextManager::getText("status_waiting_for_passengers"));
+    boat.setState(BoatState::TransportGoUnloading);
+    WindowLibrary::get("creature_window")->showSameWindow();
+    EXPECT_EQ(fact("status"), "absent");
 }
 
 } // namespace

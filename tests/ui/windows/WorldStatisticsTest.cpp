@@ -1,10 +1,14 @@
 #include "ui/windows/world/GameStatText.h"
 
 #include "assets/AssetManager.h"
+#include "assets/buildings/BuildingLibrary.h"
+#include "civilisation/buildings/Building.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
+#include "creatures/Actor.h"
 #include "persistence/GameStats.h"
 #include "support/TestWorld.h"
+#include "ui/windows/world/UiPanelInfo.h"
 #include "world/Config.h"
 
 #include <gtest/gtest.h>
@@ -57,4 +61,36 @@ TEST(WorldStatistics, AVillageOrKingdomFigureWithoutThatSelectionIsADash) {
     EXPECT_EQ(GameStatText::value("village_statistics_age"), "3");
     EXPECT_EQ(GameStatText::value("village_statistics_leader"), "-");
     EXPECT_EQ(GameStatText::value("kingdom_statistics_capital"), city->data.cityName);
+}
+
+TEST(WorldStatistics, TheSummaryPanelCountsOnlyCreaturesThatCountAndHousesThatStand) {
+    TestWorld test("soil");
+    const std::pair<const char*, bool> creatures[] = {
+        {"unit_human", true}, {"unit_human", false}, {"sheep", false}, {"tentacle", true}};
+    for (const auto& [species, infected] : creatures) {
+        Actor* actor = world().createNewUnit(species, &test.tile(30, 30));
+        ASSERT_TRUE(actor) << species;
+        if (infected) actor->addTrait(Trait::infected);
+    }
+    const BuildingAsset& house = *BuildingLibrary::get("house_human");
+    ASSERT_TRUE(house.cityBuilding);
+    ASSERT_TRUE(world().addBuilding(house, test.tile(50, 50)));
+    Building* ruin = world().addBuilding(house, test.tile(70, 70));
+    ASSERT_TRUE(ruin);
+    ruin->data.alive = false;
+    ASSERT_TRUE(world().addBuilding(*BuildingLibrary::get("tree"), test.tile(90, 90)));
+    world().mapStats.year = 2;
+    world().mapStats.month = 3;
+    world().mapStats.deaths = 4;
+
+    const UiPanelInfo::Figures figures = UiPanelInfo::count(world());
+    EXPECT_EQ(figures.gameTime, "y:3, m:4");
+    EXPECT_EQ(figures.population, 2);
+    EXPECT_EQ(figures.beasts, 1) << "the tentacle is no creature to count";
+    EXPECT_EQ(figures.infected, 2) << "the tentacle's infection counts";
+    EXPECT_EQ(figures.deaths, 4);
+    EXPECT_EQ(figures.buildings, 1) << "neither the ruin nor the tree";
+    // The statistics lines count by their own rules.
+    EXPECT_EQ(GameStatText::value("world_statistics_beasts"), "2");
+    EXPECT_EQ(GameStatText::value("world_statistics_houses"), "2");
 }

@@ -20,10 +20,6 @@ namespace {
 constexpr float REFRESH_SECONDS = 0.5f;
 constexpr std::string_view NONE = "-";
 
-bool isInfected(const Actor& pActor) {
-    return pActor.haveTrait(Trait::infected) || pActor.haveTrait(Trait::plague);
-}
-
 template <class List, class Test>
 std::string countWhere(const List& pList, Test pTest) {
     return std::to_string(std::ranges::count_if(pList, [&](const auto& pEach) { return pTest(*pEach); }));
@@ -56,7 +52,7 @@ std::string worldValue(std::string_view pKey) {
         return countWhere(map.creaturesList, [](const Actor& pActor) { return pActor.stats->unit; });
     if (pKey == "world_statistics_beasts")
         return countWhere(map.creaturesList, [](const Actor& pActor) { return !pActor.stats->unit; });
-    if (pKey == "world_statistics_infected") return countWhere(map.creaturesList, isInfected);
+    if (pKey == "world_statistics_infected") return countWhere(map.creaturesList, GameStatText::isInfected);
     if (pKey == "world_statistics_houses")
         return countWhere(map.buildingsList, [](const Building& pBuilding) { return pBuilding.stats->cityBuilding; });
     if (pKey == "world_statistics_trees")
@@ -85,8 +81,7 @@ std::string villageValue(std::string_view pKey) {
     if (pKey == "village_statistics_kingdom") return kingdom ? kingdom->name : std::string();
     if (pKey == "village_statistics_leader") return nameOf(city->leader);
     if (pKey == "village_statistics_king") return kingdom ? nameOf(kingdom->king) : std::string(NONE);
-    if (pKey == "village_statistics_infected")
-        return countWhere(city->units, [](const Actor& pActor) { return isInfected(pActor); });
+    if (pKey == "village_statistics_infected") return countWhere(city->units, GameStatText::isInfected);
     if (pKey == "village_statistics_age") return std::to_string(city->data.age);
     if (pKey == "village_statistics_born") return std::to_string(city->data.born);
     if (pKey == "village_statistics_deaths") return std::to_string(city->data.deaths);
@@ -101,7 +96,7 @@ std::string kingdomValue(std::string_view pKey) {
         const City* capital = kingdom->capital.get();
         return capital ? capital->data.cityName : std::string(NONE);
     }
-    if (pKey == "kingdom_statistics_infected") return countWhere(kingdom->units, isInfected);
+    if (pKey == "kingdom_statistics_infected") return countWhere(kingdom->units, GameStatText::isInfected);
     if (pKey == "kingdom_statistics_age") return std::to_string(kingdom->age);
     if (pKey == "kingdom_statistics_born") return std::to_string(kingdom->born);
     if (pKey == "kingdom_statistics_deaths") return std::to_string(kingdom->deaths);
@@ -130,6 +125,10 @@ std::string value(std::string_view pKey) {
     if (pKey.starts_with("kingdom_statistics_")) return kingdomValue(pKey);
     if (pKey.starts_with("statistics_")) return playerValue(pKey);
     return {};
+}
+
+bool isInfected(const Actor& pActor) {
+    return pActor.haveTrait(Trait::infected) || pActor.haveTrait(Trait::plague);
 }
 
 std::string formatTime(double pSeconds) {

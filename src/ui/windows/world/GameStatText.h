@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+class Actor;
 class Widget;
 
 namespace GameStatText {
@@ -13,6 +14,8 @@ namespace GameStatText {
 std::string value(std::string_view pKey);
 /// Whole hours, then minutes and seconds of two digits: "25:00:00".
 std::string formatTime(double pSeconds);
+/// Carries the infection, or has gone on to the plague.
+bool isInfected(const Actor& pActor);
 
 } // namespace GameStatText
 
