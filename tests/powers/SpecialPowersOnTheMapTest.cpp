@@ -359,11 +359,15 @@ const CreatureRow CREATURE_ROWS[] = {
      nullptr,
      30,
      [](const Scene& pScene) {
+         int living = 0;
+         int pulled = 0;
          for (const Handle<Actor>& one : pScene.folk) {
-             if (one && one->isAlive()) {
-                 EXPECT_GT(one->currentPosition.x, static_cast<float>(pScene.at.x) + 0.6f);
-             }
+             if (!one || !one->isAlive()) continue;
+             ++living;
+             pulled += one->currentPosition.x > static_cast<float>(pScene.at.x) + 0.6f;
          }
+         EXPECT_GT(living, 0);
+         EXPECT_EQ(pulled, living);
      }},
     // It shows where it was placed but flies high, over ground far below: in the corner, off the map.
     {"the bomber's bomb falls on the ground below it and blasts",
@@ -412,16 +416,27 @@ const CreatureRow CREATURE_ROWS[] = {
          }
          EXPECT_GT(tnt, 0);
      }},
-    {"a fire-blooded dragon bursts into flame as it dies",
+    // Its own fire blood bursts as every creature's does, the moment it dies; the dragon's acid waits for the end
+    // of its fall.
+    {"an acid-blooded dragon spatters acid as it dies",
      "dragon",
      {0, 0},
      [](Actor& pDragon, Scene&) {
-         pDragon.addTrait(Trait::fire_blood);
+         pDragon.removeTrait(Trait::fire_blood);
+         pDragon.addTrait(Trait::acid_blood);
          pDragon.stopMovement();
          pDragon.getHit(100000);
      },
      300,
-     [](const Scene& pScene) { EXPECT_GT(scorched(pScene.at, 6), 0); }},
+     [](const Scene& pScene) {
+         // Acid eats the sand round the place into a pit, which the water about it may fill; sheep graze only grass.
+         const TileType* sand = TileType::get("sand");
+         EXPECT_GT(tilesNear(pScene.at, 3,
+                             [&](const WorldTile& pTile) {
+                                 return pScene.types[pTile.data.tile_id] == sand && &pTile.Type() != sand;
+                             }),
+                   0);
+     }},
 };
 
 } // namespace
