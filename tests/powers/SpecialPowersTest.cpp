@@ -111,7 +111,10 @@ protected:
         for (int i = 0; i < 3; ++i) sheep.push_back(world().createNewUnit("sheep", &test.tile(30, 30)));
         world().unitZones->recalc();
     }
-    void TearDown() override { Input::Inject::releaseAll(); }
+    void TearDown() override {
+        Input::Inject::releaseAll();
+        Input::beginFrame();
+    }
 
     /// Arms the magnet with one held frame, and lifts the flock with the next.
     void pickUp() {
