@@ -1,5 +1,6 @@
 // Each of the special powers, used on land, on water, in a town and in a map corner, doing what is its own to do.
 #include "assets/AssetManager.h"
+#include "assets/TerraformOptions.h"
 #include "assets/civilisation/Race.h"
 #include "civilisation/cities/City.h"
 #include "creatures/Actor.h"
@@ -369,6 +370,16 @@ const CreatureRow CREATURE_ROWS[] = {
          EXPECT_GT(living, 0);
          EXPECT_EQ(pulled, living);
      }},
+    {"a grenade's blast ends the tornado it strikes",
+     "tornado",
+     {0, 0},
+     [](Actor& pTornado, Scene&) {
+         // Known on its tile, as it is once the world has stepped.
+         world().unitZones->recalc();
+         world().damageWorld(*pTornado.currentTile, 5, *TerraformPreset::grenade);
+     },
+     60,
+     [](const Scene&) { EXPECT_TRUE(all("tornado").empty()); }},
     // It shows where it was placed but flies high, over ground far below: in the corner, off the map.
     {"the bomber's bomb falls on the ground below it and blasts",
      "robotSanta",
