@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -25,13 +26,15 @@ struct Spot {
     Place place;
     Vec2i at;
     const char* name;
+    /// A tree in the spot's zone, clear of the ground that falling buildings need; none at sea.
+    std::optional<Vec2i> tree;
 };
 
-constexpr Spot SPOTS[] = {
-    {Place::Land, {30, 30}, "land"},
-    {Place::Water, {104, 104}, "water"},
-    {Place::Town, {44, 44}, "town"},
-    {Place::Corner, {0, 0}, "corner"},
+const Spot SPOTS[] = {
+    {Place::Land, {30, 30}, "land", Vec2i{27, 27}},
+    {Place::Water, {104, 104}, "water", std::nullopt},
+    {Place::Town, {44, 44}, "town", Vec2i{47, 47}},
+    {Place::Corner, {0, 0}, "corner", Vec2i{3, 3}},
 };
 
 /// Soil with a sea in one quarter, and a human town with its folk.
@@ -46,6 +49,12 @@ public:
         for (int i = 0; i < 4; ++i) {
             Actor* human = world().createNewUnit("unit_human", &test.tile(44, 44));
             if (human && city) city->addNewUnit(*human);
+            // Hurt, so that a healing rain shows.
+            if (human) human->data.health = 1;
+        }
+        // For the plants that wake.
+        for (const Spot& spot : SPOTS) {
+            if (spot.tree) world().addBuilding(*BuildingLibrary::get("tree"), test.tile(spot.tree->x, spot.tree->y));
         }
         world().unitZones->recalc();
         exploded = GameStats::data.pixelsExploded.value;
@@ -86,6 +95,26 @@ bool onlyTheTownHas(Trait pTrait, const Spot& pSpot) {
     return any == (pSpot.place == Place::Town);
 }
 
+/// Within reach of the spot; 4 tiles take in where a power's pixels come down.
+int countNear(Map& pMap, const Spot& pSpot, float pReach, const std::function<bool(const WorldTile&)>& pWhich) {
+    const WorldTile& centre = pMap.test.tile(pSpot.at.x, pSpot.at.y);
+    return pMap.count(
+        [&](const WorldTile& pTile) { return Toolbox::DistTile(pTile, centre) <= pReach && pWhich(pTile); });
+}
+
+/// Dry ground takes what falls on it; the sea swallows it.
+bool onlyDryGroundHas(Map& pMap, const Spot& pSpot, const std::function<bool(const WorldTile&)>& pWhich) {
+    return (countNear(pMap, pSpot, 4, pWhich) > 0) == (pSpot.place != Place::Water);
+}
+
+/// A building needs room all round, and the map's edge is in its way as the sea is.
+bool onlyInlandGroundHas(Map& pMap, const Spot& pSpot, std::string_view pBuilding) {
+    const int found = countNear(pMap, pSpot, 4, [&](const WorldTile& pTile) {
+        return pTile.building && pTile.building->data.alive && pTile.building->stats->name.starts_with(pBuilding);
+    });
+    return (found > 0) == (pSpot.place == Place::Land || pSpot.place == Place::Town);
+}
+
 int countSpecies(std::string_view pSpecies) {
     int found = 0;
     for (const auto& actor : world().creaturesList) found += actor->isAlive() && actor->stats->id == pSpecies;
@@ -101,13 +130,14 @@ const Row ROWS[] = {
      [](Map& pMap, const Spot& pSpot) { return (pMap.burning() > 0) == (pSpot.place != Place::Water); }},
     {"antimatterBomb", 200,
      [](Map& pMap, const Spot& pSpot) {
-         const WorldTile& centre = pMap.test.tile(pSpot.at.x, pSpot.at.y);
-         const int pit = pMap.count([&](const WorldTile& pTile) {
-             return pTile.Type().name == "pit_deep_ocean" && Toolbox::DistTile(pTile, centre) <= 11;
+         // The disc of 377 tiles is sunk. Beyond the map's edge lies the ocean, which floods a pit it touches, and
+         // the sea round a pit at sea flows back into it: there, only what is still a pit counts.
+         const bool atSea = pSpot.place == Place::Water;
+         const int sunk = countNear(pMap, pSpot, 11, [&](const WorldTile& pTile) {
+             return pTile.Type().name.starts_with("pit_") || (!atSea && pTile.Type().name == "deep_ocean");
          });
-         // A quarter of the pit lies inside the corner, and the sea around flows back into a pit in the sea.
-         const int least = pSpot.place == Place::Corner ? 60 : pSpot.place == Place::Water ? 150 : 300;
-         return pit > least;
+         const int least = pSpot.place == Place::Corner ? 90 : atSea ? 150 : 370;
+         return sunk > least;
      }},
     {"tnt", 90, [](Map& pMap, const Spot& pSpot) { return typeIs(pMap, pSpot, "tnt"); }},
     {"tnt_timed", 90, [](Map& pMap, const Spot& pSpot) { return typeIs(pMap, pSpot, "tnt_timed"); }},
@@ -144,6 +174,42 @@ const Row ROWS[] = {
          }
          return true;
      }},
+    {"fuse", 90, [](Map& pMap, const Spot& pSpot) { return typeIs(pMap, pSpot, "fuse"); }},
+    {"rain", 90,
+     [](Map& pMap, const Spot& pSpot) {
+         return onlyDryGroundHas(pMap, pSpot, [](const WorldTile& pTile) { return pTile.Type().name == "grass"; });
+     }},
+    {"snow", 120,
+     [](Map& pMap, const Spot& pSpot) {
+         return onlyDryGroundHas(pMap, pSpot, [](const WorldTile& pTile) { return pTile.Type().frozen; });
+     },
+     8},
+    {"acid", 90,
+     [](Map& pMap, const Spot& pSpot) {
+         // It eats into the ground and leaves the deep sea as it was.
+         return onlyDryGroundHas(pMap, pSpot, [](const WorldTile& pTile) {
+             return pTile.Type().name != "soil" && pTile.Type().name != "deep_ocean";
+         });
+     }},
+    {"seeds", 120,
+     [](Map& pMap, const Spot& pSpot) {
+         return onlyDryGroundHas(pMap, pSpot, [](const WorldTile& pTile) {
+             return pTile.Type().name == "grass" || (pTile.building && pTile.building->stats->name != "tree");
+         });
+     }},
+    {"fruitBush", 120, [](Map& pMap, const Spot& pSpot) { return onlyInlandGroundHas(pMap, pSpot, "fruit_bush"); }},
+    {"stone", 120, [](Map& pMap, const Spot& pSpot) { return onlyInlandGroundHas(pMap, pSpot, "stone"); }},
+    {"ore_deposit", 120, [](Map& pMap, const Spot& pSpot) { return onlyInlandGroundHas(pMap, pSpot, "ore_deposit"); }},
+    {"gold", 120, [](Map& pMap, const Spot& pSpot) { return onlyInlandGroundHas(pMap, pSpot, "gold"); }},
+    {"zombieInfection", 30, [](Map&, const Spot& pSpot) { return onlyTheTownHas(Trait::infected, pSpot); }},
+    {"bloodRain", 90,
+     [](Map&, const Spot& pSpot) {
+         bool healed = false;
+         for (const auto& actor : world().creaturesList) healed |= actor->data.health > 1;
+         return healed == (pSpot.place == Place::Town);
+     }},
+    {"livingPlants", 90,
+     [](Map&, const Spot& pSpot) { return (countSpecies("livingPlants") > 0) == pSpot.tree.has_value(); }},
 };
 
 } // namespace

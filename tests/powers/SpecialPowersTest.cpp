@@ -1,6 +1,7 @@
 #include "assets/AssetManager.h"
 #include "assets/civilisation/Race.h"
 #include "creatures/Actor.h"
+#include "creatures/looks/ActorAnimationLoader.h"
 #include "persistence/saves/SaveManager.h"
 #include "platform/input/Input.h"
 #include "powers/Brush.h"
@@ -18,6 +19,8 @@
 #include "world/tiles/TileType.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,7 +111,10 @@ protected:
         for (int i = 0; i < 3; ++i) sheep.push_back(world().createNewUnit("sheep", &test.tile(30, 30)));
         world().unitZones->recalc();
     }
-    void TearDown() override { Input::Inject::releaseAll(); }
+    void TearDown() override {
+        Input::Inject::releaseAll();
+        Input::beginFrame();
+    }
 
     /// Arms the magnet with one held frame, and lifts the flock with the next.
     void pickUp() {
@@ -164,6 +170,20 @@ TEST_F(Magnet, ANewWorldTakesTheCarriedCreaturesWithTheRest) {
     button(false);
     test.frames(2);
     EXPECT_TRUE(world().creaturesList.empty());
+}
+
+TEST_F(Magnet, LiftsASailingBoatWithThePictureOfItsHeading) {
+    test.paint("shallow_waters", {28, 31, 5, 3});
+    Actor& boat = *world().createNewUnit("boat_fishing", &test.tile(30, 31));
+    world().unitZones->recalc();
+    // Under way northwards, and never stepped since it was made.
+    boat.is_moving = true;
+    boat.nextStepPosition = boat.currentPosition + Vec3(0, 1, 0);
+    pickUp();
+    ASSERT_TRUE(world().powerActions->isCarrying());
+    const SpriteList north = ActorAnimationLoader::loadAnimationBoat("boat_fishing").dict.at(90).frames;
+    ASSERT_FALSE(north.empty());
+    EXPECT_TRUE(std::ranges::equal(boat.spriteAnimation.frames, north));
 }
 
 TEST(HeatRay, ScorchesOnlyOnceItReachesTheGroundAndLingersFourStepsAfterUse) {

@@ -2,6 +2,7 @@
 
 #include "assets/creatures/ActorStats.h"
 #include "creatures/Actor.h"
+#include "creatures/boats/Boat.h"
 #include "platform/input/Input.h"
 #include "powers/Brush.h"
 #include "render/layers/PixelFlashEffects.h"
@@ -81,7 +82,7 @@ void PowerActionsModule::pickupUnits(WorldTile& pTile) {
         for (size_t i = 0; i < tile->units.size(); ++i) {
             Actor* actor = living(tile->units[i]);
             if (!actor || !actor->stats->canBeMovedByPowers) continue;
-            // TODO(Boat::updateMovementAnimation): a boat settles its sail picture before it is lifted
+            if (Boat* boat = actor->getComponent<Boat>()) boat->updateBoatAnim();
             auto& list = world().creaturesList;
             const auto place =
                 std::find_if(list.begin(), list.end(), [&](const auto& pEntry) { return pEntry.get() == actor; });
