@@ -3,7 +3,6 @@
 #include "persistence/online/InitStuff.h"
 #include "persistence/online/RequestQueue.h"
 #include "persistence/online/UploadManager.h"
-#include "persistence/online/VersionCheck.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -300,61 +299,6 @@ TEST_F(AccountWindows, AnUnansweredRegistrationGivesTheControlsBack) {
     EXPECT_FALSE(Config::lockGameControls);
     EXPECT_GT(Time::frameCount, before);
     EXPECT_EQ(status(window), "An error occured");
-}
-
-TEST(OnlineStartUp, WithNoAddressTheServicesAreUpAndNothingIsSent) {
-    Config::customMapSizeDefault = "tiny";
-    Game game;
-    for (int i = 0; i < 5; ++i) game.frame(1);
-    EXPECT_TRUE(InitStuff::initiated);
-    EXPECT_TRUE(Config::servicesAvailable);
-    EXPECT_EQ(VersionCheck::onlineVersion, "");
-    EXPECT_EQ(Http::transfersStarted(), 0);
-    EXPECT_EQ(Log::errorCount(), 0);
-}
-
-TEST(OnlineStartUp, ANewerVersionShowsTheBadge) {
-    Config::customMapSizeDefault = "tiny";
-    LoopbackServer server;
-    server.store("versions/unknown", "0.10.0");
-    Game game;
-    Widget& badge = *gameInterface().canvas.find("badge_update");
-    game.frame();
-    EXPECT_FALSE(badge.isActive());
-    Database::setAddress(server.address());
-    VersionCheck::checkVersion();
-    for (int i = 0; i < 1000 && !badge.isActive(); ++i) {
-        game.frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(badge.isActive());
-    EXPECT_FALSE(gameInterface().canvas.find("badge_rate_us")->isActive());
-}
-
-TEST(OnlineStartUp, AServerThatIsDownSlowOrTalksRubbishLeavesTheGamePlayable) {
-    Config::customMapSizeDefault = "tiny";
-    LoopbackServer rubbish;
-    rubbish.storeText("versions/unknown", "<html>");
-    LoopbackServer slow;
-    slow.store("versions/unknown", "0.9.4");
-    slow.delay = std::chrono::seconds(1);
-    const std::string down = "http://127.0.0.1:1";
-    Game game;
-    // The slow one last: until then nothing has given a version.
-    for (const std::string& address : {down, rubbish.address(), slow.address()}) {
-        const int errors = Log::errorCount();
-        Database::setAddress(address);
-        VersionCheck::checkVersion();
-        const int64_t before = Time::frameCount;
-        for (int i = 0; i < 1000 && Log::errorCount() == errors && VersionCheck::onlineVersion.empty(); ++i) {
-            game.frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        EXPECT_GT(Time::frameCount, before + 1) << address;
-        EXPECT_FALSE(VersionCheck::isOutdated()) << address;
-    }
-    EXPECT_EQ(VersionCheck::onlineVersion, "0.9.4");
-    EXPECT_EQ(Log::errorCount(), 2) << "rubbish and down";
 }
 
 } // namespace

@@ -41,11 +41,21 @@ void addWorldTag(Widget& pGroup, WorldTagType pTag) {
     };
 }
 
+/// The form's foot: what the tags allow, and the buttons to go on or give up.
 class WorldTagWindow : public Widget {
 public:
-    WorldTagWindow(Widget& pTagGroup, Button& pContinueButton)
-        : tagGroup(pTagGroup), continueButton(pContinueButton), statusMessage(AccountPieces::statusLine(*this)) {
+    explicit WorldTagWindow(Widget& pTagGroup)
+        : tagGroup(pTagGroup), statusMessage(AccountPieces::statusLine(*this)), actions(Pieces::row(*this)),
+          continueButton(Pieces::textButton(actions, "upload_send", [] {
+              UploadManager::finalUpload();
+              UploadManager::clickUploadSlot();
+          })) {
         name = "world_tags";
+        layout.flow = Flow::Column;
+        layout.spacing = Theme::GAP;
+        Pieces::textButton(actions, "upload_cancel", UploadManager::deleteUpload, Pieces::Tone::Red);
+        // The way on stands at the right.
+        continueButton.bringToFront();
     }
 
 protected:
@@ -62,8 +72,9 @@ protected:
 
 private:
     Widget& tagGroup;
-    Button& continueButton;
     Label& statusMessage;
+    Widget& actions;
+    Button& continueButton;
 };
 
 void addTextField(Widget& pParent, std::string_view pKey, std::string& pTarget) {
@@ -86,11 +97,6 @@ void buildUploadWorldWindow(ScrollWindow& pWindow) {
     Widget& tagGroup = Pieces::grid(tags);
     for (const WorldTagType tag : ALL_TAGS) addWorldTag(tagGroup, tag);
 
-    Widget& actions = Pieces::row(pWindow.footer);
-    Pieces::textButton(actions, "upload_cancel", UploadManager::deleteUpload, Pieces::Tone::Red);
-    Button& send = Pieces::textButton(actions, "upload_send", [] {
-        UploadManager::finalUpload();
-        UploadManager::clickUploadSlot();
-    });
-    tags.add<WorldTagWindow>(tagGroup, send);
+    // Below the body, never scrolled away.
+    pWindow.footer.add<WorldTagWindow>(tagGroup);
 }
