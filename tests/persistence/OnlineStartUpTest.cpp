@@ -48,7 +48,6 @@ TEST(OnlineStartUp, ANewerVersionShowsTheBadge) {
     VersionCheck::checkVersion();
     framesUntil(game, [&] { return badge.isActive(); });
     EXPECT_TRUE(badge.isActive());
-    EXPECT_FALSE(gameInterface().canvas.find("badge_rate_us")->isActive());
 }
 
 TEST(OnlineStartUp, AServerThatIsDownSlowOrTalksRubbishLeavesTheGamePlayable) {

@@ -38,6 +38,11 @@ const Race* selectedRace() {
 
 } // namespace
 
+bool SmallWidgets::canBeRated() {
+    return Config::isAndroid ? !BuildSettings::ANDROID_STORE_PAGE.empty()
+                             : Config::isIos && !BuildSettings::IOS_STORE_PAGE.empty();
+}
+
 bool SmallWidgets::shouldAskForRating() {
     return PlayerConfig::data.lastRateID < RATE_US_ID && GameStats::data.gameLaunches > LAUNCHES_BEFORE_ASKING;
 }
@@ -61,7 +66,7 @@ void SmallWidgets::addBadges(Widget& pButton) {
     pButton.onUpdate += [&update, &rateUs](float) {
         const bool outdated = VersionCheck::isOutdated();
         update.setActive(outdated);
-        rateUs.setActive(!outdated && Config::gameLoaded && shouldAskForRating());
+        rateUs.setActive(!outdated && Config::gameLoaded && canBeRated() && shouldAskForRating());
     };
 }
 

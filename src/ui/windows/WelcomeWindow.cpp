@@ -7,6 +7,7 @@
 #include "ui/localisation/LocalizedTextManager.h"
 #include "ui/pieces/LinkButtons.h"
 #include "ui/pieces/Pieces.h"
+#include "ui/pieces/SmallWidgets.h"
 #include "ui/screens/LogoButton.h"
 #include "ui/windows/ScrollWindow.h"
 
@@ -27,6 +28,24 @@ void addUpdateNote(Widget& pParent) {
     Pieces::textButton(update, "welcome_update_button", ButtonVersionUpdate::openLink, Pieces::Tone::Green)
         .setActive(!BuildSettings::ANDROID_STORE_PAGE.empty());
     update.onUpdate += [&update](float) { update.setActive(VersionCheck::isOutdated()); };
+}
+
+/// Where the badge on the button that led here asked for it.
+void addRating(ScrollWindow& pWindow) {
+    Widget& rating = Pieces::section(pWindow.body, "welcome_rate");
+    Pieces::text(rating, "welcome_rate_text", Theme::CENTERED);
+    Pieces::textButton(
+        rating, "welcome_rate_button",
+        [&rating] {
+            ButtonVote::openLink();
+            SmallWidgets::clickedRateUs();
+            rating.setActive(false);
+        },
+        Pieces::Tone::Green);
+    pWindow.onShow += [&rating] {
+        rating.setActive(SmallWidgets::canBeRated() && SmallWidgets::shouldAskForRating() &&
+                         !VersionCheck::isOutdated());
+    };
 }
 
 void addLinks(Widget& pParent) {
@@ -52,6 +71,7 @@ void buildWelcomeWindow(ScrollWindow& pWindow) {
     Pieces::text(pWindow.header, "welcome_motto", Theme::CENTERED);
 
     addUpdateNote(pWindow.body);
+    addRating(pWindow);
     Widget& news = Pieces::section(pWindow.body, "welcome_news");
     news.add<Label>(Theme::NOTE, fmt::format("version: {}", Device::applicationVersion()));
     news.add<Label>(Theme::BODY, Resources::text("ui/patchNotes").value_or(""));
