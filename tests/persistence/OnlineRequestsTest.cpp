@@ -3,6 +3,7 @@
 #include "persistence/online/RequestQueue.h"
 #include "persistence/online/Username.h"
 #include "persistence/online/VersionCheck.h"
+#include "platform/core/Log.h"
 #include "platform/online/Database.h"
 #include "platform/online/Http.h"
 #include "platform/system/Device.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-/// Steps the clients as the game's frames do, until `pDone` or ten seconds of waiting.
-void waitFor(const std::function<bool()>& pDone) {
-    for (int i = 0; i < 1000 && !pDone(); ++i) {
+/// Steps the clients as the game's frames do, until `pDone` or that many frames, of ten milliseconds each.
+void waitFor(const std::function<bool()>& pDone, int pFrames = 1000) {
+    for (int i = 0; i < pFrames && !pDone(); ++i) {
         Http::update();
         Database::update(1.0f / 60);
         RequestQueue::updateAll(1.0f / 60);
@@ -117,6 +118,33 @@ TEST(RequestQueue, AVanishedItemOrAMissingServiceStillAnswers) {
     waitFor([&] { return answer.has_value(); });
     EXPECT_EQ(answer, "An error occured");
     EXPECT_EQ(server.items().size(), 1u);
+}
+
+TEST(RequestQueue, ASecondRequestLeavesTheFirstsOutcomeUnheard) {
+    LoopbackServer server;
+    Database::setAddress(server.address());
+    Config::servicesAvailable = true;
+    std::vector<std::string> firstAnswers;
+    std::vector<std::string> secondAnswers;
+    bool watching = false;
+    const Log::Listener listener([&](LogType, std::string_view pLine) { watching |= pLine == "nothing we can do"; });
+    Register::RegisterNewAccount("ruler1", "secret1", "r@example.org",
+                                 [&](const std::string& pError) { firstAnswers.push_back(pError); });
+    waitFor([&] { return watching; });
+
+    server.worker = [](const std::string&, nlohmann::json pItem) {
+        pItem["status"] = "registration_done";
+        return pItem;
+    };
+    Register::RegisterNewAccount("ruler2", "secret2", "r@example.org",
+                                 [&](const std::string& pError) { secondAnswers.push_back(pError); });
+    // The worker turns the first down while the second waits.
+    server.store(server.paths()[0], {{"status", "errored"}, {"reason", "late"}});
+    waitFor([&] { return !secondAnswers.empty(); });
+    // Time enough for the first item to be read twice more.
+    waitFor([] { return false; }, 150);
+    EXPECT_TRUE(firstAnswers.empty());
+    EXPECT_EQ(secondAnswers, std::vector<std::string>{""});
 }
 
 TEST(Username, IsTakenAsksForTheLowerCaseNameAndTakesAnyValue) {

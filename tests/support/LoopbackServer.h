@@ -30,6 +30,7 @@ public:
                    [this](const httplib::Request& pRequest, httplib::Response& pResponse) {
                        std::lock_guard lock(mutex);
                        writtenItems.push_back(pRequest.body);
+                       writtenPaths.push_back(pRequest.matches[1]);
                        nlohmann::json item = nlohmann::json::parse(pRequest.body);
                        values[pRequest.matches[1]] = (worker ? worker(pRequest.matches[2], item) : item).dump();
                        pResponse.set_content("{}", "application/json");
@@ -59,6 +60,12 @@ public:
         return writtenItems;
     }
 
+    /// Where they were written, in the same order.
+    std::vector<std::string> paths() {
+        std::lock_guard lock(mutex);
+        return writtenPaths;
+    }
+
     /// For handlers of its own, set before the first request.
     httplib::Server server;
     Worker worker;
@@ -69,6 +76,7 @@ private:
     std::mutex mutex;
     std::map<std::string, std::string> values;
     std::vector<std::string> writtenItems;
+    std::vector<std::string> writtenPaths;
     int port = 0;
     std::thread thread;
 };

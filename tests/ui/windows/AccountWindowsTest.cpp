@@ -12,6 +12,7 @@
 #include "platform/widgets/InputField.h"
 #include "support/LoopbackServer.h"
 #include "ui/GameInterface.h"
+#include "ui/Interface.h"
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowLibrary.h"
 #include "world/Config.h"
@@ -281,24 +282,40 @@ TEST_F(AccountWindows, AFailedUploadIsLogged) {
     waitFor([&] { return logged.find("Error happened The shelf is full") != std::string::npos; });
 }
 
-TEST_F(AccountWindows, AnUnansweredRegistrationGivesTheControlsBack) {
-    // The worker never comes.
-    server.worker = nullptr;
-    ScrollWindow& window = open("register");
-    type("register_username", "ruler1");
-    waitFor([] { return clickable("register_continue"); });
-    click("register_continue");
-    type("register_email", EMAIL);
-    type("register_password", PASSWORD);
-    click("register_create");
-    waitFor([this] { return !server.items().empty(); });
+class UnansweredRegistration : public AccountWindows {
+protected:
+    UnansweredRegistration() {
+        // The worker never comes.
+        server.worker = nullptr;
+        open("register");
+        type("register_username", "ruler1");
+        waitFor([] { return clickable("register_continue"); });
+        click("register_continue");
+        type("register_email", EMAIL);
+        type("register_password", PASSWORD);
+        click("register_create");
+        waitFor([this] { return !server.items().empty(); });
+    }
+};
+
+TEST_F(UnansweredRegistration, GivesTheControlsBackAfterATime) {
     EXPECT_TRUE(Config::lockGameControls);
     const int64_t before = Time::frameCount;
     for (int second = 0; second <= RequestQueue::TIME_LIMIT_SECONDS && Config::lockGameControls; ++second)
         game->frame(1);
     EXPECT_FALSE(Config::lockGameControls);
     EXPECT_GT(Time::frameCount, before);
-    EXPECT_EQ(status(window), "An error occured");
+    EXPECT_EQ(status(*WindowLibrary::get("register")), "An error occured");
+}
+
+TEST_F(UnansweredRegistration, GivesTheControlsBackWhenItsWindowCloses) {
+    EXPECT_TRUE(Config::lockGameControls);
+    // Escape, as the blocker keeps the pointer from the close button.
+    Interface::goBack();
+    frames(SLIDE_FRAMES);
+    EXPECT_FALSE(ScrollWindow::isWindowActive());
+    EXPECT_FALSE(Config::lockGameControls);
+    EXPECT_EQ(fieldText("register_password"), "");
 }
 
 } // namespace
