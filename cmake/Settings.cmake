@@ -11,6 +11,25 @@ set(VELLMORA_PASS_PHRASE_DIGITS "582" CACHE STRING "The pass phrase's second par
 set(VELLMORA_HELP_ADDRESS "" CACHE STRING "The site of the help article")
 set(VELLMORA_ANDROID_HELP_ADDRESS "" CACHE STRING "The help article on Android")
 
+# The online services, each an address such as https://example.org/vellmora. With none set the game makes no
+# connection at all: the services count as available, hold nothing and send nothing.
+set(VELLMORA_DATABASE_ADDRESS "" CACHE STRING "The game's database: queues, taken user names, newest versions")
+set(VELLMORA_ACCOUNT_ADDRESS "" CACHE STRING "The account service")
+set(VELLMORA_ANALYTICS_ADDRESS "" CACHE STRING "The analytics service")
+
+# The link buttons. A button whose address is empty is not shown.
+set(VELLMORA_SUPPORT_MAIL "" CACHE STRING "Where the feedback mail goes")
+set(VELLMORA_FACEBOOK_PAGE "" CACHE STRING "The game's page on Facebook")
+set(VELLMORA_DISCORD_INVITE "" CACHE STRING "The invitation to the game's Discord server")
+set(VELLMORA_REDDIT_PAGE "" CACHE STRING "The game's Reddit community")
+set(VELLMORA_TWITTER_PROFILE "" CACHE STRING "A developer's Twitter profile")
+set(VELLMORA_FEATURED_GAME_LINK "" CACHE STRING "Short link to the store page of a featured game")
+set(VELLMORA_FEATURED_GAME_IOS_LINK "" CACHE STRING "The same, on iOS")
+set(VELLMORA_ANDROID_STORE_PAGE "" CACHE STRING "The game's page in the Android app store")
+set(VELLMORA_IOS_STORE_PAGE "" CACHE STRING "The game's page in the iOS app store")
+set(VELLMORA_WEBSITE "" CACHE STRING "The game's website")
+set(VELLMORA_OTHER_GAME_PAGE "" CACHE STRING "The Android app store page of another game of ours")
+
 # Every build but a release is one for the game's own developers.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     set(VELLMORA_DEVELOPMENT_BUILD false)

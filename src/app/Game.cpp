@@ -4,11 +4,14 @@
 #include "devtools/LogHandler.h"
 #include "persistence/GameStats.h"
 #include "persistence/PlayerConfig.h"
+#include "persistence/online/RequestQueue.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/online/Database.h"
+#include "platform/online/Http.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tween.h"
@@ -32,6 +35,13 @@ void startTheGame() {
     Log::info("LOAD TIME INIT: {}", Config::LOAD_TIME_INIT);
     Log::info("LOAD TIME CREATE: {}", Config::LOAD_TIME_CREATE - Config::LOAD_TIME_INIT);
     Log::info("LOAD TIME GENERATE: {}", Config::LOAD_TIME_GENERATE - Config::LOAD_TIME_CREATE);
+}
+
+/// Answers from the online services arrive here, between frames' work and never in the middle of it.
+void updateOnline(float pFrameTime) {
+    Http::update();
+    Database::update(pFrameTime);
+    RequestQueue::updateAll(pFrameTime);
 }
 
 void updateSound(float pFrameTime) {
@@ -63,6 +73,7 @@ void Game::frame(float pFrameTime, Drawing pDrawing) {
     Time::deltaTime = pFrameTime;
     ++Time::frameCount;
     Input::beginFrame();
+    updateOnline(pFrameTime);
     Scene::startPending();
     mapBox->update();
     Scene::update();

@@ -1,13 +1,13 @@
 #include "persistence/Analytics.h"
 
+#include "platform/online/AnalyticsClient.h"
 #include "world/Config.h"
 
 namespace Analytics {
 
-void LogEvent([[maybe_unused]] std::string_view pName, [[maybe_unused]] std::string_view pParameterName,
-              [[maybe_unused]] std::string_view pParameterValue) {
+void LogEvent(std::string_view pName, std::string_view pParameterName, std::string_view pParameterValue) {
     if (Config::isComputer) return;
-    // TODO(AnalyticsClient::logEvent): send pName, with the parameter if it has a name
+    AnalyticsClient::logEvent(pName, pParameterName, pParameterValue);
 }
 
 void trackWindow(std::string_view pScreenId) {

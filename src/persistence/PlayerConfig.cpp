@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/graphics/Screen.h"
+#include "platform/online/AnalyticsClient.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Encryption.h"
 #include "platform/storage/Files.h"
@@ -189,9 +190,9 @@ bool isAchievementUnlocked(std::string_view pName) {
     return created && std::ranges::find(data.achievements, pName) != data.achievements.end();
 }
 
-void setUserProperty([[maybe_unused]] std::string_view pName, [[maybe_unused]] std::string_view pValue) {
+void setUserProperty(std::string_view pName, std::string_view pValue) {
     if (!Config::isMobile) return;
-    // TODO(AnalyticsClient::setUserProperty): pass pName and pValue
+    AnalyticsClient::setUserProperty(pName, pValue);
 }
 
 } // namespace PlayerConfig

@@ -12,6 +12,7 @@
 #include "creatures/Actor.h"
 #include "creatures/boats/TaxiManager.h"
 #include "persistence/GameStats.h"
+#include "persistence/online/InitStuff.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Screen.h"
 #include "powers/FallingPixels.h"
@@ -146,7 +147,7 @@ void MapBox::updateObjectAge() {
 
 void MapBox::countDownToOnlineServices() {
     if (!countdownEnds(servicesInitTimeOut, Time::deltaTime)) return;
-    // TODO(InitStuff::initOnlineServices): InitStuff::initOnlineServices();
+    InitStuff::initOnlineServices();
 }
 
 void MapBox::simulate() {

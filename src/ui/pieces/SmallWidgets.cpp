@@ -8,10 +8,12 @@
 #include "persistence/Analytics.h"
 #include "persistence/GameStats.h"
 #include "persistence/PlayerConfig.h"
+#include "persistence/online/VersionCheck.h"
 #include "platform/graphics/GameWindow.h"
 #include "platform/system/Url.h"
 #include "ui/SelectedPowerNameTip.h"
 #include "ui/localisation/LocalizedTextManager.h"
+#include "ui/pieces/Theme.h"
 #include "world/Config.h"
 #include "world/Toolbox.h"
 
@@ -20,6 +22,9 @@ namespace {
 /// Raising this asks everyone again.
 constexpr int RATE_US_ID = 7;
 constexpr int LAUNCHES_BEFORE_ASKING = 5;
+
+constexpr float BADGE_SIZE = 14;
+constexpr float BADGE_OVERHANG = 4;
 
 constexpr float MAIN_PICTURE_SECONDS = 1.5f;
 constexpr float PICTURE_SECONDS = 1;
@@ -33,6 +38,11 @@ const Race* selectedRace() {
 
 } // namespace
 
+bool SmallWidgets::canBeRated() {
+    return Config::isAndroid ? !BuildSettings::ANDROID_STORE_PAGE.empty()
+                             : Config::isIos && !BuildSettings::IOS_STORE_PAGE.empty();
+}
+
 bool SmallWidgets::shouldAskForRating() {
     return PlayerConfig::data.lastRateID < RATE_US_ID && GameStats::data.gameLaunches > LAUNCHES_BEFORE_ASKING;
 }
@@ -40,6 +50,24 @@ bool SmallWidgets::shouldAskForRating() {
 void SmallWidgets::clickedRateUs() {
     PlayerConfig::data.lastRateID = RATE_US_ID;
     PlayerConfig::saveData();
+}
+
+void SmallWidgets::addBadges(Widget& pButton) {
+    auto& update = pButton.add<ImageView>(Theme::icon("iconUpdate"));
+    update.name = "badge_update";
+    auto& rateUs = pButton.add<ImageView>(Theme::icon("iconRateUs"));
+    rateUs.name = "badge_rate_us";
+    for (ImageView* badge : {&update, &rateUs}) {
+        badge->size = Vec2(BADGE_SIZE);
+        badge->pin(Anchor::TOP_RIGHT, {BADGE_OVERHANG, BADGE_OVERHANG});
+        badge->setActive(false);
+    }
+    // The button steps even while its badges are hidden.
+    pButton.onUpdate += [&update, &rateUs](float) {
+        const bool outdated = VersionCheck::isOutdated();
+        update.setActive(outdated);
+        rateUs.setActive(!outdated && Config::gameLoaded && canBeRated() && shouldAskForRating());
+    };
 }
 
 void SmallWidgets::clickExit() {

@@ -5,7 +5,11 @@
 
 namespace SmallWidgets {
 
-// TODO(VersionCheck::isOutdated): place the update badge, and the rating badge for while the game is up to date
+/// On the button that leads to the news: a badge while a newer version is out, and else one while the player may be
+/// asked for a rating.
+void addBadges(Widget& pButton);
+/// A store of this phone has a page to rate the game on.
+bool canBeRated();
 /// Whether the player has played often enough to be asked for a rating, and has not answered yet.
 bool shouldAskForRating();
 void clickedRateUs();

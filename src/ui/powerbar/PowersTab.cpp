@@ -97,7 +97,9 @@ void addBarButton(Widget& pParent, std::string_view pName, PowerButtonSelector& 
     }
     for (const WindowButton& button : WINDOW_BUTTONS) {
         if (button.name != pName) continue;
-        addPlainButton(pParent, pName, button.icon, [&button] { Interface::showWindow(button.screenId); });
+        Button& made =
+            addPlainButton(pParent, pName, button.icon, [&button] { Interface::showWindow(button.screenId); });
+        if (button.screenId == "Welcome") SmallWidgets::addBadges(made);
         return;
     }
     if (const GodPower* power = AssetManager::powers.get(pName)) pParent.add<PowerButton>(pBar, *power);

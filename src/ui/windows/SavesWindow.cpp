@@ -146,6 +146,11 @@ void buildSlotWindow(ScrollWindow& pWindow) {
     Pieces::textButton(actions, "slot_load", SaveManager::startLoadSlot, Pieces::Tone::Green);
     Pieces::textButton(actions, "slot_overwrite", SaveManager::clickSaveSlot);
     Pieces::textButton(withSave, "slot_delete", SaveManager::deleteSave, Pieces::Tone::Red);
+    if (Config::authEnabled) {
+        Pieces::textButton(withSave, "slot_upload", [&pWindow] {
+            if (ScrollWindow* upload = WindowLibrary::get("upload_world")) upload->clickShowFrom(pWindow);
+        });
+    }
 
     Widget& withoutSave = Pieces::column(pWindow.body);
     withoutSave.name = "slot_empty";

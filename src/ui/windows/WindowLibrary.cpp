@@ -23,6 +23,12 @@ void buildWorldLawsWindow(ScrollWindow& pWindow);
 void buildWorldHistoryWindow(ScrollWindow& pWindow);
 void buildStatisticsWindow(ScrollWindow& pWindow);
 
+// The player's account, and sharing a world.
+void buildLoginWindow(ScrollWindow& pWindow);
+void buildRegisterWindow(ScrollWindow& pWindow);
+void buildForgotPasswordWindow(ScrollWindow& pWindow);
+void buildUploadWorldWindow(ScrollWindow& pWindow);
+
 // New worlds and the player's settings.
 void buildNewWorldWindow(ScrollWindow& pWindow);
 void buildCustomWorldWindow(ScrollWindow& pWindow);
@@ -54,6 +60,11 @@ constexpr Entry WINDOWS[] = {
     {"world_laws", "window_world_laws", buildWorldLawsWindow},
     {"world_history", "window_world_history", buildWorldHistoryWindow},
     {"statistics", "window_statistics", buildStatisticsWindow},
+
+    {"login", "window_login", buildLoginWindow},
+    {"register", "window_register", buildRegisterWindow},
+    {"forgot_password", "window_forgot_password", buildForgotPasswordWindow},
+    {"upload_world", "window_upload_world", buildUploadWorldWindow},
 
     {"new_world", "window_new_world", buildNewWorldWindow},
     {"custom_world", "window_custom_world", buildCustomWorldWindow},

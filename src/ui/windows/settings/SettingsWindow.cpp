@@ -33,6 +33,12 @@ void buildSettingsWindow(ScrollWindow& pWindow) {
     Pieces::textButton(pWindow.footer, "settings_language", [] {
         if (ScrollWindow* languages = WindowLibrary::get("languages")) languages->clickShow();
     });
+    // The account windows are reached from here alone, and only where accounts are switched on.
+    if (Config::authEnabled) {
+        Pieces::textButton(pWindow.footer, "settings_account", [] {
+            if (ScrollWindow* login = WindowLibrary::get("login")) login->clickShow();
+        });
+    }
     if (Config::isComputer)
         Pieces::textButton(pWindow.footer, "settings_exit", SmallWidgets::clickExit, Pieces::Tone::Red);
 }
