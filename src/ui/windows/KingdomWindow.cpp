@@ -31,6 +31,8 @@ struct KingdomWindow : Widget {
     ScrollWindow& window;
     NameInput& name;
     Button& banner;
+    /// Before the figures that it holds: members are made in this order.
+    Widget* figureGrid = nullptr;
     Label& population;
     Label& buildings;
     Label& territory;
@@ -61,7 +63,6 @@ struct KingdomWindow : Widget {
         window.onDisable += [this] { name.writeBack(); };
     }
 
-    Widget* figureGrid = nullptr;
     Label& addFigure(ScrollWindow& pWindow, std::string_view pName, std::string_view pIcon, std::string_view pTip) {
         if (!figureGrid) figureGrid = &Pieces::grid(Pieces::panel(pWindow.body));
         return ObjectWindows::numberIcon(*figureGrid, pName, pIcon, pTip);
@@ -106,7 +107,7 @@ struct KingdomWindow : Widget {
                 Config::selectedCity = c;
                 ObjectWindows::openInstead("village");
             });
-            if (k.capital == city) Pieces::icon(row, Theme::icon("iconKingdom"));
+            if (k.capital == city) Pieces::icon(row, Theme::sprite("capital"));
             ObjectWindows::nameLabel(row, Theme::BODY).setText(city->data.cityName);
             Pieces::spacer(row);
             ObjectWindows::nameLabel(row).setText(fmt::format("{}", city->getPopulationTotal()));
