@@ -1,9 +1,8 @@
-#include "app/Game.h"
 #include "assets/AssetManager.h"
 #include "civilisation/cities/City.h"
 #include "creatures/Actor.h"
-#include "platform/input/Input.h"
 #include "platform/widgets/InputField.h"
+#include "support/InterfaceFixture.h"
 #include "ui/GameInterface.h"
 #include "ui/Interface.h"
 #include "ui/Tooltip.h"
@@ -17,29 +16,9 @@
 
 namespace {
 
-constexpr int SLIDE_FRAMES = 30;
-
-class ObjectWindowsTest : public testing::Test {
+class ObjectWindowsTest : public InterfaceFixture {
 protected:
-    void SetUp() override {
-        Config::customMapSizeDefault = "tiny";
-        game.emplace(Game::Start::InWorld);
-        frames(SLIDE_FRAMES);
-    }
-
-    void frames(int pCount) {
-        for (int i = 0; i < pCount; ++i) game->frame();
-    }
-
-    void click(std::string_view pName) {
-        const std::optional<Vec2> pixel = gameInterface().canvas.reach(pName);
-        ASSERT_TRUE(pixel) << pName;
-        Input::Inject::mouseMove(*pixel);
-        Input::Inject::mouseButton(MouseButton::Left, true);
-        frames(1);
-        Input::Inject::mouseButton(MouseButton::Left, false);
-        frames(SLIDE_FRAMES);
-    }
+    void SetUp() override { start(); }
 
     /// A human village with two citizens, the second its leader.
     void foundVillage() {
@@ -66,7 +45,6 @@ protected:
         return dynamic_cast<InputField&>(*WindowLibrary::get(pScreenId)->find("name")).text();
     }
 
-    std::optional<Game> game;
     Handle<City> city;
     Handle<Actor> citizen;
     Handle<Actor> leader;

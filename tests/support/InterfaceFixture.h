@@ -1,0 +1,23 @@
+// The whole game for a test of its interface: started on a tiny world, stepped frame by frame, and clicked as a
+// player clicks.
+#pragma once
+
+#include "app/Game.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string_view>
+
+class InterfaceFixture : public testing::Test {
+protected:
+    /// Longer than any window's slide.
+    static constexpr int SLIDE_FRAMES = 30;
+
+    /// In a world, it waits until the bar has settled.
+    void start(Game::Start pStart = Game::Start::InWorld);
+    void frames(int pCount);
+    /// Presses and lets go over the visible widget of that name, then lets what it started run its course.
+    void click(std::string_view pName, int pFramesAfter = SLIDE_FRAMES);
+
+    std::optional<Game> game;
+};
