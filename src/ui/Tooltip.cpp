@@ -122,12 +122,11 @@ void TooltipColumns::addSorted(std::vector<TooltipOpinionInfo> pLines) {
     bool hadGain = false;
     bool separated = false;
     for (const TooltipOpinionInfo& line : pLines) {
-        if (!first) lineBreak();
         if (line.value < 0 && hadGain && !separated) {
             separator();
-            lineBreak();
             separated = true;
         }
+        if (!first) lineBreak();
         first = false;
         hadGain |= line.value > 0;
         const std::string number = line.value > 0 ? fmt::format("+{}", line.value) : fmt::format("{}", line.value);
@@ -183,7 +182,17 @@ void Tooltip::attach(Widget& pSource, std::function<void()> pShow) {
     pSource.onExit += [] { hideTooltip(); };
 }
 
+/// A kingdom that has fallen, a city no longer selected: there is nothing to explain.
+bool Tooltip::hasSubject(std::string_view pType) {
+    if (pType == "kingdom") return info_kingdom != nullptr;
+    if (pType == "equipment") return info_equipment_slot && info_equipment_slot->data;
+    if (pType == "resource") return info_resource && Config::selectedCity;
+    if (pType == "tip" && info_tip == "loyalty") return static_cast<bool>(info_city);
+    return true;
+}
+
 void Tooltip::show(Widget& pObject, std::string_view pType, std::string_view pTitle, std::string_view pDescription) {
+    if (!hasSubject(pType)) return hide();
     lastObject = pObject;
     bringToFront();
     setActive(true);
@@ -195,20 +204,20 @@ void Tooltip::show(Widget& pObject, std::string_view pType, std::string_view pTi
     TooltipColumns columns;
     std::vector<TooltipOpinionInfo> lines;
     std::string text;
-    if (pType == "kingdom" && info_kingdom) {
+    if (pType == "kingdom") {
         title.setText(colored(Markup::literal(info_kingdom->name), hex(info_kingdom->kingdomColor->colorBorderOut)));
         fillKingdom(columns, lines);
     } else if (pType == "normal") {
         if (!pTitle.empty()) title.setText(LocalizedTextManager::getText(pTitle));
         if (!pDescription.empty()) text = LocalizedTextManager::getText(pDescription);
-    } else if (pType == "equipment" && info_equipment_slot && info_equipment_slot->data) {
+    } else if (pType == "equipment") {
         fillEquipment(columns, text);
-    } else if (pType == "resource" && info_resource && Config::selectedCity) {
+    } else if (pType == "resource") {
         fillResource(columns);
     } else if (pType == "tip") {
         title.setText(LocalizedTextManager::stringExists(info_tip) ? LocalizedTextManager::getText(info_tip)
                                                                    : Markup::literal(info_tip));
-        if (info_tip == "loyalty" && info_city) fillLoyalty(columns, lines);
+        if (info_tip == "loyalty") fillLoyalty(columns, lines);
     }
     if (!lines.empty()) columns.addSorted(std::move(lines));
 
