@@ -3,13 +3,24 @@
 #pragma once
 
 #include "app/Game.h"
+#include "platform/core/Handle.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <string_view>
 
+class Actor;
+class City;
+
 class InterfaceFixture : public testing::Test {
 protected:
+    struct Village {
+        Handle<City> city;
+        Handle<Actor> citizen;
+        /// The second citizen.
+        Handle<Actor> leader;
+    };
+
     /// Longer than any window's slide.
     static constexpr int SLIDE_FRAMES = 30;
 
@@ -18,6 +29,8 @@ protected:
     void frames(int pCount);
     /// Presses and lets go over the visible widget of that name, then lets what it started run its course.
     void click(std::string_view pName, int pFramesAfter = SLIDE_FRAMES);
+    /// "Oakham", a human village on the first free ground, with "Alda" and its leader "Bors".
+    Village foundVillage();
 
     std::optional<Game> game;
 };

@@ -1,14 +1,19 @@
 // Thousands of presses, drags, wheel turns, keys and typed texts, each at random, on whatever the interface shows. The
 // game must survive them, and the player must always find the way back to the map and into a window.
+#include "civilisation/cities/City.h"
+#include "creatures/Actor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
+#include "render/camera/MoveCamera.h"
 #include "support/InterfaceFixture.h"
 #include "ui/GameInterface.h"
 #include "ui/Interface.h"
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowLibrary.h"
+#include "world/Config.h"
 #include "world/MapBox.h"
 #include "world/Toolbox.h"
 
@@ -23,6 +28,7 @@ constexpr int EVENTS_PER_SEED = 2500;
 /// Between two checks that the way back is still open.
 constexpr int EVENTS_PER_ROUND = 250;
 constexpr int PATIENCE_FRAMES = 600;
+constexpr float VILLAGE_VIEW = 20;
 
 constexpr std::array KEYS{Key::Escape, Key::Escape, Key::W,    Key::A,         Key::S,          Key::D,
                           Key::Up,     Key::Down,   Key::Left, Key::Right,     Key::Q,          Key::E,
@@ -54,6 +60,14 @@ protected:
                 random.range(0.0f, static_cast<float>(Screen::height()))};
     }
 
+    /// Where a creature stands, for the magnifier; anywhere when there is none.
+    Vec2 somewhereLiving() {
+        const auto& creatures = world().creaturesList;
+        if (creatures.empty()) return anywhere();
+        const Actor& actor = *creatures[random.range(0, static_cast<int>(creatures.size()))];
+        return Camera::main().worldToScreen(Vec2(actor.currentPosition));
+    }
+
     void someFrames() { frames(random.range(0, 4) == 0 ? random.range(5, 40) : random.range(0, 3)); }
 
     void pressAt(Vec2 pPixel) {
@@ -73,13 +87,17 @@ protected:
         case 1:
         case 2:
         case 3: {
+            // As a player does, mostly within the window in front.
+            const auto& open = ScrollWindow::currentWindows;
+            Widget& within =
+                !open.empty() && random.range(0, 2) == 0 ? static_cast<Widget&>(*open.back()) : gameInterface().canvas;
             std::vector<Widget*> clickable;
-            collectClickable(gameInterface().canvas, clickable);
+            collectClickable(within, clickable);
             if (!clickable.empty())
                 pressAt(clickable[random.range(0, static_cast<int>(clickable.size()))]->screenRect().center());
             break;
         }
-        case 4: pressAt(anywhere()); break;
+        case 4: pressAt(random.range(0, 2) == 0 ? anywhere() : somewhereLiving()); break;
         case 5: {
             const Key key = KEYS[random.range(0, static_cast<int>(KEYS.size()))];
             Input::Inject::key(key, true);
@@ -123,14 +141,22 @@ protected:
             }
             frames(SLIDE_FRAMES);
         }
-        // A world that loads behind the cover may hold the last slide back for a while, but not for ever.
+        // Steering a creature, the bar steps aside, and its cancel button is the way out.
+        if (Config::controllableUnit) {
+            frames(SLIDE_FRAMES);
+            click("cancel");
+        }
+        // A world that loads behind the cover may hold the last slide back for a while, and the bar comes back in
+        // its own time, but neither waits for ever.
         for (int frame = 0; frame < PATIENCE_FRAMES && Interface::isWindowSliding(); ++frame) frames(1);
+        for (int frame = 0; frame < PATIENCE_FRAMES && !gameInterface().canvas.reach("tab_main"); ++frame) frames(1);
     }
 
     /// The interface still answers: a window opens from the bar and closes again.
     void expectTheWayBack(int pEvent) {
         leaveEverything();
         ASSERT_FALSE(Interface::isTutorialActive()) << "event " << pEvent;
+        ASSERT_FALSE(Config::controllableUnit) << "event " << pEvent;
         ASSERT_FALSE(Interface::isWindowActive()) << "event " << pEvent;
         ASSERT_FALSE(Interface::isWindowSliding()) << "event " << pEvent;
         for (const ScrollWindow* window : ScrollWindow::allWindows) ASSERT_FALSE(window->isActive()) << window->name;
@@ -155,6 +181,10 @@ TEST_F(RandomInputTest, NothingBreaksAndTheWayBackStaysOpen) {
         random.seed(seed);
         Toolbox::seedAll(seed);
         start();
+        // Something for the magnifier and the village and kingdom windows, in the middle of the view.
+        const Village village = foundVillage();
+        ASSERT_TRUE(village.city);
+        world().moveCamera->jumpTo(Vec2(village.city->cityCenter), VILLAGE_VIEW);
         const int errorsBefore = Log::errorCount();
         for (int event = 1; event <= EVENTS_PER_SEED; ++event) {
             randomEvent();

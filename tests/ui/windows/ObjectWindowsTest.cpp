@@ -20,38 +20,13 @@ class ObjectWindowsTest : public InterfaceFixture {
 protected:
     void SetUp() override { start(); }
 
-    /// A human village with two citizens, the second its leader.
-    void foundVillage() {
-        WorldTile* ground = nullptr;
-        for (WorldTile& tile : world().tilesList) {
-            if (!tile.Type().ground || !tile.zone || tile.zone->city) continue;
-            city = world().buildNewCity(*tile.zone, nullptr, *AssetManager::raceLibrary.get("human"));
-            ground = &tile;
-            if (city) break;
-        }
-        ASSERT_TRUE(city);
-        city->data.cityName = "Oakham";
-        for (auto [name, handle] : {std::pair{"Alda", &citizen}, std::pair{"Bors", &leader}}) {
-            Actor* actor = world().createNewUnit("unit_human", ground);
-            ASSERT_TRUE(actor);
-            actor->data.firstName = name;
-            city->addNewUnit(*actor);
-            *handle = *actor;
-        }
-        city->leader = leader;
-    }
-
     static std::string shownName(std::string_view pScreenId) {
         return dynamic_cast<InputField&>(*WindowLibrary::get(pScreenId)->find("name")).text();
     }
-
-    Handle<City> city;
-    Handle<Actor> citizen;
-    Handle<Actor> leader;
 };
 
 TEST_F(ObjectWindowsTest, BackFromTheLeaderShowsTheFirstCreatureWithBothNamesKept) {
-    foundVillage();
+    const auto [city, citizen, leader] = foundVillage();
     Config::selectedUnit = citizen;
     Interface::showWindow("creature_window");
     frames(SLIDE_FRAMES);
@@ -75,7 +50,7 @@ TEST_F(ObjectWindowsTest, BackFromTheLeaderShowsTheFirstCreatureWithBothNamesKep
 }
 
 TEST_F(ObjectWindowsTest, ALinkPressedDuringASlideChangesNothing) {
-    foundVillage();
+    const auto [city, citizen, leader] = foundVillage();
     Config::selectedUnit = citizen;
     Interface::showWindow("creature_window");
     frames(SLIDE_FRAMES);
@@ -91,7 +66,7 @@ TEST_F(ObjectWindowsTest, ALinkPressedDuringASlideChangesNothing) {
 }
 
 TEST_F(ObjectWindowsTest, TypingRenamesOnlyTheCreatureTheWindowWasFilledFrom) {
-    foundVillage();
+    const auto [city, citizen, leader] = foundVillage();
     Config::selectedUnit = citizen;
     Interface::showWindow("creature_window");
     frames(SLIDE_FRAMES);
