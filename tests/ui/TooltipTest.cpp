@@ -2,8 +2,11 @@
 
 #include "assets/AssetManager.h"
 #include "assets/ResourceAsset.h"
+#include "assets/items/ItemAsset.h"
 #include "creatures/items/ItemData.h"
+#include "creatures/items/ItemTools.h"
 #include "support/InterfaceFixture.h"
+#include "support/LibrariesTest.h"
 #include "ui/GameInterface.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "world/Config.h"
@@ -76,6 +79,39 @@ TEST(TooltipText, AnItemOfThisYearIsOneYearOldAndItsMakerIsWrittenAsTyped) {
     EXPECT_NE(history.find("$item_creator_years$"), std::string::npos) << history;
     EXPECT_NE(history.find("of $year_ending$, 1 year ago"), std::string::npos) << history;
     EXPECT_NE(history.find("<<color=#FF0000>Red"), std::string::npos) << "shown as typed, not as a colour";
+}
+
+using ItemWords = LibrariesTest;
+
+/// Whatever a smith or a birth can make: every kind with its materials, prefixes and suffixes.
+TEST_F(ItemWords, EveryItemThatCanBeMadeIsNamedInEnglish) {
+    LocalizedTextManager::init();
+    const auto inPool = [](const ItemAsset& pAffix, const std::string& pPool) {
+        return ("," + pAffix.pool + ",").find("," + pPool + ",") != std::string::npos;
+    };
+    for (const ItemAsset* kind : AssetManager::items.list) {
+        if (kind->id.starts_with('_') || kind->materials.empty()) continue;
+        for (const std::string& material : kind->materials) {
+            for (const ItemAsset* prefix : AssetManager::items_prefix.list) {
+                if (!inPool(*prefix, kind->pool)) continue;
+                for (const ItemAsset* suffix : AssetManager::items_suffix.list) {
+                    if (!inPool(*suffix, kind->pool)) continue;
+                    const ItemData item{
+                        .id = kind->id, .material = material, .prefix = prefix->id, .suffix = suffix->id};
+                    const std::string name = Tooltip::itemName(item);
+                    ASSERT_EQ(name.find("LOC_ER_"), std::string::npos) << name;
+                }
+            }
+        }
+    }
+    for (int type = 0; type <= static_cast<int>(lastValue(EquipmentType{})); ++type) {
+        for (const char* ending : {"", "_rare", "_epic", "_legendary"}) {
+            const std::string key = std::string(ItemTools::getItemClass(static_cast<EquipmentType>(type))) + ending;
+            EXPECT_TRUE(LocalizedTextManager::stringExists(key)) << key;
+        }
+    }
+    for (const ResourceAsset* resource : AssetManager::resources.list)
+        EXPECT_TRUE(LocalizedTextManager::stringExists(resource->id)) << resource->id;
 }
 
 class TooltipTest : public InterfaceFixture {};
