@@ -6,6 +6,7 @@
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "ui/Tooltip.h"
+#include "ui/pieces/SmallWidgets.h"
 #include "ui/windows/NameInput.h"
 #include "ui/windows/ObjectWindows.h"
 #include "ui/windows/ScrollWindow.h"
@@ -19,7 +20,8 @@ constexpr int NAME_LIMIT = 20;
 struct CityWindow : Widget {
     ScrollWindow& window;
     NameInput& name;
-    ImageView& raceIcon;
+    /// Its people have their say when it is clicked.
+    Button& raceIcon;
     Widget& figures;
     Label& population;
     Label& territory;
@@ -32,7 +34,8 @@ struct CityWindow : Widget {
 
     explicit CityWindow(ScrollWindow& pWindow)
         : window(pWindow), name(Pieces::row(pWindow.header).add<NameInput>(NAME_LIMIT)),
-          raceIcon(Pieces::icon(*name.parent(), nullptr)), figures(Pieces::grid(Pieces::panel(pWindow.body))),
+          raceIcon(Pieces::button(*name.parent(), "race", nullptr, SmallWidgets::showRaceQuip)),
+          figures(Pieces::grid(Pieces::panel(pWindow.body))),
           population(
               ObjectWindows::numberIcon(figures, "population", "iconPopulation", "village_statistics_population")),
           territory(ObjectWindows::numberIcon(figures, "territory", "iconTerritory", "village_statistics_territory")),
@@ -41,6 +44,8 @@ struct CityWindow : Widget {
           kingdomButton(ObjectWindows::linkButton(links, "button_kingdom", [] { clickKingdom(); })),
           leaderButton(ObjectWindows::linkButton(links, "button_leader", [] { clickLeader(); })) {
         floating = true;
+        raceIcon.size = Vec2(Theme::SMALL_ICON);
+        raceIcon.fit = ImageFit::Contain;
         window.onShow += [this] { fill(); };
         // At the end of its slide, by when another window may have chosen another village.
         window.onDisable += [this] {

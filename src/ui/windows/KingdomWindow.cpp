@@ -130,7 +130,7 @@ struct KingdomWindow : Widget {
         pGrid.destroyChildren();
         for (Kingdom* other : pOthers) {
             if (other == &k) continue;
-            Button& button = Pieces::button(pGrid, "banner", nullptr, {});
+            Button& button = Pieces::button(pGrid, "relation_banner", nullptr, {});
             button.size = Vec2(Theme::ICON);
             drawBanner(button, *other);
             button.onClick += [&button, kingdom = Handle<Kingdom>(*other)] { clickBanner(button, kingdom); };
