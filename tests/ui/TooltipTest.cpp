@@ -139,3 +139,49 @@ TEST_F(TooltipTest, ThereIsNoTipForWhatIsNoLongerThere) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TooltipTest, ItHangsBelowItsIconAndMovesAboveOrBesideItAtTheEdges) {
+    start();
+    Widget& layer = gameInterface().overlay;
+    Tooltip& tip = *Tooltip::instance;
+    Tooltip::info_tip = "loyalty_placeholder";
+    struct Case {
+        const char* where;
+        Vec2 anchor;
+        Vec2 offset;
+    };
+    const Case cases[] = {
+        {"in the middle", Anchor::CENTER, {}},
+        {"at the bottom", Anchor::BOTTOM, {0, 2}},
+        {"at the left", Anchor::LEFT, {2, 0}},
+        {"at the right", Anchor::RIGHT, {-2, 0}},
+    };
+    for (const Case& each : cases) {
+        Widget& icon = layer.add();
+        icon.size = {16, 16};
+        icon.pin(each.anchor, each.offset);
+        frames(1);
+        tip.show(icon, "tip");
+        frames(1);
+        const Rect object = icon.frame();
+        const Rect panel = tip.frame();
+        const std::string where = each.where;
+        if (where == "in the middle") {
+            EXPECT_FLOAT_EQ(panel.top(), object.y) << where;
+            EXPECT_FLOAT_EQ(panel.center().x, object.center().x) << where;
+        } else if (where == "at the bottom") {
+            EXPECT_FLOAT_EQ(panel.y, object.top()) << where;
+        } else {
+            const bool left = where == "at the left";
+            EXPECT_FLOAT_EQ(left ? panel.x : panel.right(), left ? object.right() : object.x) << where;
+            EXPECT_FLOAT_EQ(panel.center().y, object.center().y) << where;
+        }
+        EXPECT_GE(panel.y, 0) << where;
+        EXPECT_LE(panel.top(), layer.frame().height) << where;
+        icon.destroy();
+    }
+}
+
+} // namespace
