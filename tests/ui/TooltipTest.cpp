@@ -2,6 +2,7 @@
 
 #include "assets/AssetManager.h"
 #include "assets/ResourceAsset.h"
+#include "assets/creatures/ActorTrait.h"
 #include "assets/items/ItemAsset.h"
 #include "creatures/items/ItemData.h"
 #include "creatures/items/ItemTools.h"
@@ -81,10 +82,11 @@ TEST(TooltipText, AnItemOfThisYearIsOneYearOldAndItsMakerIsWrittenAsTyped) {
     EXPECT_NE(history.find("<<color=#FF0000>Red"), std::string::npos) << "shown as typed, not as a colour";
 }
 
-using ItemWords = LibrariesTest;
+using TooltipWords = LibrariesTest;
 
-/// Whatever a smith or a birth can make: every kind with its materials, prefixes and suffixes.
-TEST_F(ItemWords, EveryItemThatCanBeMadeIsNamedInEnglish) {
+/// Whatever a smith or a birth can make, every kind with its materials, prefixes and suffixes; and every trait and
+/// resource that a window shows.
+TEST_F(TooltipWords, EveryItemTraitAndResourceIsNamedInEnglish) {
     LocalizedTextManager::init();
     const auto inPool = [](const ItemAsset& pAffix, const std::string& pPool) {
         return ("," + pAffix.pool + ",").find("," + pPool + ",") != std::string::npos;
@@ -112,6 +114,8 @@ TEST_F(ItemWords, EveryItemThatCanBeMadeIsNamedInEnglish) {
     }
     for (const ResourceAsset* resource : AssetManager::resources.list)
         EXPECT_TRUE(LocalizedTextManager::stringExists(resource->id)) << resource->id;
+    for (const ActorTrait* trait : AssetManager::traits.list)
+        EXPECT_TRUE(LocalizedTextManager::stringExists("trait_" + trait->id)) << trait->id;
 }
 
 class TooltipTest : public InterfaceFixture {};
