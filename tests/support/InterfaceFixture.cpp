@@ -7,9 +7,11 @@
 #include "ui/GameInterface.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
+#include "world/Toolbox.h"
 #include "world/tiles/TileZone.h"
 
-void InterfaceFixture::start(Game::Start pStart) {
+void InterfaceFixture::start(Game::Start pStart, uint64_t pSeed) {
+    Toolbox::seedAll(pSeed);
     Config::customMapSizeDefault = "tiny";
     game.emplace(pStart);
     if (pStart == Game::Start::InWorld) frames(SLIDE_FRAMES);

@@ -24,8 +24,9 @@ protected:
     /// Longer than any window's slide.
     static constexpr int SLIDE_FRAMES = 30;
 
-    /// In a world, it waits until the bar has settled.
-    void start(Game::Start pStart = Game::Start::InWorld);
+    /// Every generator seeded, so that a test meets the same world each time. In a world, it waits until the bar has
+    /// settled.
+    void start(Game::Start pStart = Game::Start::InWorld, uint64_t pSeed = 1);
     void frames(int pCount);
     /// Presses and lets go over the visible widget of that name, then lets what it started run its course.
     void click(std::string_view pName, int pFramesAfter = SLIDE_FRAMES);

@@ -15,7 +15,6 @@
 #include "ui/windows/WindowLibrary.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
-#include "world/Toolbox.h"
 
 #include <array>
 #include <set>
@@ -179,8 +178,7 @@ TEST_F(RandomInputTest, NothingBreaksAndTheWayBackStaysOpen) {
     for (int seed = 1; seed <= SEEDS; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         random.seed(seed);
-        Toolbox::seedAll(seed);
-        start();
+        start(Game::Start::InWorld, seed);
         // Something for the magnifier and the village and kingdom windows, in the middle of the view.
         const Village village = foundVillage();
         ASSERT_TRUE(village.city);
