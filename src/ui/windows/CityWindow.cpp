@@ -79,9 +79,10 @@ struct CityWindow : Widget {
             if (resource->id != "gold" && amount <= 0) continue;
             Button& icon = Pieces::iconButton(stock, resource->id,
                                               resource->icon.empty() ? nullptr : Theme::icon(resource->icon), {});
-            TextStyle style = Theme::VALUE;
+            // Outlined, so that it reads over the picture.
+            TextStyle style = Theme::OUTLINED;
             style.size = Theme::NOTE.size;
-            icon.add<Label>(style, fmt::format("{}", amount)).pin(Anchor::BOTTOM_RIGHT);
+            icon.add<Label>(style, fmt::format("{}", amount)).pin(Anchor::BOTTOM_RIGHT, {-1, 1});
             Tooltip::attach(icon, [&icon, resource] {
                 if (!Tooltip::instance) return;
                 Tooltip::info_resource = resource;
