@@ -102,11 +102,12 @@ struct KingdomWindow : Widget {
             return a->getPopulationTotal() > b->getPopulationTotal();
         });
         for (City* city : k.cities) {
-            Button& row = Pieces::listButton(cityRows, "city", [c = Handle<City>(*city)] {
+            const auto openCity = [c = Handle<City>(*city)] {
                 if (!c) return;
                 Config::selectedCity = c;
                 ObjectWindows::openInstead("village");
-            });
+            };
+            Button& row = Pieces::listButton(cityRows, "city", ObjectWindows::whenStill(openCity));
             if (k.capital == city) Pieces::icon(row, Theme::sprite("capital"));
             ObjectWindows::nameLabel(row, Theme::BODY).setText(city->data.cityName);
             Pieces::spacer(row);

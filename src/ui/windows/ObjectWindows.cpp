@@ -28,11 +28,14 @@ Label& numberIcon(Widget& pParent, std::string_view pName, std::string_view pIco
     return number;
 }
 
+Pieces::Action whenStill(Pieces::Action pAction) {
+    return [pAction] {
+        if (!ScrollWindow::animationActive()) pAction();
+    };
+}
+
 Button& linkButton(Widget& pParent, std::string_view pKey, Pieces::Action pAction) {
-    return Pieces::textButton(pParent, pKey, [pAction] {
-        if (ScrollWindow::animationActive()) return;
-        pAction();
-    });
+    return Pieces::textButton(pParent, pKey, whenStill(std::move(pAction)));
 }
 
 void openInstead(std::string_view pScreenId) {

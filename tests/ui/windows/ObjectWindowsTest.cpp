@@ -1,5 +1,6 @@
 #include "assets/AssetManager.h"
 #include "civilisation/cities/City.h"
+#include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
 #include "platform/widgets/InputField.h"
 #include "support/InterfaceFixture.h"
@@ -51,18 +52,29 @@ TEST_F(ObjectWindowsTest, BackFromTheLeaderShowsTheFirstCreatureWithBothNamesKep
 
 TEST_F(ObjectWindowsTest, ALinkPressedDuringASlideChangesNothing) {
     const auto [city, citizen, leader] = foundVillage();
-    Config::selectedUnit = citizen;
-    Interface::showWindow("creature_window");
-    frames(SLIDE_FRAMES);
-    click("button_village");
-    // Mid-slide of the next window.
-    Config::selectedUnit = citizen;
-    Interface::showWindow("creature_window");
-    frames(3);
-    ASSERT_TRUE(ScrollWindow::animationActive());
-    const Handle<City> before = Config::selectedCity;
-    gameInterface().canvas.find("button_village")->onClick();
-    EXPECT_EQ(Config::selectedCity, before);
+    struct Link {
+        const char* window;
+        const char* button;
+    };
+    for (const Link link : {Link{"creature_window", "button_village"}, Link{"kingdom", "city"}}) {
+        Config::selectedUnit = citizen;
+        Config::selectedKingdom = *city->kingdom;
+        Interface::showWindow(link.window);
+        frames(SLIDE_FRAMES);
+        Widget* button = WindowLibrary::get(link.window)->find(link.button);
+        ASSERT_TRUE(button) << link.button;
+        // Mid-slide of another window.
+        Interface::showWindow("world_info");
+        frames(3);
+        ASSERT_TRUE(ScrollWindow::animationActive());
+        Config::selectedCity = {};
+        button->onClick();
+        EXPECT_FALSE(Config::selectedCity) << link.button;
+        frames(SLIDE_FRAMES);
+        EXPECT_FALSE(WindowLibrary::get("village")->isOpen()) << link.button;
+        Interface::hideAllWindows(false);
+        frames(SLIDE_FRAMES);
+    }
 }
 
 TEST_F(ObjectWindowsTest, TypingRenamesOnlyTheCreatureTheWindowWasFilledFrom) {
