@@ -87,6 +87,16 @@ std::string fillTemplate(std::string_view pTemplate,
     return out;
 }
 
+/// The labels and the values side by side in one row, so that each value keeps to its label's line.
+Label& addLabelColumn(Widget& pPanel) {
+    Widget& columns = pPanel.add();
+    columns.name = "columns";
+    columns.layout = {.flow = Flow::Row, .spacing = PADDING, .align = 0};
+    Label& labels = columns.add<Label>(Theme::BODY);
+    labels.grow = 1;
+    return labels;
+}
+
 void addIfNotZero(std::vector<TooltipOpinionInfo>& pLines, std::string_view pKey, int pValue) {
     if (pValue != 0) pLines.push_back({std::string(pKey), pValue});
 }
@@ -122,12 +132,11 @@ void TooltipColumns::addSorted(std::vector<TooltipOpinionInfo> pLines) {
     bool hadGain = false;
     bool separated = false;
     for (const TooltipOpinionInfo& line : pLines) {
-        if (!first) lineBreak();
         if (line.value < 0 && hadGain && !separated) {
             separator();
-            lineBreak();
             separated = true;
         }
+        if (!first) lineBreak();
         first = false;
         hadGain |= line.value > 0;
         const std::string number = line.value > 0 ? fmt::format("+{}", line.value) : fmt::format("{}", line.value);
@@ -137,14 +146,12 @@ void TooltipColumns::addSorted(std::vector<TooltipOpinionInfo> pLines) {
 
 Tooltip::Tooltip()
     : ImageView(Theme::sprite("tip")), title(add<Label>(Theme::CENTERED)), description(add<Label>(Theme::CENTERED)),
-      statsDescription(add<Label>(Theme::BODY)), statsValues(add<Label>(Theme::VALUE)), icon(add<ImageView>()) {
+      statsDescription(addLabelColumn(*this)), statsValues(statsDescription.parent()->add<Label>(Theme::VALUE)),
+      icon(add<ImageView>()) {
     name = "tooltip";
     pivot = Anchor::TOP;
     size = {WIDTH, TITLE_HEIGHT};
     layout = {.flow = Flow::Column, .spacing = Theme::SMALL_GAP, .padding = Insets::all(PADDING)};
-    // The columns stand side by side: the labels lay out the height, the values sit over them on the right.
-    statsValues.floating = true;
-    statsValues.style().wrap = true;
     icon.floating = true;
     icon.size = Vec2(ICON_SIZE);
     icon.pin(Anchor::TOP_LEFT, {PADDING, -TITLE_HEIGHT - PADDING});
@@ -183,7 +190,17 @@ void Tooltip::attach(Widget& pSource, std::function<void()> pShow) {
     pSource.onExit += [] { hideTooltip(); };
 }
 
+/// A kingdom that has fallen, a city no longer selected: there is nothing to explain.
+bool Tooltip::hasSubject(std::string_view pType) {
+    if (pType == "kingdom") return info_kingdom != nullptr;
+    if (pType == "equipment") return info_equipment_slot && info_equipment_slot->data;
+    if (pType == "resource") return info_resource && Config::selectedCity;
+    if (pType == "tip" && info_tip == "loyalty") return static_cast<bool>(info_city);
+    return true;
+}
+
 void Tooltip::show(Widget& pObject, std::string_view pType, std::string_view pTitle, std::string_view pDescription) {
+    if (!hasSubject(pType)) return hide();
     lastObject = pObject;
     bringToFront();
     setActive(true);
@@ -195,20 +212,20 @@ void Tooltip::show(Widget& pObject, std::string_view pType, std::string_view pTi
     TooltipColumns columns;
     std::vector<TooltipOpinionInfo> lines;
     std::string text;
-    if (pType == "kingdom" && info_kingdom) {
+    if (pType == "kingdom") {
         title.setText(colored(Markup::literal(info_kingdom->name), hex(info_kingdom->kingdomColor->colorBorderOut)));
         fillKingdom(columns, lines);
     } else if (pType == "normal") {
         if (!pTitle.empty()) title.setText(LocalizedTextManager::getText(pTitle));
         if (!pDescription.empty()) text = LocalizedTextManager::getText(pDescription);
-    } else if (pType == "equipment" && info_equipment_slot && info_equipment_slot->data) {
+    } else if (pType == "equipment") {
         fillEquipment(columns, text);
-    } else if (pType == "resource" && info_resource && Config::selectedCity) {
+    } else if (pType == "resource") {
         fillResource(columns);
     } else if (pType == "tip") {
         title.setText(LocalizedTextManager::stringExists(info_tip) ? LocalizedTextManager::getText(info_tip)
                                                                    : Markup::literal(info_tip));
-        if (info_tip == "loyalty" && info_city) fillLoyalty(columns, lines);
+        if (info_tip == "loyalty") fillLoyalty(columns, lines);
     }
     if (!lines.empty()) columns.addSorted(std::move(lines));
 
@@ -216,29 +233,35 @@ void Tooltip::show(Widget& pObject, std::string_view pType, std::string_view pTi
     description.setActive(!text.empty());
     statsDescription.setText(columns.labels);
     statsValues.setText(columns.values);
-    statsDescription.setActive(!columns.empty());
-    statsValues.setActive(!columns.empty());
-    statsValues.fill({PADDING, 0, PADDING, PADDING});
+    statsDescription.parent()->setActive(!columns.empty());
     size.y = 0;
     placeBeside(pObject);
 }
 
-/// Below the object, above it when there is no room, beside it near the screen's edges; never off the screen.
+/// Below the object, above it when there is no room below, beside it near the left and right edges, and never below
+/// the screen. In the units of the layer that holds the panel, y up, the panel hanging from the middle of its top edge.
 void Tooltip::placeBeside(const Widget& pObject) {
     const Vec2 measured = measure(WIDTH);
     size = {WIDTH, measured.y};
-    const Rect screen = parent()->frame();
-    const Rect object = pObject.frame();
-    Vec2 at{object.x + object.width / 2, object.y + object.height};
-    if (at.y + size.y > screen.y + screen.height) at.y = object.y - size.y;
-    if (at.x - size.x / 2 < screen.x || at.x + size.x / 2 > screen.x + screen.width) {
-        const bool leftEdge = at.x - size.x / 2 < screen.x;
-        at.x = leftEdge ? object.x + object.width + size.x / 2 : object.x - size.x / 2;
-        at.y = object.y + object.height / 2 - size.y / 2;
+    const Widget& layer = *parent();
+    const Rect pixels = pObject.screenRect();
+    const Vec2 cornerA = layer.placement().toLocal({pixels.x, pixels.y});
+    const Vec2 cornerB = layer.placement().toLocal({pixels.x + pixels.width, pixels.y + pixels.height});
+    const Vec2 low = glm::min(cornerA, cornerB);
+    const Vec2 objectSize = glm::max(cornerA, cornerB) - low;
+    const Vec2 middle = low + objectSize / 2.0f;
+    const float screenWidth = layer.frame().width;
+
+    Vec2 at{middle.x, low.y};
+    if (at.y - size.y < 0) at.y = low.y + objectSize.y + size.y;
+    if (at.x - size.x < 0 || at.x + size.x > screenWidth) {
+        const float side = at.x - size.x < 0 ? 0.5f : -0.5f;
+        at.x = middle.x + objectSize.x * side + size.x * side;
+        at.y = middle.y + size.y / 2;
     }
-    at.y = std::clamp(at.y, screen.y, std::max(screen.y, screen.y + screen.height - size.y));
-    anchorMin = anchorMax = Anchor::TOP_LEFT;
-    position = at - Vec2{screen.x, screen.y};
+    if (at.y - size.y < 0) at.y = size.y;
+    anchorMin = anchorMax = Anchor::BOTTOM_LEFT;
+    position = at;
 }
 
 void Tooltip::update(float pElapsed) {

@@ -78,6 +78,7 @@ public:
 
 private:
     void update(float pElapsed) override;
+    static bool hasSubject(std::string_view pType);
     void fillKingdom(TooltipColumns& pColumns, std::vector<TooltipOpinionInfo>& pLines);
     void fillLoyalty(TooltipColumns& pColumns, std::vector<TooltipOpinionInfo>& pLines);
     void fillEquipment(TooltipColumns& pColumns, std::string& pDescription);

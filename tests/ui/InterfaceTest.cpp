@@ -1,6 +1,5 @@
 #include "ui/Interface.h"
 
-#include "app/Game.h"
 #include "assets/AssetManager.h"
 #include "creatures/Actor.h"
 #include "persistence/Achievements.h"
@@ -11,6 +10,7 @@
 #include "platform/system/Url.h"
 #include "powers/PowerLibrary.h"
 #include "render/camera/MoveCamera.h"
+#include "support/InterfaceFixture.h"
 #include "ui/GameInterface.h"
 #include "ui/NameTip.h"
 #include "ui/SelectedPowerNameTip.h"
@@ -30,33 +30,9 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int SLIDE_FRAMES = 30;
-
-class InterfaceTest : public testing::Test {
+class InterfaceTest : public InterfaceFixture {
 protected:
-    void start(Game::Start pStart = Game::Start::InWorld) {
-        Config::customMapSizeDefault = "tiny";
-        game.emplace(pStart);
-        if (pStart == Game::Start::InWorld) frames(SLIDE_FRAMES);
-    }
-
-    void frames(int pCount) {
-        for (int i = 0; i < pCount; ++i) game->frame();
-    }
-
-    void click(std::string_view pName) {
-        const std::optional<Vec2> pixel = gameInterface().canvas.reach(pName);
-        ASSERT_TRUE(pixel) << pName;
-        Input::Inject::mouseMove(*pixel);
-        Input::Inject::mouseButton(MouseButton::Left, true);
-        frames(1);
-        Input::Inject::mouseButton(MouseButton::Left, false);
-        frames(SLIDE_FRAMES);
-    }
-
     static ScrollWindow& window(std::string_view pId) { return *WindowLibrary::get(pId); }
-
-    std::optional<Game> game;
 };
 
 TEST_F(InterfaceTest, EveryUsablePowerHasAButtonANameAndADescription) {

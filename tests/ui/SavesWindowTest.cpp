@@ -1,9 +1,9 @@
 #include "ui/windows/SavesWindow.h"
-#include "app/Game.h"
 #include "persistence/saves/SaveManager.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Files.h"
 #include "render/layers/MapLayer.h"
+#include "support/InterfaceFixture.h"
 #include "ui/GameInterface.h"
 #include "ui/NameTip.h"
 #include "ui/localisation/LocalizedText.h"
@@ -18,29 +18,9 @@
 
 namespace {
 
-constexpr int SLIDE_FRAMES = 30;
-
-class SavesWindowTest : public testing::Test {
+class SavesWindowTest : public InterfaceFixture {
 protected:
-    SavesWindowTest() {
-        Config::customMapSizeDefault = "tiny";
-        game.emplace();
-        frames(SLIDE_FRAMES);
-    }
-
-    void frames(int pCount) {
-        for (int i = 0; i < pCount; ++i) game->frame();
-    }
-
-    void click(std::string_view pName) {
-        const std::optional<Vec2> pixel = gameInterface().canvas.reach(pName);
-        ASSERT_TRUE(pixel) << pName;
-        Input::Inject::mouseMove(*pixel);
-        Input::Inject::mouseButton(MouseButton::Left, true);
-        frames(1);
-        Input::Inject::mouseButton(MouseButton::Left, false);
-        frames(SLIDE_FRAMES);
-    }
+    SavesWindowTest() { start(); }
 
     /// From the map, as the player gets there.
     void openSlot(int pSlot) {

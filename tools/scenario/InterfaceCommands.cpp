@@ -66,6 +66,10 @@ ReportValue windows(Scenario&) {
 
 const Table<Command> COMMANDS{
     {"click", "NAME", click}, {"key", "NAME on|off", key}, {"pointer", "X Y", pointer}, {"button", "on|off", button}};
-const Table<ReportField> FIELDS{{"windows", windows}};
+ReportValue untranslated(Scenario& pScenario) {
+    return pScenario.standInTexts;
+}
+
+const Table<ReportField> FIELDS{{"windows", windows}, {"untranslated", untranslated, /*reported=*/false}};
 
 } // namespace

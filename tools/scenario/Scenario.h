@@ -6,6 +6,7 @@
 #include "platform/graphics/GameWindow.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 struct Scenario {
@@ -17,6 +18,8 @@ struct Scenario {
     std::vector<double> frameMilliseconds;
     /// How long the last world took to make, save or load.
     double lastMilliseconds = 0;
+    /// Texts seen in the interface that stand in for a key without a translation.
+    std::vector<std::string> standInTexts;
 
     void runFrames(int pCount);
 };

@@ -126,7 +126,10 @@ Widget& statLine(Widget& pParent, std::string_view pKey, TextSource pValue, cons
     line.name = pKey;
     if (pIcon) icon(line, pIcon);
     text(line, pKey).grow = 1;
-    liveText(line, std::move(pValue), Theme::VALUE).maxSize.x = Theme::WINDOW_WIDTH / 2;
+    // A value may be a name that a player typed, and is drawn as it stands.
+    TextStyle style = Theme::VALUE;
+    style.markup = false;
+    liveText(line, std::move(pValue), style).maxSize.x = Theme::WINDOW_WIDTH / 2;
     return line;
 }
 

@@ -51,7 +51,7 @@ LocalizedText& text(Widget& pParent, std::string_view pKey, const TextStyle& pSt
 /// Asks for its text in every frame in which it is shown.
 Label& liveText(Widget& pParent, TextSource pSource, const TextStyle& pStyle = Theme::BODY);
 ImageView& icon(Widget& pParent, const Sprite* pSprite, float pSize = Theme::SMALL_ICON);
-/// A caption at one end and a value at the other.
+/// A caption at one end and a value at the other, drawn as it stands.
 Widget& statLine(Widget& pParent, std::string_view pKey, TextSource pValue, const Sprite* pIcon = nullptr);
 ProgressBar& bar(Widget& pParent, Color pColor);
 

@@ -6,6 +6,7 @@
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "ui/Tooltip.h"
+#include "ui/pieces/SmallWidgets.h"
 #include "ui/windows/NameInput.h"
 #include "ui/windows/ObjectWindows.h"
 #include "ui/windows/ScrollWindow.h"
@@ -19,7 +20,8 @@ constexpr int NAME_LIMIT = 20;
 struct CityWindow : Widget {
     ScrollWindow& window;
     NameInput& name;
-    ImageView& raceIcon;
+    /// Its people have their say when it is clicked.
+    Button& raceIcon;
     Widget& figures;
     Label& population;
     Label& territory;
@@ -32,7 +34,8 @@ struct CityWindow : Widget {
 
     explicit CityWindow(ScrollWindow& pWindow)
         : window(pWindow), name(Pieces::row(pWindow.header).add<NameInput>(NAME_LIMIT)),
-          raceIcon(Pieces::icon(*name.parent(), nullptr)), figures(Pieces::grid(Pieces::panel(pWindow.body))),
+          raceIcon(Pieces::button(*name.parent(), "race", nullptr, SmallWidgets::showRaceQuip)),
+          figures(Pieces::grid(Pieces::panel(pWindow.body))),
           population(
               ObjectWindows::numberIcon(figures, "population", "iconPopulation", "village_statistics_population")),
           territory(ObjectWindows::numberIcon(figures, "territory", "iconTerritory", "village_statistics_territory")),
@@ -41,6 +44,8 @@ struct CityWindow : Widget {
           kingdomButton(ObjectWindows::linkButton(links, "button_kingdom", [] { clickKingdom(); })),
           leaderButton(ObjectWindows::linkButton(links, "button_leader", [] { clickLeader(); })) {
         floating = true;
+        raceIcon.size = Vec2(Theme::SMALL_ICON);
+        raceIcon.fit = ImageFit::Contain;
         window.onShow += [this] { fill(); };
         // At the end of its slide, by when another window may have chosen another village.
         window.onDisable += [this] {
@@ -74,9 +79,10 @@ struct CityWindow : Widget {
             if (resource->id != "gold" && amount <= 0) continue;
             Button& icon = Pieces::iconButton(stock, resource->id,
                                               resource->icon.empty() ? nullptr : Theme::icon(resource->icon), {});
-            TextStyle style = Theme::VALUE;
+            // Outlined, so that it reads over the picture.
+            TextStyle style = Theme::OUTLINED;
             style.size = Theme::NOTE.size;
-            icon.add<Label>(style, fmt::format("{}", amount)).pin(Anchor::BOTTOM_RIGHT);
+            icon.add<Label>(style, fmt::format("{}", amount)).pin(Anchor::BOTTOM_RIGHT, {-1, 1});
             Tooltip::attach(icon, [&icon, resource] {
                 if (!Tooltip::instance) return;
                 Tooltip::info_resource = resource;

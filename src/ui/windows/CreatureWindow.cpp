@@ -161,11 +161,13 @@ struct CreatureWindow : Widget {
         }
         traits.parent()->setActive(!a.data.traits.empty());
         items.destroyChildren();
-        items.parent()->setActive(a.equipment != nullptr);
+        // No heading over an empty list.
+        items.parent()->setActive(false);
         if (!a.equipment) return;
         for (const ActorEquipmentSlot* slot : {&a.equipment->weapon, &a.equipment->helmet, &a.equipment->armor,
                                                &a.equipment->boots, &a.equipment->ring, &a.equipment->amulet}) {
             if (slot->isEmpty()) continue;
+            items.parent()->setActive(true);
             const Sprite* picture =
                 Resources::sprite(fmt::format("ui/Icons/items/icon_{}_{}", slot->data->id, slot->data->material));
             Button& icon = Pieces::iconButton(items, "item", picture, {});

@@ -86,11 +86,12 @@ struct KingdomWindow : Widget {
             return a->getPopulationTotal() > b->getPopulationTotal();
         });
         for (City* city : k.cities) {
-            Button& row = Pieces::listButton(cityRows, "city", [c = Handle<City>(*city)] {
+            const auto openCity = [c = Handle<City>(*city)] {
                 if (!c) return;
                 Config::selectedCity = c;
                 ObjectWindows::openInstead("village");
-            });
+            };
+            Button& row = Pieces::listButton(cityRows, "city", ObjectWindows::whenStill(openCity));
             if (k.capital == city) Pieces::icon(row, Theme::sprite("capital"));
             ObjectWindows::nameLabel(row, Theme::BODY).setText(city->data.cityName);
             Pieces::spacer(row);
@@ -114,7 +115,7 @@ struct KingdomWindow : Widget {
         pGrid.destroyChildren();
         for (Kingdom* other : pOthers) {
             if (other == &k) continue;
-            Button& button = Pieces::button(pGrid, "banner", nullptr, {});
+            Button& button = Pieces::button(pGrid, "relation_banner", nullptr, {});
             button.size = Vec2(Theme::ICON);
             ObjectWindows::drawBanner(button, *other);
             button.onClick += [&button, kingdom = Handle<Kingdom>(*other)] { clickBanner(button, kingdom); };

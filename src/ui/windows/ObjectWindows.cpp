@@ -8,17 +8,6 @@
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowLibrary.h"
 
-namespace {
-
-Pieces::Action unlessSliding(Pieces::Action pAction) {
-    return [pAction = std::move(pAction)] {
-        if (ScrollWindow::animationActive()) return;
-        pAction();
-    };
-}
-
-} // namespace
-
 namespace ObjectWindows {
 
 Label& nameLabel(Widget& pParent, const TextStyle& pStyle) {
@@ -43,12 +32,18 @@ Label& numberIcon(Widget& pParent, std::string_view pName, std::string_view pIco
     return number;
 }
 
+Pieces::Action whenStill(Pieces::Action pAction) {
+    return [pAction = std::move(pAction)] {
+        if (!ScrollWindow::animationActive()) pAction();
+    };
+}
+
 Button& linkButton(Widget& pParent, std::string_view pKey, Pieces::Action pAction) {
-    return Pieces::textButton(pParent, pKey, unlessSliding(std::move(pAction)));
+    return Pieces::textButton(pParent, pKey, whenStill(std::move(pAction)));
 }
 
 Button& linkIconButton(Widget& pParent, std::string_view pName, const Sprite* pIcon, Pieces::Action pAction) {
-    return Pieces::iconButton(pParent, pName, pIcon, unlessSliding(std::move(pAction)), Theme::ICON);
+    return Pieces::iconButton(pParent, pName, pIcon, whenStill(std::move(pAction)), Theme::ICON);
 }
 
 void drawBanner(Button& pButton, const Kingdom& pKingdom) {

@@ -14,8 +14,10 @@ namespace ObjectWindows {
 Label& nameLabel(Widget& pParent, const TextStyle& pStyle = Theme::VALUE);
 /// An icon and its number; a click explains `pTipKey`, when one is given.
 Label& numberIcon(Widget& pParent, std::string_view pName, std::string_view pIcon, std::string_view pTipKey);
-/// Leads to another window: the whole handler waits while any window slides, or it would change the selection
-/// and then be refused.
+/// A handler that leads to another window does nothing at all while any window slides, or it would change the
+/// selection and then be refused.
+Pieces::Action whenStill(Pieces::Action pAction);
+/// A button of such a handler.
 Button& linkButton(Widget& pParent, std::string_view pKey, Pieces::Action pAction);
 /// The same, as a small picture.
 Button& linkIconButton(Widget& pParent, std::string_view pName, const Sprite* pIcon, Pieces::Action pAction);

@@ -1,5 +1,5 @@
-// What greets a returning player: the logo, the version and what is new in it, a newer version where there is one,
-// and the ways to reach us.
+// What greets a returning player: the logo, a few scenes of what can be done, the version and what is new in it, a
+// newer version where there is one, and the ways to reach us.
 #include "BuildSettings.h"
 #include "persistence/online/VersionCheck.h"
 #include "platform/storage/Resources.h"
@@ -63,12 +63,19 @@ void addLinks(Widget& pParent) {
         if (!link.address.empty()) Pieces::textButton(links, link.key, link.open);
     }
 }
+/// The scenes are drawn at this size, pixel for pixel.
+constexpr Vec2 SCENE_SIZE{96, 54};
 
 } // namespace
 
 void buildWelcomeWindow(ScrollWindow& pWindow) {
     Pieces::row(pWindow.header).add<LogoButton>();
     Pieces::text(pWindow.header, "welcome_motto", Theme::CENTERED);
+
+    const SpriteList scenes = Resources::sheet("ui/promo");
+    auto& slideshow =
+        Pieces::row(pWindow.body).add<PromoSlideshow>(std::vector<const Sprite*>(scenes.begin(), scenes.end()));
+    slideshow.size = SCENE_SIZE;
 
     addUpdateNote(pWindow.body);
     addRating(pWindow);

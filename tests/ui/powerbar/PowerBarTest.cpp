@@ -1,12 +1,12 @@
 #include "ui/powerbar/PowerButtonSelector.h"
 
-#include "app/Game.h"
 #include "assets/AssetManager.h"
 #include "creatures/Actor.h"
 #include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/ScrollView.h"
 #include "powers/PowerLibrary.h"
+#include "support/InterfaceFixture.h"
 #include "ui/GameInterface.h"
 #include "ui/Interface.h"
 #include "world/Config.h"
@@ -16,37 +16,17 @@
 
 namespace {
 
-constexpr int SETTLE_FRAMES = 30;
-
-class PowerBarTest : public testing::Test {
+class PowerBarTest : public InterfaceFixture {
 protected:
     explicit PowerBarTest(Vec2i pScreen = {1280, 720}) {
         Screen::setSize(pScreen.x, pScreen.y);
-        Config::customMapSizeDefault = "tiny";
-        game.emplace();
-        frames(SETTLE_FRAMES);
-    }
-
-    void frames(int pCount) {
-        for (int i = 0; i < pCount; ++i) game->frame();
+        start();
     }
 
     Canvas& canvas() { return gameInterface().canvas; }
     PowerButtonSelector& bar() { return gameInterface().powerBar; }
     float tilt(std::string_view pButton) { return canvas().find(pButton)->find("Icon")->rotation; }
     bool shown(std::string_view pName) { return canvas().reach(pName).has_value(); }
-
-    void click(std::string_view pName, int pFramesAfter = SETTLE_FRAMES) {
-        const std::optional<Vec2> pixel = canvas().reach(pName);
-        ASSERT_TRUE(pixel) << pName;
-        Input::Inject::mouseMove(*pixel);
-        Input::Inject::mouseButton(MouseButton::Left, true);
-        frames(1);
-        Input::Inject::mouseButton(MouseButton::Left, false);
-        frames(pFramesAfter);
-    }
-
-    std::optional<Game> game;
 };
 
 class PortraitPowerBarTest : public PowerBarTest {
@@ -82,14 +62,14 @@ TEST_F(PowerBarTest, TheTiltFollowsTheSelectionAndASecondClickDropsIt) {
     const float early = tilt("tileSand");
     EXPECT_GT(early, 0);
     EXPECT_LT(early, 20);
-    frames(SETTLE_FRAMES);
+    frames(SLIDE_FRAMES);
     EXPECT_EQ(tilt("tileSand"), 20);
 
     click("tileSoil", 3);
     EXPECT_EQ(Interface::selectedPower(), AssetManager::powers.get("tileSoil"));
     EXPECT_GT(tilt("tileSoil"), 0);
     EXPECT_LT(tilt("tileSand"), 20);
-    frames(SETTLE_FRAMES);
+    frames(SLIDE_FRAMES);
     EXPECT_EQ(tilt("tileSand"), 0);
 
     click("tileSoil");
@@ -109,13 +89,13 @@ TEST_F(PowerBarTest, AWindowPutsTheToolsAwayAndHoldsTheTilt) {
     Interface::showWindow("brushes");
     const float held = tilt("tileSoil");
     ASSERT_LT(held, 20);
-    frames(SETTLE_FRAMES);
+    frames(SLIDE_FRAMES);
     EXPECT_EQ(tilt("tileSoil"), held);
     for (const char* tool : {"cancel", "brush", "tab_main"}) EXPECT_FALSE(shown(tool)) << tool;
     EXPECT_EQ(Interface::selectedPower(), AssetManager::powers.get("tileSoil"));
 
     Interface::hideAllWindows();
-    frames(SETTLE_FRAMES);
+    frames(SLIDE_FRAMES);
     EXPECT_EQ(tilt("tileSoil"), 20);
     EXPECT_TRUE(shown("brush"));
 
@@ -131,7 +111,7 @@ TEST_F(PowerBarTest, CancelIsTheWayOutOfDirectControl) {
     click("tab_drawing");
     click("tileSand");
     Config::setControllableCreature(steered);
-    frames(SETTLE_FRAMES);
+    frames(SLIDE_FRAMES);
     EXPECT_FALSE(shown("tab_main")) << "the bar steps aside while a creature is steered";
 
     click("cancel");
@@ -157,7 +137,7 @@ TEST_F(PortraitPowerBarTest, ThePageScrollsByDragAndWheelAndItsHintsFollow) {
         frames(1);
     }
     Input::Inject::mouseButton(MouseButton::Left, false);
-    frames(SETTLE_FRAMES);
+    frames(SLIDE_FRAMES);
     EXPECT_FALSE(Interface::selectedPower()) << "a drag is not a click";
     const float dragged = scroll().progress();
     EXPECT_GT(dragged, 0.1f);
@@ -170,7 +150,7 @@ TEST_F(PortraitPowerBarTest, ThePageScrollsByDragAndWheelAndItsHintsFollow) {
         Input::Inject::wheel(-1);
         frames(2);
     }
-    frames(2 * SETTLE_FRAMES);
+    frames(2 * SLIDE_FRAMES);
     EXPECT_EQ(scroll().progress(), 1) << "the wheel carries it to the far end";
     EXPECT_EQ(arrowOffset("moreRight"), hidden);
     EXPECT_EQ(arrowOffset("moreLeft"), 0);

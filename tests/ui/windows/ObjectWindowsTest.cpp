@@ -1,4 +1,3 @@
-#include "app/Game.h"
 #include "assets/AssetManager.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
@@ -7,6 +6,7 @@
 #include "creatures/boats/Boat.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/InputField.h"
+#include "support/InterfaceFixture.h"
 #include "ui/GameInterface.h"
 #include "ui/Interface.h"
 #include "ui/Tooltip.h"
@@ -22,56 +22,9 @@
 
 namespace {
 
-constexpr int SLIDE_FRAMES = 30;
-
-class ObjectWindowsTest : public testing::Test {
+class ObjectWindowsTest : public InterfaceFixture {
 protected:
-    void SetUp() override {
-        Config::customMapSizeDefault = "tiny";
-        game.emplace(Game::Start::InWorld);
-        frames(SLIDE_FRAMES);
-    }
-
-    void frames(int pCount) {
-        for (int i = 0; i < pCount; ++i) game->frame();
-    }
-
-    void click(std::string_view pName) {
-        const std::optional<Vec2> pixel = gameInterface().canvas.reach(pName);
-        ASSERT_TRUE(pixel) << pName;
-        Input::Inject::mouseMove(*pixel);
-        Input::Inject::mouseButton(MouseButton::Left, true);
-        frames(1);
-        Input::Inject::mouseButton(MouseButton::Left, false);
-        frames(SLIDE_FRAMES);
-    }
-
-    /// A human village, with its own kingdom, wherever there is room for one; its citizens are named in order.
-    static City* newVillage(std::string_view pName, const std::vector<std::string_view>& pCitizens) {
-        for (WorldTile& tile : world().tilesList) {
-            if (!tile.Type().ground || !tile.zone || tile.zone->city) continue;
-            City* made = world().buildNewCity(*tile.zone, nullptr, *AssetManager::raceLibrary.get("human"));
-            if (!made) continue;
-            made->data.cityName = pName;
-            for (std::string_view name : pCitizens) {
-                Actor* actor = world().createNewUnit("unit_human", &tile);
-                if (!actor) return nullptr;
-                actor->data.firstName = name;
-                made->addNewUnit(*actor);
-            }
-            return made;
-        }
-        return nullptr;
-    }
-
-    /// A human village with two citizens, the second its leader.
-    void foundVillage() {
-        city = newVillage("Oakham", {"Alda", "Bors"});
-        ASSERT_TRUE(city);
-        citizen = *city->units[0];
-        leader = *city->units[1];
-        city->leader = leader;
-    }
+    void SetUp() override { start(); }
 
     /// The texts of the first label of each widget of that name in the window, in their order.
     static std::vector<std::string> rowNames(std::string_view pScreenId, std::string_view pRow) {
@@ -100,15 +53,10 @@ protected:
     static std::string shownName(std::string_view pScreenId) {
         return dynamic_cast<InputField&>(*WindowLibrary::get(pScreenId)->find("name")).text();
     }
-
-    std::optional<Game> game;
-    Handle<City> city;
-    Handle<Actor> citizen;
-    Handle<Actor> leader;
 };
 
 TEST_F(ObjectWindowsTest, BackFromTheLeaderShowsTheFirstCreatureWithBothNamesKept) {
-    foundVillage();
+    const auto [city, citizen, leader] = foundVillage();
     Config::selectedUnit = citizen;
     Interface::showWindow("creature_window");
     frames(SLIDE_FRAMES);
@@ -132,23 +80,34 @@ TEST_F(ObjectWindowsTest, BackFromTheLeaderShowsTheFirstCreatureWithBothNamesKep
 }
 
 TEST_F(ObjectWindowsTest, ALinkPressedDuringASlideChangesNothing) {
-    foundVillage();
-    Config::selectedUnit = citizen;
-    Interface::showWindow("creature_window");
-    frames(SLIDE_FRAMES);
-    click("button_village");
-    // Mid-slide of the next window.
-    Config::selectedUnit = citizen;
-    Interface::showWindow("creature_window");
-    frames(3);
-    ASSERT_TRUE(ScrollWindow::animationActive());
-    const Handle<City> before = Config::selectedCity;
-    gameInterface().canvas.find("button_village")->onClick();
-    EXPECT_EQ(Config::selectedCity, before);
+    const auto [city, citizen, leader] = foundVillage();
+    struct Link {
+        const char* window;
+        const char* button;
+    };
+    for (const Link link : {Link{"creature_window", "button_village"}, Link{"kingdom", "city"}}) {
+        Config::selectedUnit = citizen;
+        Config::selectedKingdom = *city->kingdom;
+        Interface::showWindow(link.window);
+        frames(SLIDE_FRAMES);
+        Widget* button = WindowLibrary::get(link.window)->find(link.button);
+        ASSERT_TRUE(button) << link.button;
+        // Mid-slide of another window.
+        Interface::showWindow("world_info");
+        frames(3);
+        ASSERT_TRUE(ScrollWindow::animationActive());
+        Config::selectedCity = {};
+        button->onClick();
+        EXPECT_FALSE(Config::selectedCity) << link.button;
+        frames(SLIDE_FRAMES);
+        EXPECT_FALSE(WindowLibrary::get("village")->isOpen()) << link.button;
+        Interface::hideAllWindows(false);
+        frames(SLIDE_FRAMES);
+    }
 }
 
 TEST_F(ObjectWindowsTest, TypingRenamesOnlyTheCreatureTheWindowWasFilledFrom) {
-    foundVillage();
+    const auto [city, citizen, leader] = foundVillage();
     Config::selectedUnit = citizen;
     Interface::showWindow("creature_window");
     frames(SLIDE_FRAMES);
@@ -235,8 +194,9 @@ TEST_F(ObjectWindowsTest, TheKingdomListLeadsMostPopulousFirstAndFollowsTheKingd
 }
 
 TEST_F(ObjectWindowsTest, ThePictureIsTheCreaturesOwnBodyHeadAndItem) {
-    foundVillage();
-    Actor& alda = *citizen;
+    const Village village = foundVillage();
+    ASSERT_TRUE(village.citizen);
+    Actor& alda = *village.citizen;
     UnitAvatarLoader avatar(Vec2(40));
     avatar.load(alda);
     const Actor::AttachedParts attached = alda.attachedParts();
@@ -253,7 +213,8 @@ TEST_F(ObjectWindowsTest, ABoatTellsItsPassengersAndWhetherItWaitsForMore) {
     Actor* ferry = world().createNewUnit("boat_transport", &world().tilesList[0]);
     ASSERT_TRUE(ferry);
     Boat& boat = *ferry->getComponent<Boat>();
-    foundVillage();
+    const auto [city, citizen, leader] = foundVillage();
+    ASSERT_TRUE(leader);
     boat.setUnitInside(*citizen, true);
     boat.setUnitInside(*leader, true);
     boat.setState(BoatState::TransportDoLoading);

@@ -1,4 +1,3 @@
-#include "app/Game.h"
 #include "assets/AssetManager.h"
 #include "civilisation/WorldLaws.h"
 #include "civilisation/WorldLog.h"
@@ -6,10 +5,10 @@
 #include "civilisation/kingdoms/Kingdom.h"
 #include "persistence/Achievements.h"
 #include "persistence/PlayerConfig.h"
-#include "platform/input/Input.h"
 #include "platform/storage/Resources.h"
 #include "platform/widgets/InputField.h"
 #include "render/decor/PostProcessing.h"
+#include "support/InterfaceFixture.h"
 #include "support/TestWorld.h"
 #include "ui/GameInterface.h"
 #include "ui/Interface.h"
@@ -24,35 +23,13 @@
 
 namespace {
 
-constexpr int SLIDE_FRAMES = 30;
-
-class WorldWindowsTest : public testing::Test {
+class WorldWindowsTest : public InterfaceFixture {
 protected:
-    void SetUp() override {
-        Config::customMapSizeDefault = "tiny";
-        game.emplace(Game::Start::InWorld);
-        frames(SLIDE_FRAMES);
-    }
-
-    void frames(int pCount) {
-        for (int i = 0; i < pCount; ++i) game->frame();
-    }
-
-    void click(std::string_view pName) {
-        const std::optional<Vec2> pixel = gameInterface().canvas.reach(pName);
-        ASSERT_TRUE(pixel) << pName;
-        Input::Inject::mouseMove(*pixel);
-        Input::Inject::mouseButton(MouseButton::Left, true);
-        frames(1);
-        Input::Inject::mouseButton(MouseButton::Left, false);
-        frames(SLIDE_FRAMES);
-    }
+    void SetUp() override { start(); }
 
     static InputField& nameField() {
         return static_cast<InputField&>(*WindowLibrary::get("world_info")->find("world_name"));
     }
-
-    std::optional<Game> game;
 };
 
 TEST_F(WorldWindowsTest, TheNameGoesOnlyToTheWorldThatItWasReadFrom) {

@@ -143,7 +143,10 @@ Widget& gameStatLine(Widget& pParent, std::string_view pKey) {
     line.name = pKey;
     const std::string key(pKey);
     Pieces::liveText(line, [key] { return LocalizedTextManager::getText(key) + ":"; }).grow = 1;
-    auto& value = line.add<Label>(Theme::VALUE);
+    // Some values are the names of cities, kings and kingdoms, which are the players' to type.
+    TextStyle style = Theme::VALUE;
+    style.markup = false;
+    auto& value = line.add<Label>(style);
     value.maxSize.x = Theme::WINDOW_WIDTH / 2;
 
     // The old text stays until a world is there to count.
