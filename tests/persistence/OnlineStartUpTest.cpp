@@ -11,6 +11,7 @@
 #include "ui/GameInterface.h"
 #include "world/Config.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,5 +101,9 @@ TEST(OnlineStartUp, AComputerSendsOnlyTheStartUpsEvents) {
     Config::isComputer = false;
     Analytics::LogEvent("select_power", "powerID", "rain");
     framesUntil(game, [&] { return received().size() >= 3; });
-    EXPECT_EQ(received(), (std::vector<std::string>{"login", "data", "select_power"}));
+    // The two start-up events travel side by side, so either may arrive first.
+    std::vector<std::string> got = received();
+    ASSERT_EQ(got.size(), 3U);
+    std::sort(got.begin(), got.begin() + 2);
+    EXPECT_EQ(got, (std::vector<std::string>{"data", "login", "select_power"}));
 }
