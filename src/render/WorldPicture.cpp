@@ -1,4 +1,7 @@
 // The life of the world's layers, terrain, camera and decorations: their making, their sizes and their clearing.
+#include "devtools/overlays/DebugLayer.h"
+#include "devtools/overlays/DebugLayerCursor.h"
+#include "devtools/overlays/PathFindingVisualiser.h"
 #include "persistence/PlayerConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -27,7 +30,9 @@ void MapBox::createPicture() {
     burnedLayer = addLayer<BurnedTilesLayer>();
     conwayLayer = addLayer<ConwayLife>();
     explosionLayer = addLayer<ExplosionsEffects>();
-    // TODO(DebugLayer): the developers' overlays
+    debugLayer = addLayer<DebugLayer>();
+    debugLayerCursor = addLayer<DebugLayerCursor>();
+    pathVisualiser = addLayer<PathFindingVisualiser>();
     flashEffects = addLayer<PixelFlashEffects>();
 
     tilemap = std::make_unique<WorldTilemap>();

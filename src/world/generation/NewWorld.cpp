@@ -1,6 +1,7 @@
 // Making a new world, and the first one of a run.
 #include "assets/buildings/BuildingLibrary.h"
 #include "civilisation/WorldLaws.h"
+#include "devtools/DebugMap.h"
 #include "persistence/Achievements.h"
 #include "persistence/Analytics.h"
 #include "persistence/saves/SaveManager.h"
@@ -30,7 +31,7 @@ void makeFirstWorld() {
         SaveManager::loadSlot(Config::loadSaveOnStartSlot);
     } else if (Config::loadTestMap) {
         world().generateNewMap("clear");
-        // TODO(DebugMap::makeDebugMap): DebugMap::makeDebugMap();
+        DebugMap::makeDebugMap(world());
     } else {
         world().generateNewMap("islands");
         world().addBuilding(*BuildingLibrary::get("volcano"),
