@@ -1,5 +1,6 @@
 #include "ui/GameInterface.h"
 
+#include "devtools/ui/DeveloperTools.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Screen.h"
 #include "platform/widgets/Joystick.h"
@@ -62,6 +63,7 @@ GameInterface::GameInterface()
     instance = this;
     powerBar.setActive(false);
     joys = addJoysticks(hud);
+    DeveloperTools::addTo(hud);
     addBackdrop(windows);
     overlay.add<AchievementPopup>();
     overlay.add<Tooltip>();

@@ -91,6 +91,18 @@ void MoveCamera::jumpTo(Vec2 pPoint, float pZoom) {
     world().qualityChanger->finishFade();
 }
 
+std::vector<DebugLine> MoveCamera::debug() const {
+    const auto flag = [](bool pValue) { return std::string(pValue ? "True" : "False"); };
+    return {
+        {"Input.touchCount:", fmt::to_string(Input::touchCount())},
+        {"world.isGameplayControlsLocked():", flag(world().isGameplayControlsLocked())},
+        {"ScrollWindow.animationActive:", flag(Interface::isWindowSliding())},
+        {"firstTouchOnUI", flag(firstTouchOnUI)},
+        {"world.alreadyUsedZoom", flag(world().alreadyUsedZoom)},
+        {"world.alreadyUsedPower", flag(world().alreadyUsedPower)},
+    };
+}
+
 void MoveCamera::lateUpdate() {
     if (Interface::isTutorialActive()) return;
     if (Input::touchCount() == 0) {

@@ -2,11 +2,13 @@
 // late, so that it knows whether a power has already taken this frame's touch.
 #pragma once
 
+#include "devtools/DebugLine.h"
 #include "platform/core/Math.h"
 #include "platform/scene/SceneObject.h"
 #include "render/camera/CameraShake.h"
 
 #include <optional>
+#include <vector>
 
 class MoveCamera : public SceneObject {
 public:
@@ -18,6 +20,8 @@ public:
     void focusOn(Vec2 pPoint);
     /// Goes there at once, at that zoom, with no fade.
     void jumpTo(Vec2 pPoint, float pZoom);
+    /// The lines of the developers' "Camera" page.
+    std::vector<DebugLine> debug() const;
 
     CameraShake shake;
     float orthographicSizeMax = 130;
