@@ -45,6 +45,9 @@ public:
 
     /// The page that the selector names.
     const std::string& page() const;
+    const Dropdown& selector() const { return dropdown; }
+    const std::string& labels() const { return string1; }
+    const std::string& values() const { return string2; }
     int textCount = 0;
 
 protected:
