@@ -27,6 +27,14 @@ void debug(Scenario&, Arguments& pArguments) {
     DebugConfig::setOption(*option, pArguments.onOff());
 }
 
+void tester(Scenario& pScenario, Arguments& pArguments) {
+    if (pArguments.onOff()) {
+        if (!pScenario.tester) pScenario.tester.emplace();
+    } else {
+        pScenario.tester.reset();
+    }
+}
+
 void speed(Scenario&, Arguments& pArguments) {
     const double timeScale = pArguments.number();
     if (timeScale < 0) throw ScriptError("time cannot run backwards");
@@ -51,8 +59,8 @@ ReportValue frameTimes(Scenario& pScenario) {
 }
 
 const Table<Command> COMMANDS{
-    {"seed", "N", seed}, {"debug", "OPTION on|off", debug}, {"speed", "N", speed}, {"frames", "N", frames},
-    // TODO(Tester): "tester on|off", the automatic tester that tries out the powers.
+    {"seed", "N", seed},     {"debug", "OPTION on|off", debug}, {"speed", "N", speed},
+    {"frames", "N", frames}, {"tester", "on|off", tester},
 };
 
 const Table<ReportField> FIELDS{
