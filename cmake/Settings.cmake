@@ -11,6 +11,14 @@ set(VELLMORA_PASS_PHRASE_DIGITS "582" CACHE STRING "The pass phrase's second par
 set(VELLMORA_HELP_ADDRESS "" CACHE STRING "The site of the help article")
 set(VELLMORA_ANDROID_HELP_ADDRESS "" CACHE STRING "The help article on Android")
 
+# A build for recording trailers reads the developers' trailer settings file at start.
+option(VELLMORA_TRAILER_MODE "Apply the trailer settings file at start" OFF)
+if(VELLMORA_TRAILER_MODE)
+    set(VELLMORA_TRAILER_MODE_VALUE true)
+else()
+    set(VELLMORA_TRAILER_MODE_VALUE false)
+endif()
+
 # Every build but a release is one for the game's own developers.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     set(VELLMORA_DEVELOPMENT_BUILD false)

@@ -35,6 +35,18 @@ void tester(Scenario& pScenario, Arguments& pArguments) {
     }
 }
 
+/// 1 puts the world back to one pass a frame.
+void passes(Scenario& pScenario, Arguments& pArguments) {
+    const int count = pArguments.integer(1, 100);
+    if (count == 1) {
+        pScenario.passes.reset();
+        Config::actorFastMode = 1;
+        return;
+    }
+    if (!pScenario.passes) pScenario.passes.emplace();
+    pScenario.passes->speedup = count;
+}
+
 void speed(Scenario&, Arguments& pArguments) {
     const double timeScale = pArguments.number();
     if (timeScale < 0) throw ScriptError("time cannot run backwards");
@@ -60,7 +72,7 @@ ReportValue frameTimes(Scenario& pScenario) {
 
 const Table<Command> COMMANDS{
     {"seed", "N", seed},     {"debug", "OPTION on|off", debug}, {"speed", "N", speed},
-    {"frames", "N", frames}, {"tester", "on|off", tester},
+    {"frames", "N", frames}, {"tester", "on|off", tester},      {"passes", "N", passes},
 };
 
 const Table<ReportField> FIELDS{

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Game.h"
+#include "devtools/DebugActorsSpeed.h"
 #include "devtools/Tester.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/GameWindow.h"
@@ -15,6 +16,7 @@ struct Scenario {
     Game game;
     /// While it is on.
     std::optional<Tester> tester;
+    std::optional<DebugActorsSpeed> passes;
     Game::Drawing drawing = Game::Drawing::Off;
     /// How long each frame since the last report took.
     std::vector<double> frameMilliseconds;

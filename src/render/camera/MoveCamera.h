@@ -28,6 +28,10 @@ public:
     /// The orthographic size that the camera eases towards.
     float targetZoom = 130;
     bool firstTouchOnUI = false;
+    // Slower for recording trailers. Panning by keys, each a part of the zoom in a frame, and the zoom's easing.
+    float cameraMoveSpeed = 0.01f;
+    float cameraMoveMax = 0.06f;
+    float cameraZoomSpeed = 5;
 
 private:
     void lateUpdate() override;

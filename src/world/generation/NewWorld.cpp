@@ -2,12 +2,14 @@
 #include "assets/buildings/BuildingLibrary.h"
 #include "civilisation/WorldLaws.h"
 #include "devtools/DebugMap.h"
+#include "devtools/TrailerModeSettings.h"
 #include "persistence/Achievements.h"
 #include "persistence/Analytics.h"
 #include "persistence/saves/SaveManager.h"
 #include "platform/core/Time.h"
 #include "ui/Interface.h"
 #include "world/Config.h"
+#include "world/Globals.h"
 #include "world/MapBox.h"
 #include "world/generation/MapSizePresset.h"
 #include "world/generation/Nature.h"
@@ -54,6 +56,7 @@ void MapBox::startTheGame() {
     Config::gameLoaded = true;
     Config::LOAD_TIME_CREATE = static_cast<float>(Time::realtimeSinceStartup());
     makeFirstWorld();
+    if constexpr (Globals::TRAILER_MODE) TrailerModeSettings::startEvent();
     Config::LOAD_TIME_GENERATE = static_cast<float>(Time::realtimeSinceStartup());
     Interface::showGameplay();
 }
