@@ -24,6 +24,7 @@ class CityPlaceFinder;
 class CloudController;
 class ConwayLife;
 class DebugLayer;
+class DebugMessage;
 class DebugLayerCursor;
 class Earthquake;
 class EffectDivineLight;
@@ -61,6 +62,7 @@ class WorldLog;
 class WorldRenderer;
 class WorldTilemap;
 class ZoneCalculator;
+class ZonesInfo;
 struct ActorData;
 struct ActorStats;
 struct BrushData;
@@ -320,6 +322,8 @@ public:
     std::unique_ptr<GlowParticles> particlesSmoke;
     std::unique_ptr<MoveCamera> moveCamera;
     std::unique_ptr<MapNamesManager> mapNames;
+    std::unique_ptr<DebugMessage> debugMessage;
+    std::unique_ptr<ZonesInfo> zonesInfo;
     std::unique_ptr<WorldRenderer> renderer;
     /// The tiles of the last redraw.
     int dirtyTilesLast = 0;
