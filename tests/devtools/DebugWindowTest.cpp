@@ -3,6 +3,7 @@
 #include "civilisation/cities/City.h"
 #include "devtools/ui/DebugTool.h"
 #include "devtools/ui/DeveloperTools.h"
+#include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Dropdown.h"
 #include "platform/widgets/Label.h"
@@ -12,6 +13,7 @@
 #include "world/Config.h"
 #include "world/DebugConfig.h"
 #include "world/MapBox.h"
+#include "world/regions/MapRegion.h"
 #include "world/tiles/ZoneCalculator.h"
 
 #include <gtest/gtest.h>
@@ -185,4 +187,20 @@ TEST_F(DebugWindowTest, PagesOfWhatLiesUnderThePointerAreEmptyOffTheMapAndRegion
     DebugTool tile("Tile Info");
     DebugPages::build(tile, "Tile Info");
     EXPECT_EQ(tile.textCount, 0);
+}
+
+TEST_F(DebugWindowTest, TheTilePagesDescribeWhatIsUnderThePointer) {
+    const WorldTile& tile = world().GetTileSimple(40, 50);
+    Input::Inject::mouseMove(Camera::main().worldToScreen(Vec2{40.5f, 50.5f}));
+    frames(1);
+    ASSERT_EQ(world().getMouseTilePos(), &tile);
+
+    DebugTool tool("Tile Info");
+    DebugPages::build(tool, "Tile Info");
+    EXPECT_TRUE(tool.labels().starts_with("x\ny\nid\ntype\n"));
+    EXPECT_TRUE(tool.values().starts_with(fmt::format("40\n50\n{}\n{}\n", tile.data.tile_id, tile.Type().name)));
+
+    DebugTool region("Region");
+    ASSERT_TRUE(DebugPages::build(region, "Region"));
+    EXPECT_NE(region.values().find(tile.region->id()), std::string::npos);
 }

@@ -88,13 +88,20 @@ void DebugLayer::update(float pElapsed) {
 }
 
 void DebugLayer::clear() {
-    resetPainted();
+    for (const auto* list : {&tilesBefore, &tiles}) {
+        for (const int id : *list) setPixel(id, Toolbox::clear);
+    }
+    tilesBefore.clear();
+    tiles.clear();
+    paintedInPass.clear();
     dirtyChunks.clear();
 }
 
-void DebugLayer::resetPainted() {
-    for (WorldTile* tile : tiles) setPixel(*tile, Toolbox::clear);
-    tiles.clear();
+void DebugLayer::resetUnpainted() {
+    for (const int id : tilesBefore) {
+        if (paintedInPass[id] != pass) setPixel(id, Toolbox::clear);
+    }
+    tilesBefore.clear();
 }
 
 void DebugLayer::draw(SpriteBatch& pBatch) const {
@@ -113,7 +120,9 @@ void DebugLayer::UpdateDirty(float pElapsed) {
         dirtyChunks.clear();
     }
     used = false;
-    resetPainted();
+    ++pass;
+    paintedInPass.resize(world().tilesList.size());
+    std::swap(tiles, tilesBefore);
 
     // A later pass paints over an earlier one.
     constexpr Pass PASSES[] = {
@@ -135,11 +144,13 @@ void DebugLayer::UpdateDirty(float pElapsed) {
     for (const ProfessionPass& pass : PROFESSION_PASSES) {
         if (DebugConfig::isOn(pass.option)) drawProfession(pass.profession);
     }
+    resetUnpainted();
     shown = used;
 }
 
 void DebugLayer::paint(WorldTile& pTile, Color32 pColor) {
-    tiles.push_back(&pTile);
+    paintedInPass[pTile.data.tile_id] = pass;
+    tiles.push_back(pTile.data.tile_id);
     setPixel(pTile, pColor);
 }
 
@@ -185,12 +196,18 @@ void DebugLayer::drawPathRegions() {
 
 void DebugLayer::drawActivePaths() {
     used = true;
+    // Many creatures walk through the same regions: each is painted once, and every tile path over all of them.
+    activeRegions.clear();
     for (const auto& actor : world().creaturesList) {
         for (const Handle<MapRegion>& region : actor->current_path_global) {
-            if (const MapRegion* alive = region.get()) fillRegion(*alive, ACTIVE_PATH);
+            if (const MapRegion* alive = region.get()) activeRegions.push_back(alive);
         }
-        fill(actor->current_path, BLUE);
     }
+    std::ranges::sort(activeRegions, {}, &MapRegion::key);
+    const auto repeated = std::ranges::unique(activeRegions);
+    activeRegions.erase(repeated.begin(), repeated.end());
+    for (const MapRegion* region : activeRegions) fillRegion(*region, ACTIVE_PATH);
+    for (const auto& actor : world().creaturesList) fill(actor->current_path, BLUE);
 }
 
 void DebugLayer::drawCityPlaces() {

@@ -27,7 +27,8 @@ public:
 
 private:
     void UpdateDirty(float pElapsed) override;
-    void resetPainted();
+    /// What the last pass painted and this one did not becomes transparent.
+    void resetUnpainted();
     void fill(std::span<WorldTile* const> pTiles, Color32 pColor);
     void fillRegion(const MapRegion& pRegion, Color32 pColor);
     void paint(WorldTile& pTile, Color32 pColor);
@@ -47,9 +48,16 @@ private:
     void drawJobs(std::string_view pID);
     void drawProfession(UnitProfession pProfession);
 
-    /// Every tile painted since the last `clear`, in painting order.
-    std::vector<WorldTile*> tiles;
+    /// The ids of every tile painted since the last `clear`, in painting order, and those of the pass before. Ids, so
+    /// that taking a picture away need not visit the tiles.
+    std::vector<int> tiles;
+    std::vector<int> tilesBefore;
+    /// By tile id, the pass that last painted the tile. A tile painted again keeps its pixel, which costs nothing.
+    std::vector<uint32_t> paintedInPass;
+    uint32_t pass = 0;
     std::vector<MapChunk*> dirtyChunks;
+    /// Scratch for the regions of the creatures' routes.
+    std::vector<const MapRegion*> activeRegions;
     float timerDirtyChunksClear = 0;
     bool used = false;
     bool shown = false;
