@@ -51,6 +51,8 @@ struct Pages {
     Widget& system;
     Widget& logs;
     Label& logText;
+    /// In the order of `TABS`.
+    Widget& tabs;
 };
 
 void showLogs(Label& pText) {
@@ -60,6 +62,11 @@ void showLogs(Label& pText) {
 
 void setWindow(const Pages& pPages, DebugOption pOption) {
     for (Widget* page : {&pPages.toolbar, &pPages.units, &pPages.system, &pPages.logs}) page->setActive(false);
+    // The page that shows has its tab in green.
+    for (size_t i = 0; i < std::size(TABS); ++i) {
+        auto& tab = static_cast<ImageView&>(*pPages.tabs.children()[i]);
+        tab.sprite = Theme::sprite(TABS[i] == pOption ? "buttonGreen" : "buttonBlue");
+    }
     if (pOption == TabMain) pPages.toolbar.setActive(true);
     if (pOption == TabUnits) pPages.units.setActive(true);
     if (pOption == TabSystem) pPages.system.setActive(true);
@@ -113,13 +120,13 @@ void buildDebugWindow(ScrollWindow& pWindow) {
     Widget& logs = Pieces::panel(body);
     logs.name = "page_logs";
     auto& logText = logs.add<Label>(Theme::NOTE);
-    const Pages pages{addPage(body, "page_toolbar"), addPage(body, "page_jobs"), addPage(body, "page_system"), logs,
-                      logText};
+    const Pages pages{
+        addPage(body, "page_toolbar"), addPage(body, "page_jobs"), addPage(body, "page_system"), logs, logText, tabs};
     // Shown whenever it is opened, as the log page is.
     logs.onEnable += [&logText] { showLogs(logText); };
 
     const auto press = [pages](DebugOption pOption) { return [pages, pOption] { pressButton(pages, pOption); }; };
-    for (const DebugOption tab : TABS) addButton(tabs, tab, press(tab), TAB_WIDTH).sprite = Theme::sprite("buttonBlue");
+    for (const DebugOption tab : TABS) addButton(tabs, tab, press(tab), TAB_WIDTH);
     for (const DebugOption option : MAIN_PAGE) {
         addButton(pages.toolbar, option, option == NewDebugWindow ? std::function<void()>(press(option)) : nullptr);
     }
