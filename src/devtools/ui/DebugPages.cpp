@@ -16,10 +16,13 @@
 #include "devtools/ui/DebugTool.h"
 #include "persistence/GameStats.h"
 #include "powers/ExplosionsEffects.h"
+#include "powers/FallingPixels.h"
 #include "powers/effects/ConwayLife.h"
 #include "render/camera/MoveCamera.h"
+#include "render/layers/PixelFlashEffects.h"
 #include "render/sound/MusicMan.h"
 #include "world/MapBox.h"
+#include "world/paths/CachedRaycastIslands.h"
 #include "world/paths/RegionPathFinder.h"
 #include "world/processes/GreyGooLayer.h"
 #include "world/processes/LavaLayer.h"
@@ -141,6 +144,7 @@ void buildingInfo(DebugTool& pTool, WorldTile* pTile) {
 void gameInfo(DebugTool& pTool) {
     MapBox& map = world();
     pTool.setText("cache g paths:", map.regionPathFinder->cachedRouteCount());
+    pTool.setText("cache raycasts:", CachedRaycastIslands::count());
     pTool.setText("buildings:", map.buildingsList.size());
     pTool.setText("cities:", map.citiesList.size());
     pTool.setText("kingdoms:", map.kingdoms->list.size());
@@ -184,12 +188,16 @@ void behaviours(DebugTool& pTool) {
     pTool.setSeparator();
     pTool.setText("tiles:", map.tilesList.size());
     pTool.setSeparator();
+    pTool.setText("water:", map.behaviours->waterTiles().Count());
+    pTool.setText("soil:", map.behaviours->soilTiles().Count());
     pTool.setText("burned_tiles:", map.behaviours->burned().Count());
-    pTool.setText("fire:", map.behaviours->burning().Count());
     pTool.setSeparator();
     pTool.setText("lava:", map.lavaLayer->countTiles());
     pTool.setText("grey goo:", map.greyGooLayer->countTiles());
     pTool.setText("conway", map.conwayLayer->countAlive());
+    pTool.setText("falling pixels active:", map.fallingPixels->flying().size());
+    pTool.setText("falling pixels pool:", map.fallingPixels->pooled());
+    pTool.setText("flash effect:", map.flashEffects->queued());
     pTool.setSeparator();
     pTool.setLines(map.explosionLayer->debug());
 }
