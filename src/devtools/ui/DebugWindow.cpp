@@ -24,16 +24,12 @@ constexpr TextStyle BUTTON_TEXT{.size = 7,
 /// The log page shows the newest of the log, which is what one looks for.
 constexpr size_t LOG_SHOWN_BYTES = 6 << 10;
 
-constexpr DebugOption MAIN_PAGE[] = {NewDebugWindow, FrameRateMonitor,  SonicSpeed,
-                                     FastSpawn,      CityZones,         Chunks,
-                                     ChunksDirty,    RegionsDirty,      CityPlaces,
-                                     Buildings,      ConstructionTiles, TargetedBy,
-                                     PathRegions,    ActivePaths,       LastPath,
-                                     Islands,        ShowIslandBounds,  CursorChunk,
-                                     Region,         RegionNeighbours,  RegionNeighboursAll,
-                                     ChunkEdges,     Connections,       Sectors,
-                                     UnitsInside,    UnitKingdoms,      DisplayUnitTiles,
-                                     BurgerHeads,    TrunkHeads};
+/// `Sectors`, `RegionsDirty` and `RegionNeighboursAll` are read by nothing, and have no button.
+constexpr DebugOption MAIN_PAGE[] = {
+    NewDebugWindow, FrameRateMonitor, SonicSpeed,        FastSpawn,   CityZones,        Chunks,      ChunksDirty,
+    CityPlaces,     Buildings,        ConstructionTiles, TargetedBy,  PathRegions,      ActivePaths, LastPath,
+    Islands,        ShowIslandBounds, CursorChunk,       Region,      RegionNeighbours, ChunkEdges,  Connections,
+    UnitsInside,    UnitKingdoms,     DisplayUnitTiles,  BurgerHeads, TrunkHeads};
 constexpr DebugOption UNITS_PAGE[] = {JobFarmer,   JobGatherer, JobMiner,       JobHunter,     JobBuilder, JobFireman,
                                       JobAttacker, JobDefender, JobMetalWorker, JobBlacksmith, JobSettler, ProKing,
                                       ProLeader,   ProUnit,     ProBaby,        ProWarrior};
