@@ -29,6 +29,13 @@ set(VELLMORA_ANDROID_STORE_PAGE "" CACHE STRING "The game's page in the Android 
 set(VELLMORA_IOS_STORE_PAGE "" CACHE STRING "The game's page in the iOS app store")
 set(VELLMORA_WEBSITE "" CACHE STRING "The game's website")
 set(VELLMORA_OTHER_GAME_PAGE "" CACHE STRING "The Android app store page of another game of ours")
+# A build for recording trailers reads the developers' trailer settings file at start.
+option(VELLMORA_TRAILER_MODE "Apply the trailer settings file at start" OFF)
+if(VELLMORA_TRAILER_MODE)
+    set(VELLMORA_TRAILER_MODE_VALUE true)
+else()
+    set(VELLMORA_TRAILER_MODE_VALUE false)
+endif()
 
 # Every build but a release is one for the game's own developers.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")

@@ -166,6 +166,16 @@ void ExplosionsEffects::fadeGlare() {
     for (WorldTile* tile : tilesToRemove) pixels_to_update.remove(*tile);
 }
 
+std::vector<DebugLine> ExplosionsEffects::debug() const {
+    return {
+        {"explosion layer:", fmt::to_string(pixels_to_update.Count())},
+        {"bombDict:", fmt::to_string(bombDict.Count())},
+        {"nextWave:", fmt::to_string(nextWave.size())},
+        {"delayedBombs:", fmt::to_string(delayedBombs.size())},
+        {"timedBombs:", fmt::to_string(timedBombs.size())},
+    };
+}
+
 void ExplosionsEffects::clear() {
     forgetWave();
     nextWave.clear();

@@ -2,6 +2,7 @@
 // short fuse of TNT, the countdown of timed TNT, and the white glare that flickers out over whatever exploded.
 #pragma once
 
+#include "devtools/DebugLine.h"
 #include "render/layers/ColorArray.h"
 #include "render/layers/MapLayer.h"
 
@@ -23,6 +24,8 @@ public:
     /// No fuse, countdown or wave of the old world reaches the next one.
     void clear() override;
 
+    /// The lines of the developers' "Behaviours" page that tell of blasts.
+    std::vector<DebugLine> debug() const;
     bool hasWork() const { return !delayedBombs.empty() || !timedBombs.empty() || !pixels_to_update.empty(); }
 
 private:

@@ -62,6 +62,7 @@ public:
     void clear();
 
     const std::vector<FallingPixel*>& flying() const { return active; }
+    size_t pooled() const { return pool.size(); }
 
 private:
     FallingPixel& GetObject();

@@ -1,4 +1,9 @@
 // The life of the world's layers, terrain, camera and decorations: their making, their sizes and their clearing.
+#include "devtools/DebugMessage.h"
+#include "devtools/ZonesInfo.h"
+#include "devtools/overlays/DebugLayer.h"
+#include "devtools/overlays/DebugLayerCursor.h"
+#include "devtools/overlays/PathFindingVisualiser.h"
 #include "persistence/PlayerConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -27,7 +32,9 @@ void MapBox::createPicture() {
     burnedLayer = addLayer<BurnedTilesLayer>();
     conwayLayer = addLayer<ConwayLife>();
     explosionLayer = addLayer<ExplosionsEffects>();
-    // TODO(DebugLayer): the developers' overlays
+    debugLayer = addLayer<DebugLayer>();
+    debugLayerCursor = addLayer<DebugLayerCursor>();
+    pathVisualiser = addLayer<PathFindingVisualiser>();
     flashEffects = addLayer<PixelFlashEffects>();
 
     tilemap = std::make_unique<WorldTilemap>();
@@ -38,6 +45,8 @@ void MapBox::createPicture() {
     particlesSmoke = std::make_unique<GlowParticles>(GlowParticles::SMOKE, PlayerConfig::switches.smoke);
     moveCamera = std::make_unique<MoveCamera>();
     mapNames = std::make_unique<MapNamesManager>();
+    debugMessage = std::make_unique<DebugMessage>();
+    zonesInfo = std::make_unique<ZonesInfo>();
     renderer = std::make_unique<WorldRenderer>();
 }
 
@@ -54,6 +63,8 @@ void MapBox::updatePicture() {
     mapBorder->update(Time::deltaTime);
     particlesFire->update(Time::deltaTime);
     particlesSmoke->update(Time::deltaTime);
+    debugMessage->update(Time::deltaTime);
+    zonesInfo->update();
 }
 
 void MapBox::clearPicture() {
@@ -61,5 +72,7 @@ void MapBox::clearPicture() {
     qualityChanger->reset();
     particlesFire->clear();
     particlesSmoke->clear();
+    debugMessage->clear();
+    zonesInfo->clear();
     moveCamera->shake.stop();
 }

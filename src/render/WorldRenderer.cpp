@@ -1,4 +1,6 @@
 #include "render/WorldRenderer.h"
+#include "devtools/DebugMessage.h"
+#include "devtools/ZonesInfo.h"
 
 #include "assets/creatures/ActorStats.h"
 #include "civilisation/buildings/Building.h"
@@ -60,6 +62,8 @@ void WorldRenderer::draw() {
     batch.draw();
     if (PostProcessing::vignetteEnabled) PostProcessing::drawVignette();
     world().mapNames->draw();
+    world().zonesInfo->draw();
+    world().debugMessage->draw();
 }
 
 void WorldRenderer::addGround() {

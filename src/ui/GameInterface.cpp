@@ -1,5 +1,6 @@
 #include "ui/GameInterface.h"
 
+#include "devtools/ui/DeveloperTools.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Screen.h"
 #include "platform/widgets/Joystick.h"
@@ -65,6 +66,7 @@ GameInterface::GameInterface()
     powerBar.setActive(false);
     joys = addJoysticks(hud);
     hud.add<UiPanelInfo>().pin(Anchor::TOP_LEFT, {SUMMARY_MARGIN, -SUMMARY_MARGIN});
+    DeveloperTools::addTo(hud);
     addBackdrop(windows);
     overlay.add<AchievementPopup>();
     overlay.add<Tooltip>();

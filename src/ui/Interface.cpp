@@ -1,5 +1,6 @@
 #include "ui/Interface.h"
 
+#include "devtools/ui/DeveloperTools.h"
 #include "persistence/PlayerConfig.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Routine.h"
@@ -45,6 +46,10 @@ void showWindow(std::string_view pScreenId) {
 
 void hideAllWindows(bool pWithAnimation) {
     if (GameInterface::instance) ScrollWindow::hideAllEvent(pWithAnimation);
+}
+
+void showFrameRateMonitor(bool pShown) {
+    DeveloperTools::showFrameRateMonitor(pShown);
 }
 
 void moveAllWindowsAway() {

@@ -34,6 +34,8 @@ const GodPower* selectedPower();
 /// Also kills a creature under direct control.
 void unselectAllPowers();
 
+/// The developers' frame-rate figures in the corner.
+void showFrameRateMonitor(bool pShown);
 /// Shows or hides the on-screen sticks that steer a creature.
 void showJoysticks(bool pShown);
 /// Takes the on-screen sticks away for good, after a moment, if they are still there.

@@ -1,5 +1,6 @@
 #include "world/DebugConfig.h"
 
+#include "ui/Interface.h"
 #include "world/Config.h"
 
 namespace DebugConfig {
@@ -35,7 +36,11 @@ void init() {
 void setOption(DebugOption pOption, bool pValue) {
     switches[static_cast<size_t>(pOption)] = pValue;
     if (pOption == SonicSpeed) Config::timeScale = pValue ? SONIC_TIME_SCALE : 1;
-    // TODO(checkFrameRateMonitor): show the frame-rate monitor exactly while FrameRateMonitor is on
+    if (pOption == FrameRateMonitor) checkFrameRateMonitor();
+}
+
+void checkFrameRateMonitor() {
+    Interface::showFrameRateMonitor(isOn(FrameRateMonitor));
 }
 
 void switchOption(DebugOption pOption) {

@@ -47,6 +47,8 @@ inline bool isOn(DebugOption pOption) {
 }
 void setOption(DebugOption pOption, bool pValue);
 void switchOption(DebugOption pOption);
+/// Shows the frame-rate monitor exactly while its switch is on. Without an interface it does nothing.
+void checkFrameRateMonitor();
 
 inline std::string_view nameOf(DebugOption pOption) {
     return NAMES[static_cast<size_t>(pOption)];

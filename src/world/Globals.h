@@ -1,6 +1,8 @@
 // Game constants that several systems share.
 #pragma once
 
+#include "BuildSettings.h"
+
 #include "platform/core/Math.h"
 
 #include <string_view>
@@ -42,7 +44,7 @@ constexpr std::string_view DISCORD_MEMBERS = "0";
 inline const Vec3 emptyVector{-100000, -10000, 0};
 
 // For recording trailers.
-constexpr bool TRAILER_MODE = false;
+constexpr bool TRAILER_MODE = BuildSettings::TRAILER_MODE;
 inline bool TRAILER_MODE_USE_RESOURCES = true;
 inline bool TRAILER_MODE_UPGRADE_BUILDINGS = true;
 

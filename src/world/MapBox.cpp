@@ -11,6 +11,8 @@
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
 #include "creatures/boats/TaxiManager.h"
+#include "devtools/DebugMessage.h"
+#include "devtools/ZonesInfo.h"
 #include "persistence/GameStats.h"
 #include "persistence/online/InitStuff.h"
 #include "platform/core/Time.h"

@@ -27,6 +27,26 @@ void debug(Scenario&, Arguments& pArguments) {
     DebugConfig::setOption(*option, pArguments.onOff());
 }
 
+void tester(Scenario& pScenario, Arguments& pArguments) {
+    if (pArguments.onOff()) {
+        if (!pScenario.tester) pScenario.tester.emplace();
+    } else {
+        pScenario.tester.reset();
+    }
+}
+
+/// 1 puts the world back to one pass a frame.
+void passes(Scenario& pScenario, Arguments& pArguments) {
+    const int count = pArguments.integer(1, 100);
+    if (count == 1) {
+        pScenario.passes.reset();
+        Config::actorFastMode = 1;
+        return;
+    }
+    if (!pScenario.passes) pScenario.passes.emplace();
+    pScenario.passes->speedup = count;
+}
+
 void speed(Scenario&, Arguments& pArguments) {
     const double timeScale = pArguments.number();
     if (timeScale < 0) throw ScriptError("time cannot run backwards");
@@ -51,8 +71,8 @@ ReportValue frameTimes(Scenario& pScenario) {
 }
 
 const Table<Command> COMMANDS{
-    {"seed", "N", seed}, {"debug", "OPTION on|off", debug}, {"speed", "N", speed}, {"frames", "N", frames},
-    // TODO(Tester): "tester on|off", the automatic tester that tries out the powers.
+    {"seed", "N", seed},     {"debug", "OPTION on|off", debug}, {"speed", "N", speed},
+    {"frames", "N", frames}, {"tester", "on|off", tester},      {"passes", "N", passes},
 };
 
 const Table<ReportField> FIELDS{

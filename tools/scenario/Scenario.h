@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/Game.h"
+#include "devtools/DebugActorsSpeed.h"
+#include "devtools/Tester.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/GameWindow.h"
 
@@ -13,6 +15,9 @@ struct Scenario {
     /// Only for measuring what a real display costs. Without one, frames are drawn in memory.
     std::optional<GameWindow> window;
     Game game;
+    /// While it is on.
+    std::optional<Tester> tester;
+    std::optional<DebugActorsSpeed> passes;
     Game::Drawing drawing = Game::Drawing::Off;
     /// How long each frame since the last report took.
     std::vector<double> frameMilliseconds;

@@ -149,19 +149,23 @@ void Building::upgradeBulding() {
 
 WorldTile* Building::getConstructionTile() {
     if (!stats->docks) return Toolbox::getRandom(tiles);
-
     std::vector<WorldTile*> shore;
+    getConstructionTiles(shore);
+    return Toolbox::getRandom(shore);
+}
+
+void Building::getConstructionTiles(std::vector<WorldTile*>& pShore) const {
+    pShore.clear();
     const auto search = [&](const TileZone& pZone) {
         if (!pZone.city || pZone.city != city) return;
         for (WorldTile* tile : pZone.tiles) {
             if (tile->Type().ground && Toolbox::DistTile(*tile, *currentTile) <= DOCK_WORK_DISTANCE) {
-                shore.push_back(tile);
+                pShore.push_back(tile);
             }
         }
     };
     search(*currentTile->zone);
     for (const TileZone* zone : currentTile->zone->neighboursAll) search(*zone);
-    return Toolbox::getRandom(shore);
 }
 
 void Building::setKingdom(Kingdom* pKingdom) {

@@ -37,6 +37,8 @@ public:
     void upgradeBulding();
     /// Where a builder stands to work.
     WorldTile* getConstructionTile();
+    /// The shore within a dock's reach, where its builders may stand.
+    void getConstructionTiles(std::vector<WorldTile*>& pShore) const;
     void setKingdom(Kingdom* pKingdom);
     void setCity(City* pCity);
 

@@ -1,6 +1,7 @@
 // Where a creature is going, and the path that it plans to get there.
 #include "civilisation/cities/City.h"
 #include "creatures/Actor.h"
+#include "devtools/overlays/PathFindingVisualiser.h"
 #include "world/DebugConfig.h"
 #include "world/ListExtensions.h"
 #include "world/MapBox.h"
@@ -58,7 +59,7 @@ ExecuteEvent Actor::planPath(WorldTile* pTarget) {
     }
 
     if (!PathfinderTools::tryToGetSimplePath(*currentTile, *pTarget, current_path, *stats)) current_path.clear();
-    // TODO(DebugLayer): the overlay of the last path is shown `current_path`
+    world().pathVisualiser->showPath(nullptr, current_path);
     if (current_path.empty()) {
         if (!currentTile->isSameIsland(*pTarget)) return ExecuteEvent::False;
         if (!searchPath(*pTarget)) return ExecuteEvent::True;

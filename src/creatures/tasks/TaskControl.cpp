@@ -1,9 +1,11 @@
 // Starting, ending and dropping a creature's task and its queued commands.
 #include "creatures/Actor.h"
+#include "devtools/DebugMessage.h"
 
 void Actor::setTask(const ActorTask& pTask) {
     clearTasks();
     currentTask = &pTask;
+    DebugMessage::log(*this, "new ", pTask.name);
 }
 
 void Actor::restartTask() {

@@ -17,6 +17,7 @@ public:
     Dropdown(const Look& pLook, std::vector<std::string> pOptions);
 
     int selectedIndex() const { return selected; }
+    const std::vector<std::string>& optionTexts() const { return options; }
     const std::string& selectedText() const { return caption.text(); }
     /// Tells nobody. A text that is no option changes nothing.
     void select(std::string_view pOption);

@@ -22,13 +22,10 @@ constexpr int START_PIXELS_PER_TILE = 2;
 constexpr float KEY_ZOOM = 0.05f;
 constexpr float WHEEL_ZOOM = 0.2f;
 constexpr float PINCH_ZOOM = 0.2f * 0.015f;
-constexpr float ZOOM_SPEED = 5;
 /// Added to the distance that is left, so that the easing comes to an end.
 constexpr float ZOOM_HEAD_START = 5;
 
 // Each a part of the zoom, in a frame.
-constexpr float KEY_PAN_ACCELERATION = 0.01f;
-constexpr float KEY_PAN_MAX = 0.06f;
 constexpr float KEY_PAN_DAMPING = 0.8f;
 constexpr float KEY_PAN_REST = 0.01f;
 
@@ -91,6 +88,18 @@ void MoveCamera::jumpTo(Vec2 pPoint, float pZoom) {
     world().qualityChanger->finishFade();
 }
 
+std::vector<DebugLine> MoveCamera::debug() const {
+    const auto flag = [](bool pValue) { return std::string(pValue ? "True" : "False"); };
+    return {
+        {"Input.touchCount:", fmt::to_string(Input::touchCount())},
+        {"world.isGameplayControlsLocked():", flag(world().isGameplayControlsLocked())},
+        {"ScrollWindow.animationActive:", flag(Interface::isWindowSliding())},
+        {"firstTouchOnUI", flag(firstTouchOnUI)},
+        {"world.alreadyUsedZoom", flag(world().alreadyUsedZoom)},
+        {"world.alreadyUsedPower", flag(world().alreadyUsedPower)},
+    };
+}
+
 void MoveCamera::lateUpdate() {
     if (Interface::isTutorialActive()) return;
     if (Input::touchCount() == 0) {
@@ -149,7 +158,7 @@ void MoveCamera::zoomToBounds() {
     targetZoom = glm::clamp(targetZoom, ORTHOGRAPHIC_SIZE_MIN, orthographicSizeMax);
     const float size = Camera::main().orthographicSize;
     if (size == targetZoom) return;
-    const float step = Time::FIXED_STEP * ZOOM_SPEED * (std::abs(size - targetZoom) + ZOOM_HEAD_START);
+    const float step = Time::FIXED_STEP * cameraZoomSpeed * (std::abs(size - targetZoom) + ZOOM_HEAD_START);
     setZoom(moveTowards(size, targetZoom, step));
 }
 
@@ -177,8 +186,8 @@ void MoveCamera::panByKeys() {
     const Vec2 keys{keyAxis({Key::D, Key::Right}, {Key::A, Key::Left}),
                     keyAxis({Key::W, Key::Up}, {Key::S, Key::Down})};
     // Only the key's own direction is held to the limit, so a view that coasts faster after a zoom keeps its speed.
-    const float limit = targetZoom * KEY_PAN_MAX;
-    const float push = targetZoom * KEY_PAN_ACCELERATION;
+    const float limit = targetZoom * cameraMoveMax;
+    const float push = targetZoom * cameraMoveSpeed;
     for (int axis = 0; axis < 2; ++axis) {
         float& speed = keyMoveVelocity[axis];
         if (keys[axis] > 0) speed = std::min(speed + push, limit);

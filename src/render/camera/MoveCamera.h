@@ -2,11 +2,13 @@
 // late, so that it knows whether a power has already taken this frame's touch.
 #pragma once
 
+#include "devtools/DebugLine.h"
 #include "platform/core/Math.h"
 #include "platform/scene/SceneObject.h"
 #include "render/camera/CameraShake.h"
 
 #include <optional>
+#include <vector>
 
 class MoveCamera : public SceneObject {
 public:
@@ -18,12 +20,18 @@ public:
     void focusOn(Vec2 pPoint);
     /// Goes there at once, at that zoom, with no fade.
     void jumpTo(Vec2 pPoint, float pZoom);
+    /// The lines of the developers' "Camera" page.
+    std::vector<DebugLine> debug() const;
 
     CameraShake shake;
     float orthographicSizeMax = 130;
     /// The orthographic size that the camera eases towards.
     float targetZoom = 130;
     bool firstTouchOnUI = false;
+    // Slower for recording trailers. Panning by keys, each a part of the zoom in a frame, and the zoom's easing.
+    float cameraMoveSpeed = 0.01f;
+    float cameraMoveMax = 0.06f;
+    float cameraZoomSpeed = 5;
 
 private:
     void lateUpdate() override;

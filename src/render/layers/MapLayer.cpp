@@ -29,6 +29,10 @@ void MapLayer::setPixel(const WorldTile& pTile, Color32 pColor) {
     picture.setPixel(pTile.x, pTile.y, pColor);
 }
 
+void MapLayer::setPixel(int pTileID, Color32 pColor) {
+    picture.setPixel(pTileID % MapBox::width, pTileID / MapBox::width, pColor);
+}
+
 Color32 MapLayer::pixel(const WorldTile& pTile) const {
     return texture().image.at(pTile.x, pTile.y);
 }

@@ -31,6 +31,8 @@ public:
 
     /// Shows from the next drawn frame on.
     void setPixel(const WorldTile& pTile, Color32 pColor);
+    /// The same by the tile's id, for a layer that keeps ids rather than tiles.
+    void setPixel(int pTileID, Color32 pColor);
     Color32 pixel(const WorldTile& pTile) const;
     const Texture& texture() const { return picture.texture; }
 

@@ -16,6 +16,7 @@ public:
     PixelFlashEffects();
 
     /// The strength is the step that the flash fades from, one a pass. A weaker flash never shortens a stronger one.
+    int queued() const { return pixels_to_update.Count(); }
     void flashPixel(WorldTile& pTile, int pStrength = FULL_FLASH, ColorType pColorType = ColorType::White);
 
 private:

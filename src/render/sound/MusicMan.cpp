@@ -15,7 +15,7 @@ void buildLayers() {
     layersBuilt = true;
 }
 
-void describeBox(std::vector<MusicMan::DebugLine>& pLines, const char* pLabel, const MusicPlayBox& pBox) {
+void describeBox(std::vector<DebugLine>& pLines, const char* pLabel, const MusicPlayBox& pBox) {
     pLines.push_back({pLabel, fmt::format("{:.2f}", pBox.currentTime)});
     for (const MusicLayer* layer : pBox.active) {
         pLines.push_back(
@@ -41,7 +41,7 @@ const MusicPlayBox& MusicMan::worldBox() {
     return music_world;
 }
 
-std::vector<MusicMan::DebugLine> MusicMan::debug() {
+std::vector<DebugLine> MusicMan::debug() {
     std::vector<DebugLine> lines{
         {"godView:", fmt::to_string(counters.godView)},
         {"worldSize:", fmt::to_string(counters.world_size)},

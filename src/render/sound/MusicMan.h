@@ -2,6 +2,7 @@
 // shows. It is heard, and loaded, only once the debug switch `SystemMusic` is on.
 #pragma once
 
+#include "devtools/DebugLine.h"
 #include "render/sound/MusicCounters.h"
 
 #include <string>
@@ -20,11 +21,7 @@ void update(float pElapsed);
 const MusicPlayBox& godBox();
 const MusicPlayBox& worldBox();
 
-/// A line of the developers' "Music" page. One with no label is a separator.
-struct DebugLine {
-    std::string label;
-    std::string value;
-};
+/// The lines of the developers' "Music" page.
 std::vector<DebugLine> debug();
 
 } // namespace MusicMan

@@ -35,6 +35,9 @@ void buildCustomWorldWindow(ScrollWindow& pWindow);
 void buildSettingsWindow(ScrollWindow& pWindow);
 void buildLanguagesWindow(ScrollWindow& pWindow);
 
+// The developers' switches.
+void buildDebugWindow(ScrollWindow& pWindow);
+
 namespace {
 
 struct Entry {
@@ -70,6 +73,8 @@ constexpr Entry WINDOWS[] = {
     {"custom_world", "window_custom_world", buildCustomWorldWindow},
     {"settings", "window_settings", buildSettingsWindow},
     {"languages", "window_languages", buildLanguagesWindow},
+
+    {"debug", "window_debug", buildDebugWindow},
 };
 
 } // namespace

@@ -1,12 +1,15 @@
 // Making a new world, and the first one of a run.
 #include "assets/buildings/BuildingLibrary.h"
 #include "civilisation/WorldLaws.h"
+#include "devtools/DebugMap.h"
+#include "devtools/TrailerModeSettings.h"
 #include "persistence/Achievements.h"
 #include "persistence/Analytics.h"
 #include "persistence/saves/SaveManager.h"
 #include "platform/core/Time.h"
 #include "ui/Interface.h"
 #include "world/Config.h"
+#include "world/Globals.h"
 #include "world/MapBox.h"
 #include "world/generation/MapSizePresset.h"
 #include "world/generation/Nature.h"
@@ -30,7 +33,7 @@ void makeFirstWorld() {
         SaveManager::loadSlot(Config::loadSaveOnStartSlot);
     } else if (Config::loadTestMap) {
         world().generateNewMap("clear");
-        // TODO(DebugMap::makeDebugMap): DebugMap::makeDebugMap();
+        DebugMap::makeDebugMap(world());
     } else {
         world().generateNewMap("islands");
         world().addBuilding(*BuildingLibrary::get("volcano"),
@@ -53,6 +56,7 @@ void MapBox::startTheGame() {
     Config::gameLoaded = true;
     Config::LOAD_TIME_CREATE = static_cast<float>(Time::realtimeSinceStartup());
     makeFirstWorld();
+    if constexpr (Globals::TRAILER_MODE) TrailerModeSettings::startEvent();
     Config::LOAD_TIME_GENERATE = static_cast<float>(Time::realtimeSinceStartup());
     Interface::showGameplay();
 }

@@ -1,5 +1,6 @@
 #include "world/paths/AStarFinder.h"
 
+#include "devtools/overlays/PathFindingVisualiser.h"
 #include "world/MapBox.h"
 #include "world/regions/MapRegion.h"
 
@@ -38,15 +39,21 @@ constexpr auto COMES_LATER = [](const auto& pLeft, const auto& pRight) {
 bool MapBox::calcPath(WorldTile& pFrom, WorldTile& pTarget, std::vector<WorldTile*>& pPath,
                       const PathOptions& pOptions) {
     // Lava and a limit on the open list change nothing here: no lava is ground or water, and the search is never cut
-    // short. The start's island only tells the overlay below that the search is worth showing.
-    // TODO(PathFindingVisualiser::showPath): with the switch LastPath on, after each search of a creature that stands
-    // in a region, and of every road, and for the two-tile answer too, the overlay gets the grid and `pPath`
+    // short. The start's island only tells the overlay that the search is worth showing.
+    const bool shown = pFrom.region && pFrom.region->island;
     if (!pOptions.water && !pFrom.isSameIsland(pTarget)) {
         pPath = {&pFrom, &pTarget};
+        if (shown) pathVisualiser->showPath(nullptr, pPath);
         return true;
     }
     tilePathFinder->FindPath(pFrom, pTarget, pOptions, pPath);
+    if (shown) pathVisualiser->showPath(tilePathFinder.get(), pPath);
     return !pPath.empty();
+}
+
+bool AStarFinder::isClosed(const WorldTile& pTile) const {
+    const Node& node = nodes[pTile.data.tile_id];
+    return node.search == search && node.isClosed;
 }
 
 void AStarFinder::FindPath(WorldTile& pFrom, WorldTile& pTarget, const PathOptions& pOptions,

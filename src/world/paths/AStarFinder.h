@@ -22,6 +22,8 @@ public:
     /// Fills `pPath` with the tiles from the start to the target, both included; leaves it empty when there is no way.
     void FindPath(WorldTile& pFrom, WorldTile& pTarget, const PathOptions& pOptions, std::vector<WorldTile*>& pPath);
     void clear() { closedList.clear(); }
+    /// Of the tiles that the last search looked at, those it was done with; the others were still open.
+    bool isClosed(const WorldTile& pTile) const;
 
     /// The tiles that the last search looked at.
     std::vector<WorldTile*> closedList;

@@ -11,6 +11,7 @@ public:
 
     void update(float pElapsed);
     void clear() { *this = {}; }
+    int countTiles() const { return tiles.Count(); }
 
 private:
     void eat(WorldTile& pTile);

@@ -19,6 +19,7 @@ public:
 
     void update(float pElapsed);
     void clear() { *this = {}; }
+    int countTiles() const { return tiles.Count(); }
 
 private:
     void flow(WorldTile& pTile);

@@ -24,6 +24,9 @@ public:
     // The fire and burn overlays are shown only while these hold tiles.
     const TileDictionary& burning() const { return burningTiles; }
     const TileDictionary& burned() const { return burnedTiles; }
+    /// What the water fills and where the grass may grow.
+    const TileDictionary& waterTiles() const { return pits; }
+    const TileDictionary& soilTiles() const { return bareSoil; }
 
 private:
     struct WorldBehaviour {

@@ -1,6 +1,7 @@
 #include "world/regions/MapChunkManager.h"
 
 #include "civilisation/cities/CityPlaceFinder.h"
+#include "devtools/overlays/DebugLayer.h"
 #include "world/DebugConfig.h"
 #include "world/MapBox.h"
 #include "world/paths/CachedRaycastIslands.h"
@@ -95,7 +96,7 @@ void MapChunkManager::updateDirty() {
     for (MapChunk* chunk : dirtyChunks) chunk->calculateRegionNeighbours(links);
     world().islandsCalculator->findIslands();
 
-    // TODO(DebugLayer::dirtyChunks): the overlay of recalculated chunks is told of `dirtyChunks`
+    world().debugLayer->noteDirtyChunks(dirtyChunks);
     dirtyChunks.clear();
     world().cityPlaceFinder->setDirty();
     world().regionPathFinder->clearCache();

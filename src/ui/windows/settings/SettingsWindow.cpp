@@ -1,4 +1,5 @@
 // The player's options: each switch flips one, applies it at once and saves the options file.
+#include "devtools/ui/DeveloperTools.h"
 #include "persistence/PlayerConfig.h"
 #include "ui/pieces/Pieces.h"
 #include "ui/pieces/SmallWidgets.h"
@@ -21,6 +22,7 @@ void addOption(Widget& pParent, std::string_view pName) {
 } // namespace
 
 void buildSettingsWindow(ScrollWindow& pWindow) {
+    DeveloperTools::addClickCounter(pWindow.titleText);
     Widget& sound = Pieces::section(pWindow.body, "settings_sound");
     for (const char* name : {"sound", "sound_ambient"}) addOption(sound, name);
 
