@@ -17,9 +17,20 @@ struct Scenario {
     std::vector<double> frameMilliseconds;
     /// How long the last world took to make, save or load.
     double lastMilliseconds = 0;
+    /// The resident memory at the last report, which the next one compares with.
+    double residentAtLastReport = 0;
 
     void runFrames(int pCount);
 };
+
+struct MemoryUse {
+    double residentMegabytes = 0;
+    /// The most that was ever resident.
+    double peakMegabytes = 0;
+};
+
+/// As the system counts it for this process.
+MemoryUse memoryUse();
 
 template <class Work>
 double millisecondsOf(Work pWork) {
