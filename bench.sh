@@ -39,7 +39,7 @@ for script in "$@"; do
     while IFS= read -r report <&3 && IFS=';' read -ra wanted <&4; do
         for target in "${wanted[@]}"; do
             read -r key comparison limit label <<<"$target"
-            limit=$(jq -n --argjson measured "$measured" "$limit")
+            limit=$(jq -n --argjson measured "$measured" "$limit | . * 1000 | round / 1000")
             verdict=ok
             [ "$(jq ".$key // 0 | . $comparison $limit" <<<"$report")" = true ] || verdict=MISSED status=1
             printf '  %-56s %-16s %9s  target %-11s %s\n' "$label" "$key" "$(jq ".$key // 0" <<<"$report")" \
