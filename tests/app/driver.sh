@@ -12,7 +12,7 @@ fail() {
 }
 
 report=$(printf '%s\n' '# comment' '' 'frames 3 # more' 'expect frame >= 3' 'expect missing.absent == 0' \
-    'screen 64 48' "screenshot $scratch/shot.png" report | "$driver" -)
+    'screen 64 48' "screenshot $scratch/shot.png" 'expect drawn.draw_calls >= 1' report | "$driver" -)
 [[ $report == \{*\"frame\":*\"p99\":*\} && $report != *$'\n'* ]] || fail "not one line of JSON: $report"
 order=$(jq -c keys_unsorted <<<"$report")
 [ "$order" = '["frame","year","month","width","height","creatures","cities","kingdoms","wars","burning","species",'\
