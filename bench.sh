@@ -6,7 +6,12 @@
 #
 #     report # frame_ms.mean <= 0.5 a frame of an empty world
 #
-# Run it on a quiet machine. It exits 1 if a target is missed.
+# A limit is a jq expression, which may read the last report that named a target as $measured:
+#
+#     report # frame_ms.mean <= 5*$measured.frame_ms.mean five times the frame before
+#
+# A report inside a repeat names no target. Run it on a quiet machine: the load average is printed beside each
+# script's figures. It exits 1 if a target is missed.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -18,23 +23,31 @@ everything=false
 
 # targets SCRIPT: a line for each report of the script, empty where it names no target.
 targets() {
-    sed -n 's/^ *report *#\? *//p' "$1"
+    sed -n '/^ *report\b/ { s/^[^#]*#\? *//; p }' "$1"
+}
+
+loadAverage() {
+    cut -d' ' -f1-3 /proc/loadavg
 }
 
 status=0
 for script in "$@"; do
-    echo "$script"
+    echo "$script (load average $(loadAverage) before)"
     # A virtual display draws with software OpenGL, so that the figures owe nothing to a graphics card.
     reports=$(xvfb-run -a -s "-screen 0 1280x720x24" build/vellmora-scenario "$script")
+    measured=null
     while IFS= read -r report <&3 && IFS=';' read -ra wanted <&4; do
         for target in "${wanted[@]}"; do
             read -r key comparison limit label <<<"$target"
+            limit=$(jq -n --argjson measured "$measured" "$limit | . * 1000 | round / 1000")
             verdict=ok
             [ "$(jq ".$key // 0 | . $comparison $limit" <<<"$report")" = true ] || verdict=MISSED status=1
-            printf '  %-56s %-14s %9s  target %-9s %s\n' "$label" "$key" "$(jq ".$key // 0" <<<"$report")" \
+            printf '  %-56s %-16s %9s  target %-11s %s\n' "$label" "$key" "$(jq ".$key // 0" <<<"$report")" \
                 "$comparison $limit" "$verdict"
         done
+        [ ${#wanted[@]} -eq 0 ] || measured=$report
     done 3<<<"$reports" 4< <(targets "$script")
+    echo "  (load average $(loadAverage) after)"
 done
 
 # The start of the real program, measured from outside it, when no script is named.
@@ -45,7 +58,7 @@ if $everything; then
     seconds=$(benchmarks/startup.sh build/vellmora)
     verdict=ok
     [ "$(awk -v s="$seconds" -v t=$STARTUP_TARGET 'BEGIN { print (s <= t) }')" = 1 ] || verdict=MISSED status=1
-    printf '  %-56s %-14s %9s  target %-9s %s\n' "launch to the first world frame, loading screen included" seconds \
+    printf '  %-56s %-16s %9s  target %-11s %s\n' "launch to the first world frame, loading screen included" seconds \
         "$seconds" "<= $STARTUP_TARGET" "$verdict"
 fi
 exit $status

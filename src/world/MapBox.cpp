@@ -180,8 +180,18 @@ void MapBox::updateCities() {
 }
 
 void MapBox::updateActors() {
+    // Thousands of creatures and their tiles do not fit in the cache, and every step reads both: the creatures a few
+    // places ahead, and then their tiles, are asked for in good time. It changes nothing but the wait.
+    constexpr size_t CREATURE_AHEAD = 8;
+    constexpr size_t TILE_AHEAD = 4;
     // By index: a step can bring creatures into the world and take others out.
-    for (size_t i = 0; i < creaturesList.size(); ++i) creaturesList[i]->update(elapsed);
+    for (size_t i = 0; i < creaturesList.size(); ++i) {
+        if (i + CREATURE_AHEAD < creaturesList.size()) __builtin_prefetch(creaturesList[i + CREATURE_AHEAD].get());
+        if (i + TILE_AHEAD < creaturesList.size()) {
+            if (const WorldTile* tile = creaturesList[i + TILE_AHEAD]->currentTile) __builtin_prefetch(&tile->data);
+        }
+        creaturesList[i]->update(elapsed);
+    }
 }
 
 void MapBox::updateBuildings() {

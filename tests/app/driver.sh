@@ -12,13 +12,28 @@ fail() {
 }
 
 report=$(printf '%s\n' '# comment' '' 'frames 3 # more' 'expect frame >= 3' 'expect missing.absent == 0' \
-    'screen 64 48' "screenshot $scratch/shot.png" report | "$driver" -)
+    'screen 64 48' "screenshot $scratch/shot.png" 'expect drawn.draw_calls >= 1' report | "$driver" -)
 [[ $report == \{*\"frame\":*\"p99\":*\} && $report != *$'\n'* ]] || fail "not one line of JSON: $report"
 order=$(jq -c keys_unsorted <<<"$report")
 [ "$order" = '["frame","year","month","width","height","creatures","cities","kingdoms","wars","burning","species",'\
 '"buildings","tiles","windows","errors","missing","violations","checksum","frame_ms","last_ms"]' ] ||
     fail "the report's keys are not the usual ones in the usual order: $order"
 [ "$(identify -format '%wx%h' "$scratch/shot.png")" = 64x48 ] || fail "the screenshot is not of the screen's size"
+
+# Named fields join the usual ones at the end. The memory that a world takes shows, and then what it grows by.
+memory=$(printf '%s\n' 'report memory' 'world islands standard' 'populate sheep 500' 'report memory' | "$driver" - |
+    tail -1 | jq -c '[keys_unsorted[-1], (.memory | .growth_mb > 1 and .peak_mb >= .resident_mb)]')
+[ "$memory" = '["memory",true]' ] || fail "a standard world with its sheep does not show in the memory report: $memory"
+
+# A repeated block runs as often as asked, and an error inside it names its own line.
+frame=$(printf '%s\n' 'repeat 3' 'frames 2' '# two frames' 'end' report | "$driver" - | jq .frame)
+[ "$frame" = 6 ] || fail "three repeats of two frames end on frame $frame"
+for script in 'repeat 2\nframes 1\nframes x\nend' 'repeat 2\nframes 1' 'repeat 2\nrepeat 2\nend\nend' 'repeat x\nend'; do
+    status=0
+    printf "$script\n" | "$driver" - >/dev/null 2>"$scratch/err" || status=$?
+    [ $status = 1 ] || fail "$script: exit $status"
+    grep -q "line [13]: \(repeat\|frames x\)" "$scratch/err" || fail "$script: the line is not named: $(cat "$scratch/err")"
+done
 
 # A report changes nothing: the world goes on the same with or without one in between.
 run='seed 3\nworld islands tiny\npopulate sheep 40\npopulate wolf 10\nframes 60\n%bframes 60\nreport\n'

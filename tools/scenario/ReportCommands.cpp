@@ -22,7 +22,14 @@ std::string toLine(const ReportValue& pValue) {
     return pValue.dump(-1, ' ', false, ReportValue::error_handler_t::replace);
 }
 
-void report(Scenario& pScenario, Arguments&) {
+const ReportField& fieldNamed(const std::string& pName) {
+    const ReportField* field = Table<ReportField>::find(pName);
+    if (!field) throw ScriptError(fmt::format("the report has no \"{}\"", pName));
+    return *field;
+}
+
+/// `report [FIELD...]`: the usual fields, then those named, which only `expect` would otherwise ask for.
+void report(Scenario& pScenario, Arguments& pArguments) {
     std::vector<const ReportField*> ordered;
     for (const ReportField& field : Table<ReportField>::all()) {
         if (field.reported) ordered.push_back(&field);
@@ -30,19 +37,19 @@ void report(Scenario& pScenario, Arguments&) {
     std::stable_sort(ordered.begin(), ordered.end(), [](const ReportField* pFirst, const ReportField* pSecond) {
         return rankOf(pFirst->name) < rankOf(pSecond->name);
     });
+    while (pArguments.hasMore()) ordered.push_back(&fieldNamed(pArguments.word()));
     ReportValue fields = ReportValue::object();
     for (const ReportField* field : ordered) fields[std::string(field->name)] = field->read(pScenario);
     fmt::print("{}\n", toLine(fields));
     std::fflush(stdout);
     pScenario.frameMilliseconds.clear();
+    pScenario.residentAtLastReport = memoryUse().residentMegabytes;
 }
 
 /// "species.sheep" is a member of a field, and "windows.settings" how often a list names it.
 ReportValue lookUp(Scenario& pScenario, const std::string& pKey) {
     const size_t dot = pKey.find('.');
-    const ReportField* field = Table<ReportField>::find(pKey.substr(0, dot));
-    if (!field) throw ScriptError(fmt::format("the report has no \"{}\"", pKey));
-    ReportValue value = field->read(pScenario);
+    ReportValue value = fieldNamed(pKey.substr(0, dot)).read(pScenario);
     if (dot == std::string::npos) return value;
 
     const std::string member = pKey.substr(dot + 1);
@@ -77,7 +84,7 @@ void expect(Scenario& pScenario, Arguments& pArguments) {
 }
 
 const Table<Command> COMMANDS{
-    {"report", "", report},
+    {"report", "[FIELD...]", report},
     {"expect", "KEY ==|!=|<|<=|>|>= NUMBER", expect},
 };
 

@@ -1,4 +1,4 @@
-// Chance, time and the debug switches.
+// Chance, time and the debug switches, and what running the game costs.
 #include "platform/core/Log.h"
 #include "platform/storage/Resources.h"
 #include "scenario/Tables.h"
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <numeric>
 
@@ -70,6 +71,18 @@ ReportValue frameTimes(Scenario& pScenario) {
     return {{"mean", toMicrosecond(mean)}, {"p99", toMicrosecond(p99)}, {"max", toMicrosecond(times.back())}};
 }
 
+double toTenthOfMegabyte(double pMegabytes) {
+    return std::round(pMegabytes * 10) / 10;
+}
+
+/// `growth_mb` is what the resident memory grew by since the last report.
+ReportValue memory(Scenario& pScenario) {
+    const MemoryUse use = memoryUse();
+    return {{"resident_mb", toTenthOfMegabyte(use.residentMegabytes)},
+            {"peak_mb", toTenthOfMegabyte(use.peakMegabytes)},
+            {"growth_mb", toTenthOfMegabyte(use.residentMegabytes - pScenario.residentAtLastReport)}};
+}
+
 const Table<Command> COMMANDS{
     {"seed", "N", seed},     {"debug", "OPTION on|off", debug}, {"speed", "N", speed},
     {"frames", "N", frames}, {"tester", "on|off", tester},      {"passes", "N", passes},
@@ -81,6 +94,7 @@ const Table<ReportField> FIELDS{
     {"missing", [](Scenario&) -> ReportValue { return Resources::missing(); }},
     {"frame_ms", frameTimes},
     {"last_ms", [](Scenario& pScenario) -> ReportValue { return toMicrosecond(pScenario.lastMilliseconds); }},
+    {"memory", memory, /*reported=*/false},
 };
 
 } // namespace

@@ -23,6 +23,9 @@ void collectStandIns(const Widget& pWidget, std::vector<std::string>& pFound) {
 
 } // namespace
 
+#include <fstream>
+#include <string>
+
 void Scenario::runFrames(int pCount) {
     for (int i = 0; i < pCount; ++i) {
         frameMilliseconds.push_back(millisecondsOf([this] {
@@ -32,4 +35,16 @@ void Scenario::runFrames(int pCount) {
         // Every frame, drawn or not: a stand-in may show for a moment only.
         if (GameInterface::instance) collectStandIns(gameInterface().canvas, standInTexts);
     }
+}
+
+MemoryUse memoryUse() {
+    constexpr double KILOBYTES_A_MEGABYTE = 1024;
+    MemoryUse use;
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        double kilobytes = 0;
+        if (key == "VmRSS:" && status >> kilobytes) use.residentMegabytes = kilobytes / KILOBYTES_A_MEGABYTE;
+        if (key == "VmHWM:" && status >> kilobytes) use.peakMegabytes = kilobytes / KILOBYTES_A_MEGABYTE;
+    }
+    return use;
 }

@@ -25,9 +25,20 @@ struct Scenario {
     double lastMilliseconds = 0;
     /// Texts seen in the interface that stand in for a key without a translation.
     std::vector<std::string> standInTexts;
+    /// The resident memory at the last report, which the next one compares with.
+    double residentAtLastReport = 0;
 
     void runFrames(int pCount);
 };
+
+struct MemoryUse {
+    double residentMegabytes = 0;
+    /// The most that was ever resident.
+    double peakMegabytes = 0;
+};
+
+/// As the system counts it for this process.
+MemoryUse memoryUse();
 
 template <class Work>
 double millisecondsOf(Work pWork) {

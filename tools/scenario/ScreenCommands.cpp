@@ -1,4 +1,4 @@
-// The screen, and pictures of it.
+// The screen, pictures of it, and what drawing it took.
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Screen.h"
 #include "platform/storage/Files.h"
@@ -7,6 +7,7 @@
 #include "world/MapBox.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -41,9 +42,17 @@ void screenshot(Scenario& pScenario, Arguments& pArguments) {
     }
 }
 
+/// Of the last frame drawn.
+ReportValue drawn(Scenario&) {
+    const Renderer::Statistics statistics = Renderer::statistics();
+    return {{"quads", statistics.quads}, {"draw_calls", statistics.drawCalls}, {"uploads", statistics.uploads}};
+}
+
 const Table<Command> COMMANDS{
     {"screen", "WIDTH HEIGHT", screen}, {"camera", "X Y SIZE", camera},     {"window", "", window},
     {"draw", "on|off", draw},           {"screenshot", "FILE", screenshot},
 };
+
+const Table<ReportField> FIELDS{{"drawn", drawn, /*reported=*/false}};
 
 } // namespace

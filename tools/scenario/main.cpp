@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -22,18 +23,74 @@ void runLine(Scenario& pScenario, const std::string& pLine) {
         throw ScriptError(fmt::format("too many arguments for {} {}", command->name, command->usage));
 }
 
+struct Line {
+    int number = 0;
+    std::string text;
+};
+
+/// The first word of a line, the command it names.
+std::string commandOf(const std::string& pLine) {
+    Arguments arguments(pLine);
+    return arguments.hasMore() ? arguments.word() : "";
+}
+
+/// Reads one line ahead, and keeps count of where it is.
+class ScriptReader {
+public:
+    explicit ScriptReader(std::istream& pScript) : script(pScript) {}
+
+    bool next(Line& pLine) {
+        if (!std::getline(script, pLine.text)) return false;
+        pLine.number = ++count;
+        return true;
+    }
+
+private:
+    std::istream& script;
+    int count = 0;
+};
+
+/// `repeat N`: the lines up to its `end`, which may hold no other repeat, to be run N times.
+std::vector<Line> repeatedBlock(ScriptReader& pReader, const Line& pRepeat, int& pTimes) {
+    constexpr int MOST_REPEATS = 10000;
+    Arguments arguments(pRepeat.text);
+    arguments.word();
+    pTimes = arguments.integer(0, MOST_REPEATS);
+    std::vector<Line> block;
+    for (Line line; pReader.next(line);) {
+        const std::string command = commandOf(line.text);
+        if (command == "end") return block;
+        if (command == "repeat") throw ScriptError("a repeat cannot hold another");
+        block.push_back(line);
+    }
+    throw ScriptError("the repeat has no end");
+}
+
 int runScript(std::istream& pScript, std::string_view pName) {
     // Every script starts in the same world.
     Toolbox::seedAll(1);
     Scenario scenario;
-    std::string line;
-    for (int number = 1; std::getline(pScript, line); ++number) {
-        try {
-            runLine(scenario, line);
-        } catch (const ScriptError& error) {
-            fmt::print(stderr, "{}: line {}: {}: {}\n", pName, number, line, error.what());
-            return EXIT_FAILURE;
+    ScriptReader reader(pScript);
+    // The line that an error names.
+    Line line;
+    try {
+        while (reader.next(line)) {
+            if (commandOf(line.text) != "repeat") {
+                runLine(scenario, line.text);
+                continue;
+            }
+            int times = 0;
+            const std::vector<Line> block = repeatedBlock(reader, line, times);
+            for (int i = 0; i < times; ++i) {
+                for (const Line& repeated : block) {
+                    line = repeated;
+                    runLine(scenario, line.text);
+                }
+            }
         }
+    } catch (const ScriptError& error) {
+        fmt::print(stderr, "{}: line {}: {}: {}\n", pName, line.number, line.text, error.what());
+        return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
 }
@@ -53,6 +110,7 @@ int runFile(const std::string& pFile) {
 int printUsage() {
     fmt::print(stderr, "usage: vellmora-scenario [--data DIR] FILE   (- reads standard input)\ncommands:\n");
     for (const Command& command : Table<Command>::all()) fmt::print(stderr, "  {} {}\n", command.name, command.usage);
+    fmt::print(stderr, "  repeat N ... end   runs the lines between them N times\n");
     return EXIT_FAILURE;
 }
 

@@ -5,6 +5,7 @@
 #include "world/regions/MapRegion.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -20,14 +21,21 @@ bool isPassable(const WorldTile& pTile, const PathOptions& pOptions) {
     return pOptions.water ? pTile.Type().water && !pTile.Type().ground : pTile.Type().ground;
 }
 
-float stepCost(const WorldTile& pFrom, const WorldTile& pTo, const PathOptions& pOptions) {
-    const float cost = pFrom.x == pTo.x || pFrom.y == pTo.y ? 1 : DIAGONAL_COST;
+/// Neighbours whose places in the grid are one apart, or a row apart, are side by side.
+float stepCost(std::ptrdiff_t pOffset, const WorldTile& pTo, const PathOptions& pOptions) {
+    const std::ptrdiff_t apart = std::abs(pOffset);
+    const float cost = apart == 1 || apart == MapBox::width ? 1 : DIAGONAL_COST;
     return pOptions.road && pTo.Type().road ? cost * ROAD_COST_FACTOR : cost;
 }
 
-float heuristic(const WorldTile& pFrom, const WorldTile& pTarget, const PathOptions& pOptions) {
-    if (pOptions.road) return Toolbox::DistTile(pFrom, pTarget);
-    return WALKING_WEIGHT * static_cast<float>(std::abs(pFrom.x - pTarget.x) + std::abs(pFrom.y - pTarget.y));
+float heuristic(std::ptrdiff_t pPlace, const WorldTile& pTarget, const PathOptions& pOptions) {
+    const int x = static_cast<int>(pPlace % MapBox::width);
+    const int y = static_cast<int>(pPlace / MapBox::width);
+    if (pOptions.road) {
+        return Toolbox::Dist(static_cast<float>(x), static_cast<float>(y), static_cast<float>(pTarget.x),
+                             static_cast<float>(pTarget.y));
+    }
+    return WALKING_WEIGHT * static_cast<float>(std::abs(x - pTarget.x) + std::abs(y - pTarget.y));
 }
 
 constexpr auto COMES_LATER = [](const auto& pLeft, const auto& pRight) {
@@ -63,29 +71,35 @@ void AStarFinder::FindPath(WorldTile& pFrom, WorldTile& pTarget, const PathOptio
     // Or the search would walk the whole island to learn the same.
     if (&pFrom != &pTarget && !isPassable(pTarget, pOptions)) return;
 
-    open(pFrom, nullptr, 0, 0);
+    open(pFrom, placeOf(pFrom), nullptr, 0, 0);
     while (!openList.empty()) {
         WorldTile& current = takeBest();
-        Node& node = nodes[current.data.tile_id];
+        const std::ptrdiff_t place = placeOf(current);
+        Node& node = nodes[place];
         if (node.isClosed) continue;
         node.isClosed = true;
         if (&current == &pTarget) return backTracePath(current, pPath);
 
+        // A neighbour already closed is passed over without reading it: on a large map most of them are out of the
+        // cache, and its place comes from its address alone.
         using Tiles = std::span<WorldTile* const>;
         for (WorldTile* next : pOptions.road ? Tiles(current.neighbours) : Tiles(current.neighboursAll)) {
-            const Node& known = nodes[next->data.tile_id];
+            const std::ptrdiff_t nextPlace = placeOf(*next);
+            const Node& known = nodes[nextPlace];
             const bool isKnown = known.search == search;
             if (isKnown ? known.isClosed : !isPassable(*next, pOptions)) continue;
 
-            const float cost = node.costFromStart + stepCost(current, *next, pOptions);
+            const float cost = node.costFromStart + stepCost(nextPlace - place, *next, pOptions);
             if (isKnown && cost >= known.costFromStart) continue;
-            open(*next, &current, cost, cost + heuristic(*next, pTarget, pOptions));
+            open(*next, nextPlace, &current, cost, cost + heuristic(nextPlace, pTarget, pOptions));
         }
     }
 }
 
 void AStarFinder::beginSearch() {
-    nodes.resize(world().tilesList.size());
+    const std::vector<WorldTile>& tiles = world().tilesList;
+    firstTile = tiles.data();
+    nodes.resize(tiles.size());
     openList.clear();
     closedList.clear();
     opened = 0;
@@ -93,13 +107,17 @@ void AStarFinder::beginSearch() {
 }
 
 /// A tile reached again by a cheaper way is queued again; its older entry is passed over when its turn comes.
-void AStarFinder::open(WorldTile& pTile, WorldTile* pParent, float pCost, float pEstimate) {
-    Node& node = nodes[pTile.data.tile_id];
+void AStarFinder::open(WorldTile& pTile, std::ptrdiff_t pPlace, WorldTile* pParent, float pCost, float pEstimate) {
+    Node& node = nodes[pPlace];
     if (node.search != search) closedList.push_back(&pTile);
     node = {.search = search, .costFromStart = pCost, .parent = pParent};
 
     openList.push_back({pEstimate, opened++, &pTile});
     std::push_heap(openList.begin(), openList.end(), COMES_LATER);
+}
+
+std::ptrdiff_t AStarFinder::placeOf(const WorldTile& pTile) const {
+    return &pTile - firstTile;
 }
 
 WorldTile& AStarFinder::takeBest() {
@@ -110,6 +128,6 @@ WorldTile& AStarFinder::takeBest() {
 }
 
 void AStarFinder::backTracePath(WorldTile& pEnd, std::vector<WorldTile*>& pPath) const {
-    for (WorldTile* tile = &pEnd; tile; tile = nodes[tile->data.tile_id].parent) pPath.push_back(tile);
+    for (WorldTile* tile = &pEnd; tile; tile = nodes[placeOf(*tile)].parent) pPath.push_back(tile);
     std::reverse(pPath.begin(), pPath.end());
 }

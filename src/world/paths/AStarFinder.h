@@ -1,6 +1,7 @@
 // The tile-by-tile path search: a weighted A* over one reusable grid of nodes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -45,12 +46,15 @@ private:
     };
 
     void beginSearch();
-    void open(WorldTile& pTile, WorldTile* pParent, float pCost, float pEstimate);
+    /// The tile's index in the world's tiles, y * width + x.
+    std::ptrdiff_t placeOf(const WorldTile& pTile) const;
+    void open(WorldTile& pTile, std::ptrdiff_t pPlace, WorldTile* pParent, float pCost, float pEstimate);
     WorldTile& takeBest();
     void backTracePath(WorldTile& pEnd, std::vector<WorldTile*>& pPath) const;
 
-    /// By tile id.
+    /// By place.
     std::vector<Node> nodes;
+    const WorldTile* firstTile = nullptr;
     std::vector<OpenEntry> openList;
     uint32_t search = 0;
     uint32_t opened = 0;
