@@ -225,20 +225,28 @@ void Tooltip::show(Widget& pObject, std::string_view pType, std::string_view pTi
 
 /// Below the object, above it when there is no room, beside it near the screen's edges; never off the screen.
 void Tooltip::placeBeside(const Widget& pObject) {
-    const Vec2 measured = measure(WIDTH);
-    size = {WIDTH, measured.y};
-    const Rect screen = parent()->frame();
-    const Rect object = pObject.frame();
-    Vec2 at{object.x + object.width / 2, object.y + object.height};
-    if (at.y + size.y > screen.y + screen.height) at.y = object.y - size.y;
-    if (at.x - size.x / 2 < screen.x || at.x + size.x / 2 > screen.x + screen.width) {
-        const bool leftEdge = at.x - size.x / 2 < screen.x;
-        at.x = leftEdge ? object.x + object.width + size.x / 2 : object.x - size.x / 2;
-        at.y = object.y + object.height / 2 - size.y / 2;
+    size = {WIDTH, measure(WIDTH).y};
+    const Vec2 room = parent()->frame().size();
+    // The object's frame counts from its own parent: it is found on the screen, then in the units of the tooltip's
+    // layer, which count upward from its lower left corner.
+    const Placement layer = parent()->placement();
+    const Rect onScreen = pObject.screenRect();
+    const Vec2 cornerA = layer.toLocal(onScreen.position());
+    const Vec2 cornerB = layer.toLocal(onScreen.position() + onScreen.size());
+    const Vec2 low = glm::min(cornerA, cornerB);
+    const Vec2 high = glm::max(cornerA, cornerB);
+
+    // The point that is placed is the middle of the tooltip's top edge.
+    Vec2 at{(low.x + high.x) / 2, low.y};
+    if (at.y - size.y < 0) at.y = high.y + size.y;
+    if (at.x - size.x / 2 < 0 || at.x + size.x / 2 > room.x) {
+        const bool leftEdge = at.x - size.x / 2 < 0;
+        at.x = leftEdge ? high.x + size.x / 2 : low.x - size.x / 2;
+        at.y = (low.y + high.y) / 2 + size.y / 2;
     }
-    at.y = std::clamp(at.y, screen.y, std::max(screen.y, screen.y + screen.height - size.y));
-    anchorMin = anchorMax = Anchor::TOP_LEFT;
-    position = at - Vec2{screen.x, screen.y};
+    at.y = std::clamp(at.y, std::min(size.y, room.y), room.y);
+    anchorMin = anchorMax = Anchor::BOTTOM_LEFT;
+    position = at;
 }
 
 void Tooltip::update(float pElapsed) {
