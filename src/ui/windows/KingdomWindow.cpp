@@ -31,6 +31,8 @@ struct KingdomWindow : Widget {
     ScrollWindow& window;
     NameInput& name;
     Button& banner;
+    // Made by the first figure: it has to be set before the figures are.
+    Widget* figureGrid = nullptr;
     Label& population;
     Label& buildings;
     Label& territory;
@@ -61,7 +63,6 @@ struct KingdomWindow : Widget {
         window.onDisable += [this] { name.writeBack(); };
     }
 
-    Widget* figureGrid = nullptr;
     Label& addFigure(ScrollWindow& pWindow, std::string_view pName, std::string_view pIcon, std::string_view pTip) {
         if (!figureGrid) figureGrid = &Pieces::grid(Pieces::panel(pWindow.body));
         return ObjectWindows::numberIcon(*figureGrid, pName, pIcon, pTip);
