@@ -14,6 +14,7 @@
 #include "ui/GameInterface.h"
 #include "ui/NameTip.h"
 #include "ui/SelectedPowerNameTip.h"
+#include "ui/Tooltip.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "ui/pieces/Pieces.h"
 #include "ui/pieces/SmallWidgets.h"
@@ -281,6 +282,28 @@ TEST_F(InterfaceTest, OpeningAWindowFadesTheTipBeforeItsTime) {
     Interface::showWindow("Welcome");
     frames(40);
     EXPECT_EQ(gameInterface().centerTip.alpha, 0);
+}
+
+TEST_F(InterfaceTest, ATooltipOpensAgainstItsButtonAndWhollyOnTheScreen) {
+    start();
+    Config::tooltipsActive = true;
+    click("tab_drawing");
+    // A button in the middle of the bar, and one at its very edge.
+    for (const std::string_view name : {"tileSand", "pause"}) {
+        const Widget& button = *gameInterface().canvas.find(name);
+        Input::Inject::mouseMove(*gameInterface().canvas.reach(name));
+        frames(SLIDE_FRAMES);
+        ASSERT_TRUE(Tooltip::instance->isActive()) << name;
+
+        const Rect tip = Tooltip::instance->screenRect();
+        const Rect screen = Screen::rect();
+        EXPECT_TRUE(tip.x >= screen.x && tip.y >= screen.y && tip.right() <= screen.right() &&
+                    tip.top() <= screen.top())
+            << name;
+        const Rect near = button.screenRect();
+        EXPECT_FALSE(tip.overlaps({near.x + 1, near.y + 1, near.width - 2, near.height - 2})) << name;
+        EXPECT_TRUE(tip.overlaps({near.x - 2, near.y - 2, near.width + 4, near.height + 4})) << name;
+    }
 }
 
 TEST_F(InterfaceTest, ATextShowsAtOnceAndFollowsTheLanguage) {

@@ -33,15 +33,16 @@ TEST(LocalizedTextManager, ACodeThatIsNotShippedGivesTheSystemLanguageInEnglish)
     EXPECT_EQ(LocalizedTextManager::revision(), revision + 1);
 }
 
-TEST(LocalizedTextManager, EnglishTextsInPlaceOfMissingHebrewOnesStillReadFromTheLeft) {
-    PlayerConfig::create();
-    PlayerConfig::data.get("language")->stringVal = "he";
-    setenv("LANG", "he_IL.UTF-8", 1);
-    TextBlock::rightToLeft = true;
+TEST(LocalizedTextManager, HebrewAndPersianReadFromTheRight) {
     LocalizedTextManager::init();
-    EXPECT_EQ(LocalizedTextManager::language(), "he");
-    EXPECT_EQ(LocalizedTextManager::getText("Sheeps"), "Sheep");
+    LocalizedTextManager::setLanguage("he");
+    EXPECT_EQ(LocalizedTextManager::getText("Sheeps"), "כבשה");
+    EXPECT_TRUE(TextBlock::rightToLeft);
+    LocalizedTextManager::setLanguage("de");
+    EXPECT_EQ(LocalizedTextManager::getText("Sheeps"), "Schaf");
     EXPECT_FALSE(TextBlock::rightToLeft);
+    LocalizedTextManager::setLanguage("fa");
+    EXPECT_TRUE(TextBlock::rightToLeft);
 }
 
 TEST(LocalizedTextManager, EveryAchievementHasItsTexts) {

@@ -34,6 +34,12 @@ void click(Scenario& pScenario, Arguments& pArguments) {
     }
 }
 
+/// Rests the pointer over the widget, as a player does who reads its tip.
+void hover(Scenario& pScenario, Arguments& pArguments) {
+    Input::Inject::mouseMove(waitToReach(pScenario, pArguments.word()));
+    pScenario.runFrames(1);
+}
+
 /// The keys that steer a creature.
 constexpr std::pair<std::string_view, Key> KEYS[] = {{"W", Key::W},       {"A", Key::A},        {"S", Key::S},
                                                      {"D", Key::D},       {"Up", Key::Up},      {"Down", Key::Down},
@@ -64,8 +70,12 @@ ReportValue windows(Scenario&) {
     return ids;
 }
 
-const Table<Command> COMMANDS{
-    {"click", "NAME", click}, {"key", "NAME on|off", key}, {"pointer", "X Y", pointer}, {"button", "on|off", button}};
+const Table<Command> COMMANDS{{"click", "NAME", click},
+                              {"hover", "NAME", hover},
+                              {"key", "NAME on|off", key},
+                              {"pointer", "X Y", pointer},
+                              {"button", "on|off", button}};
+
 ReportValue untranslated(Scenario& pScenario) {
     return pScenario.standInTexts;
 }

@@ -29,14 +29,9 @@ std::string localePath(std::string_view pCode) {
     return fmt::format("locales/{}", pCode);
 }
 
-/// The joke language has no table of its own: it garbles the English one, key by key.
-std::string_view tableOf(std::string_view pCode) {
-    return pCode == "boat" ? "en" : pCode;
-}
-
 /// The code comes from the options file, so it becomes a path only once it is known to be one of ours.
 bool isShipped(std::string_view pCode) {
-    return std::ranges::count(LANGUAGES, pCode, &Language::code) > 0 && Resources::exists(localePath(tableOf(pCode)));
+    return std::ranges::count(LANGUAGES, pCode, &Language::code) > 0 && Resources::exists(localePath(pCode));
 }
 
 bool loadLocalizedText(std::string_view pCode) {
@@ -74,7 +69,7 @@ void setLanguage(std::string_view pLanguage) {
     if (timesApplied > 0 && pLanguage == currentLanguage) return;
     Log::info("LOAD LANGUAGE {}", pLanguage);
     currentLanguage = isShipped(pLanguage) ? std::string(pLanguage) : PlayerConfig::detectLanguage();
-    const bool ownTable = isShipped(currentLanguage) && loadLocalizedText(tableOf(currentLanguage));
+    const bool ownTable = isShipped(currentLanguage) && loadLocalizedText(currentLanguage);
     if (!ownTable) loadLocalizedText("en");
     // Every text lays itself out anew in the new direction, the world's labels as well as the interface. English texts
     // in place of missing Hebrew ones still read from the left.

@@ -91,13 +91,13 @@ TTF_Font* fontFor(const Fonts::Run& pRun, int pPixelSize) {
 
 } // namespace
 
-int Fonts::faceFor(char32_t pCharacter) {
+std::optional<int> Fonts::faceFor(char32_t pCharacter) {
     if (pCharacter < 0x80) return 0;
     for (int face = 0; face < countOf(FACES); ++face) {
         TTF_Font* font = shelf().get(face, MEASURING_SIZE);
         if (font && TTF_GlyphIsProvided32(font, pCharacter)) return face;
     }
-    return 0;
+    return std::nullopt;
 }
 
 float Fonts::measure(const Run& pRun) {

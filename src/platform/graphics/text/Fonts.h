@@ -4,12 +4,13 @@
 
 #include "platform/graphics/Image.h"
 
+#include <optional>
 #include <string_view>
 
 namespace Fonts {
 
-/// The index of the first typeface that can draw this character.
-int faceFor(char32_t pCharacter);
+/// The index of the first typeface that can draw this character, and nothing when none of them can.
+std::optional<int> faceFor(char32_t pCharacter);
 
 /// Characters of one typeface and direction, in reading order: what is shaped in one piece.
 struct Run {

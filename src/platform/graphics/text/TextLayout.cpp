@@ -37,7 +37,8 @@ TextLayout::TextLayout(Markup::Parsed pText, bool pRightToLeft) : text(std::move
 void TextLayout::chooseFaces() {
     for (const char32_t character : text.characters) {
         const bool followsNeighbour = !faces.empty() && (character == ' ' || character == NON_JOINER);
-        faces.push_back(followsNeighbour ? faces.back() : Fonts::faceFor(character));
+        // What no typeface has is drawn as the first one's box for a missing letter.
+        faces.push_back(followsNeighbour ? faces.back() : Fonts::faceFor(character).value_or(0));
     }
 }
 
