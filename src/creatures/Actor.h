@@ -197,6 +197,8 @@ public:
     /// The body with its head and what it holds, placed as `pBody` says.
     void drawBody(SpriteBatch& pBatch, const SpriteRenderer& pBody) const;
     void startColorEffect(Flash pFlash = Flash::Red);
+    /// The flash fades, and is gone when its time is up.
+    void updateColorEffect(float pElapsed);
     void startShake(float pSeconds = 0.3f, float pVolume = 0.1f, bool pHorizontal = true, bool pVertical = true);
     void updateDeadBlackAnimation();
 
@@ -341,7 +343,6 @@ private:
     // Looks.
     void updateBodyParts();
     const Sprite* chooseHead();
-    void updateColorEffect(float pElapsed);
     void updateShake();
     void updateFlipRotation(float pElapsed);
     void updateRotationBack(float pElapsed);

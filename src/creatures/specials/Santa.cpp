@@ -9,8 +9,6 @@
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr float BOMB_SECONDS = 2;
@@ -41,8 +39,9 @@ void Santa::create(bool pNewCreature) {
 }
 
 void Santa::update(float pElapsed) {
-    colorEffect = std::max(colorEffect - pElapsed, 0.0f);
     if (data.health < 1) {
+        // The creature's own step fades the flash; while it falls, that step does not run.
+        updateColorEffect(pElapsed);
         updateFall(pElapsed);
         updatePos();
     } else {

@@ -50,6 +50,20 @@ TEST_F(Bombers, WhenItsTimerRunsOutABombFallsFromItsHeight) {
     EXPECT_GT(falling[0]->height, 20) << "dropped from the bomber, not from the ground";
 }
 
+TEST_F(Bombers, AHitFlashesTheBomberRedForAMomentOnly) {
+    for (const bool falling : {false, true}) {
+        Santa& santa = bomber(10, falling ? 80 : 40);
+        santa.getHit(1);
+        ASSERT_EQ(santa.spriteRenderer.flash, Flash::Red);
+        if (falling) santa.data.health = 0;
+        runFor(0.2f);
+        EXPECT_EQ(santa.spriteRenderer.flash, Flash::Red) << "falling " << falling;
+        runFor(0.2f);
+        EXPECT_EQ(santa.spriteRenderer.flash, Flash::None) << "falling " << falling;
+        EXPECT_FLOAT_EQ(santa.colorEffect, 0);
+    }
+}
+
 TEST_F(Bombers, AShotDownBomberCrashesAndCountsAsADeath) {
     Santa& santa = bomber();
     santa.data.health = 0;
