@@ -43,26 +43,19 @@ bool isTornadoSpecies(const Actor& pActor) {
     return pActor.stats->id.find("tornado") != std::string::npos;
 }
 
+/// The tile and the eight around it.
 template <class Action>
 void forTornadosAround(WorldTile& pTile, Action pAction) {
-    WorldTile* around[] = {&pTile,
-                           pTile.tile_up,
-                           pTile.tile_down,
-                           pTile.tile_left,
-                           pTile.tile_right,
-                           pTile.tile_up ? pTile.tile_up->tile_left : nullptr,
-                           pTile.tile_up ? pTile.tile_up->tile_right : nullptr,
-                           pTile.tile_down ? pTile.tile_down->tile_left : nullptr,
-                           pTile.tile_down ? pTile.tile_down->tile_right : nullptr};
-    for (WorldTile* tile : around) {
-        if (!tile) continue;
+    auto onTile = [&](WorldTile& pOn) {
         // By index: a growth or a shrink can end a tornado.
-        for (size_t i = 0; i < tile->units.size(); ++i) {
-            Actor* actor = living(tile->units[i]);
+        for (size_t i = 0; i < pOn.units.size(); ++i) {
+            Actor* actor = living(pOn.units[i]);
             if (!actor || !isTornadoSpecies(*actor)) continue;
             if (Tornado* tornado = actor->getComponent<Tornado>()) pAction(*tornado);
         }
-    }
+    };
+    onTile(pTile);
+    for (WorldTile* neighbour : pTile.neighboursAll) onTile(*neighbour);
 }
 
 } // namespace
@@ -71,7 +64,7 @@ Tornado::Tornado(Actor& pActor) : BaseActorComponent(pActor) {
     actor.spriteAnimation.setFrames(SpecialSprites::frames("actors/p_tornado", "spin"));
     prepare(TORNADO_SCALE_DEFAULT);
     actor.callbacks_landed.emplace_back([tornado = Handle(*this)](Actor&) {
-        if (tornado) tornado->landed();
+        if (tornado) tornado->tornado_landed();
     });
 }
 
@@ -277,7 +270,7 @@ void Tornado::startColorEffect(Flash pFlash) {
     actor.spriteRenderer.flash = pFlash;
 }
 
-void Tornado::landed() {
+void Tornado::tornado_landed() {
     if (actor.inMapBorder()) {
         newMove();
     } else {

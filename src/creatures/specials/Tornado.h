@@ -60,7 +60,8 @@ private:
     void tornadoAction();
     void spawnBurst(WorldTile& pTile, std::string_view pType, bool pCreateGround);
     void startColorEffect(Flash pFlash);
-    void landed();
+    /// Back on the ground after a throw: inside the map it goes on, outside it dies.
+    void tornado_landed();
 
     bool started = false;
     Tween tweener;

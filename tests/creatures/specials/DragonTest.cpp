@@ -1,5 +1,6 @@
 // The dragon's state machine: its landings, its reactions, its fire and its death.
 #include "creatures/specials/Dragon.h"
+#include "platform/core/Log.h"
 #include "support/WildsTest.h"
 
 namespace {
@@ -136,10 +137,13 @@ TEST_F(Dragons, ItsSwoopCoversAStripAheadOfItAndSeesWhatStandsThere) {
 
 TEST_F(Dragons, ALivingDragonInItsDeathStateHasNothingToChoose) {
     Dragon& d = dragon();
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](LogType, std::string_view pLine) { lines.emplace_back(pLine); });
     d.state = DragonState::Death;
     atChoice(d);
     d.nextAction();
     EXPECT_EQ(d.state, DragonState::Death);
+    EXPECT_EQ(lines, std::vector<std::string>{"no possible actions for current state : Death"});
 }
 
 TEST_F(Dragons, ANewWorldMadeWhileADragonFliesStartsUndisturbed) {
