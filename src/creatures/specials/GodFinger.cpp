@@ -66,7 +66,8 @@ void GodFinger::update(float pElapsed) {
         draw_ = false;
         return;
     }
-    actor.targetAngle.z = angleHand;
+    // The hand's own tilt, apart from the creature's, which rights itself and would undo it during a pause.
+    actor.spriteRenderer.rotation = angleHand;
     if (wait > 0) {
         wait -= pElapsed;
         return;
