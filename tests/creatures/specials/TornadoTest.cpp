@@ -94,6 +94,26 @@ TEST_F(Tornados, ATornadoWandersAndStripsTheGrassItPasses) {
     EXPECT_NE(map.typeAt(64, 64), "grass");
 }
 
+TEST_F(Tornados, AThrownTornadoHoldsStillUntilItLandsAndDiesLandingOffTheMap) {
+    for (const bool offTheMap : {false, true}) {
+        Tornado& t = tornado();
+        runFor(0.1f);
+        t.actor.addForce(0, 0, 1);
+        runFor(0.1f);
+        ASSERT_GT(t.actor.zPosition.y, 0);
+        EXPECT_EQ(t.targetTile, nullptr) << "its curve is dropped in the air";
+        const Vec3 aloft = t.actor.currentPosition;
+        runFor(0.1f);
+        EXPECT_EQ(t.actor.currentPosition, aloft) << "and it does not glide on";
+
+        if (offTheMap) t.actor.currentPosition.x = -3;
+        ASSERT_TRUE(runUntil(5, [&] { return t.actor.zPosition.y == 0; }));
+        EXPECT_EQ(t.actor.isAlive(), !offTheMap) << "off the map " << offTheMap;
+        EXPECT_EQ(t.targetTile != nullptr, !offTheMap) << "a new curve from where it landed";
+        t.actor.killHimself(true);
+    }
+}
+
 TEST_F(Tornados, ANewWorldMadeWhileATornadoDiesStartsUndisturbed) {
     Tornado& t = tornado();
     tornado(30, 30);
