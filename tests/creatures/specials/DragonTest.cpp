@@ -2,6 +2,7 @@
 #include "creatures/specials/Dragon.h"
 #include "platform/core/Log.h"
 #include "support/WildsTest.h"
+#include "world/Config.h"
 
 namespace {
 
@@ -133,6 +134,17 @@ TEST_F(Dragons, ItsSwoopCoversAStripAheadOfItAndSeesWhatStandsThere) {
     EXPECT_FALSE(d.hasTargetsForSlide());
     place("tree", 80, 64);
     EXPECT_TRUE(d.hasTargetsForSlide());
+}
+
+TEST_F(Dragons, APauseOnItsStrikingFrameStrikesOnlyWhileTheFrameShows) {
+    Dragon& d = dragon();
+    d.setState(DragonState::LandAttack);
+    d.actor.spriteAnimation.currentFrameIndex = 5;
+    Config::paused = true;
+    runFor(0.3f);
+    Config::paused = false;
+    EXPECT_GE(d.landAttacks, 1);
+    EXPECT_LE(d.landAttacks, 6) << "a tenth of a second of strikes, not one in every paused step";
 }
 
 TEST_F(Dragons, ALivingDragonInItsDeathStateHasNothingToChoose) {
