@@ -294,6 +294,8 @@ public:
     float rotationCooldown = 0;
     /// Seconds of flash left.
     float colorEffect = 0;
+    /// Where the picture stands off the body, for a species' own animation: the bomber's rattle.
+    Vec2 spriteOffset{};
     bool _positionDirty = true;
 
     std::vector<BaseActionActor> callbacks_on_death;

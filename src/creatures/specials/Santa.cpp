@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr float RATTLE_SECONDS = 0.5f;
 constexpr float BOMB_SECONDS = 2;
 constexpr float BOMB_SECONDS_SPREAD = 2;
 constexpr float SMOKE_SECONDS = 0.1f;
@@ -36,6 +37,7 @@ void Santa::create(bool pNewCreature) {
     Actor::create(pNewCreature);
     spriteAnimation.setFrames(SpecialSprites::frames("actors/p_santa", "fly"));
     timer = nextBombIn();
+    rattle();
 }
 
 void Santa::update(float pElapsed) {
@@ -52,9 +54,22 @@ void Santa::update(float pElapsed) {
         return killHimself(true, AttackType::None, false);
     }
 
+    rattle();
     fly();
     if (zPosition.y == 0) return crash();
     dropBombs();
+}
+
+void Santa::rattle() {
+    if (world().isPaused() || shakeTween.isRunning()) return;
+    const Vec2 strength = Vec2(shakeX, shakeY) * actorScale;
+    shakeTween = Tween::shake(
+        *this, strength,
+        [this](Vec2 pOffset) {
+            spriteOffset = pOffset;
+            _positionDirty = true;
+        },
+        {.duration = RATTLE_SECONDS}, /*pFadeOut=*/false);
 }
 
 void Santa::fly() {

@@ -64,6 +64,26 @@ TEST_F(Bombers, AHitFlashesTheBomberRedForAMomentOnly) {
     }
 }
 
+TEST_F(Bombers, TheSleighRattlesAsItFliesAndComesToRestInAPause) {
+    Santa& santa = bomber();
+    const Vec2 strength = Vec2(santa.shakeX, santa.shakeY) * santa.actorScale;
+    float widest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        map.frames(1);
+        EXPECT_LE(std::abs(santa.spriteOffset.x), strength.x + 1e-5f);
+        EXPECT_LE(std::abs(santa.spriteOffset.y), strength.y + 1e-5f);
+        widest = std::max(widest, std::abs(santa.spriteOffset.x));
+    }
+    EXPECT_GT(widest, strength.x / 2) << "at full strength, from one rattle to the next";
+
+    Config::paused = true;
+    runFor(0.6f);
+    EXPECT_EQ(santa.spriteOffset, Vec2(0)) << "the last rattle ends, and no other starts";
+    Config::paused = false;
+    runFor(0.1f);
+    EXPECT_NE(santa.spriteOffset, Vec2(0));
+}
+
 TEST_F(Bombers, AShotDownBomberCrashesAndCountsAsADeath) {
     Santa& santa = bomber();
     santa.data.health = 0;
