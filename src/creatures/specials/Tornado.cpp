@@ -38,6 +38,9 @@ constexpr float BURST_FORCE_MAX = 0.5f;
 constexpr float BURST_UP_MIN = 0.5f;
 constexpr float BURST_UP_MAX = 1;
 constexpr float FLASH_SECONDS = 0.3f;
+constexpr float WOBBLE_SECONDS = 0.5f;
+/// In the picture's pixels.
+constexpr float WOBBLE_STRENGTH = 1;
 
 bool isTornadoSpecies(const Actor& pActor) {
     return pActor.stats->id.find("tornado") != std::string::npos;
@@ -63,6 +66,7 @@ void forTornadosAround(WorldTile& pTile, Action pAction) {
 Tornado::Tornado(Actor& pActor) : BaseActorComponent(pActor) {
     actor.spriteAnimation.setFrames(SpecialSprites::frames("actors/p_tornado", "spin"));
     prepare(TORNADO_SCALE_DEFAULT);
+    wobble();
     actor.callbacks_landed.emplace_back([tornado = Handle(*this)](Actor&) {
         if (tornado) tornado->tornado_landed();
     });
@@ -268,6 +272,15 @@ void Tornado::shrinkTornados(WorldTile& pTile) {
 void Tornado::startColorEffect(Flash pFlash) {
     actor.colorEffect = FLASH_SECONDS;
     actor.spriteRenderer.flash = pFlash;
+}
+
+void Tornado::wobble() {
+    Tween::shake(*this, Vec2(WOBBLE_STRENGTH * actor.actorScale),
+                 [this](Vec2 pOffset) {
+                     actor.spriteOffset = pOffset;
+                     actor._positionDirty = true;
+                 },
+                 {.duration = WOBBLE_SECONDS, .onComplete = [this] { wobble(); }});
 }
 
 void Tornado::tornado_landed() {

@@ -60,6 +60,8 @@ private:
     void tornadoAction();
     void spawnBurst(WorldTile& pTile, std::string_view pType, bool pCreateGround);
     void startColorEffect(Flash pFlash);
+    /// The funnel never stands still: one fading shake of its picture after another, paused or not.
+    void wobble();
     /// Back on the ground after a throw: inside the map it goes on, outside it dies.
     void tornado_landed();
 

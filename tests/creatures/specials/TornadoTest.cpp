@@ -3,6 +3,7 @@
 #include "assets/AssetManager.h"
 #include "persistence/Achievements.h"
 #include "support/WildsTest.h"
+#include "world/Config.h"
 
 namespace {
 
@@ -84,6 +85,20 @@ TEST_F(Tornados, AStrikeOfTheLightningPowerSplitsATornadoUnderIt) {
     const std::vector<Actor*> pair = all("tornado");
     ASSERT_EQ(pair.size(), 2u) << "the strike splits it once, and the new one is not struck again";
     for (const Actor* each : pair) EXPECT_FLOAT_EQ(each->getComponent<Tornado>()->scale, 2);
+}
+
+TEST_F(Tornados, ItsFunnelWobblesWithoutEndAlsoInAPause) {
+    const Tornado& t = tornado();
+    Config::paused = true;
+    float widest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        map.frames(1);
+        // A pixel of its picture, which is drawn at its size, give or take the swing of a resize.
+        EXPECT_LE(std::abs(t.actor.spriteOffset.x), t.scale * 1.2f);
+        if (frame > 100) widest = std::max(widest, std::abs(t.actor.spriteOffset.x));
+    }
+    Config::paused = false;
+    EXPECT_GT(widest, 0.1f) << "still wobbling after several shakes";
 }
 
 TEST_F(Tornados, ATornadoWandersAndStripsTheGrassItPasses) {
