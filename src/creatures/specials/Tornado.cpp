@@ -13,6 +13,8 @@
 #include "world/processes/LavaLayer.h"
 #include "world/regions/MapChunk.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float SHRINK_SECONDS_MIN = 35;
@@ -92,6 +94,7 @@ void Tornado::update(float pElapsed) {
     shrinkTimer -= pElapsed;
     if (burstTimer > 0) burstTimer -= pElapsed;
     if (resizeCooldown > 0) resizeCooldown -= pElapsed;
+    updateColorEffect(pElapsed);
 
     if (actor.is_moving) return;
     if (actor.zPosition.y > 0) {
@@ -270,8 +273,15 @@ void Tornado::shrinkTornados(WorldTile& pTile) {
 }
 
 void Tornado::startColorEffect(Flash pFlash) {
-    actor.colorEffect = FLASH_SECONDS;
-    actor.spriteRenderer.flash = pFlash;
+    colorEffect = FLASH_SECONDS;
+    colorMaterial = pFlash;
+    updateColorEffect(0);
+}
+
+void Tornado::updateColorEffect(float pElapsed) {
+    if (colorEffect == 0) return;
+    colorEffect = std::max(colorEffect - pElapsed, 0.0f);
+    actor.spriteRenderer.flash = colorEffect > 0 ? colorMaterial : Flash::None;
 }
 
 void Tornado::wobble() {

@@ -43,6 +43,26 @@ TEST_F(Tornados, GrowthStopsAtTheLargestSizeAndWaitsOutItsCooldown) {
     EXPECT_FLOAT_EQ(t.scale, 2.2f) << "the second growth came within the cooldown";
 }
 
+TEST_F(Tornados, AResizeFlashesItRedOrWhiteForAMomentThatAPauseHolds) {
+    struct Case {
+        bool grow;
+        Flash flash;
+    };
+    for (const Case c : {Case{true, Flash::Red}, Case{false, Flash::White}}) {
+        Tornado& t = tornado();
+        cooledDown(t, 2);
+        c.grow ? t.grow() : t.shrink();
+        EXPECT_EQ(t.actor.spriteRenderer.flash, c.flash);
+        Config::paused = true;
+        runFor(0.5f);
+        Config::paused = false;
+        EXPECT_EQ(t.actor.spriteRenderer.flash, c.flash) << "held through the pause";
+        runFor(0.4f);
+        EXPECT_EQ(t.actor.spriteRenderer.flash, Flash::None);
+        t.actor.killHimself(true);
+    }
+}
+
 TEST_F(Tornados, ATinyTornadoLivesThroughOneShrinkButNotTheNext) {
     Tornado& t = tornado();
     const int before = living();
