@@ -67,6 +67,7 @@ TEST_F(Fingers, APauseFreezesTheHandItsTiltAndItsRest) {
     const Vec3 where = hand.actor.currentPosition;
     Config::paused = true;
     runFor(1);
+    Config::paused = false;
     EXPECT_FLOAT_EQ(hand.wait, 2);
     EXPECT_EQ(hand.actor.currentPosition, where);
     EXPECT_FLOAT_EQ(hand.actor.spriteRenderer.rotation, 30) << "still tilted";

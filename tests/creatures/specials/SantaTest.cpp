@@ -35,6 +35,7 @@ TEST_F(Bombers, APauseHoldsAFlyingBomberButNotAFallingOne) {
     const float fallingX = falling.currentPosition.x;
     const float bombTimer = flying.timer;
     runFor(0.5f);
+    Config::paused = false;
     EXPECT_FLOAT_EQ(flying.currentPosition.x, flyingX);
     EXPECT_FLOAT_EQ(flying.timer, bombTimer);
     EXPECT_NEAR(falling.currentPosition.x, fallingX + 2, 0.05f) << "four tiles a second";
