@@ -208,6 +208,8 @@ public:
     /// As the frame on show has them: a part that it has no place for has no sprite.
     AttachedParts attachedParts() const;
     void startColorEffect(Flash pFlash = Flash::Red);
+    /// The flash fades, and is gone when its time is up.
+    void updateColorEffect(float pElapsed);
     void startShake(float pSeconds = 0.3f, float pVolume = 0.1f, bool pHorizontal = true, bool pVertical = true);
     void updateDeadBlackAnimation();
 
@@ -303,6 +305,8 @@ public:
     float rotationCooldown = 0;
     /// Seconds of flash left.
     float colorEffect = 0;
+    /// Where the picture stands off the body, for a species' own animation: the bomber's rattle.
+    Vec2 spriteOffset{};
     bool _positionDirty = true;
 
     std::vector<BaseActionActor> callbacks_on_death;
@@ -352,7 +356,6 @@ private:
     // Looks.
     void updateBodyParts();
     const Sprite* chooseHead();
-    void updateColorEffect(float pElapsed);
     void updateShake();
     void updateFlipRotation(float pElapsed);
     void updateRotationBack(float pElapsed);

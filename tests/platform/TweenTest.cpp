@@ -90,13 +90,19 @@ TEST(Tween, TypesWholeCharactersAndWholeTags) {
 }
 
 TEST(Tween, AShakeKeepsWithinItsStrengthAndComesToRest) {
-    Tracked owner;
-    std::vector<Vec2> offsets;
-    Tween::shake(owner, {4, 0}, [&](Vec2 pOffset) { offsets.push_back(pOffset); }, {.duration = 3});
-    runFrames(20);
-    EXPECT_GT(std::abs(offsets.front().x), 1);
-    for (const Vec2 offset : offsets) EXPECT_TRUE(std::abs(offset.x) <= 4 && offset.y == 0);
-    EXPECT_EQ(offsets.back(), Vec2(0, 0));
+    for (const bool fadeOut : {true, false}) {
+        Tracked owner;
+        std::vector<Vec2> offsets;
+        Tween::shake(
+            owner, {4, 0}, [&](Vec2 pOffset) { offsets.push_back(pOffset); }, {.duration = 3}, fadeOut);
+        runFrames(20);
+        EXPECT_GT(std::abs(offsets.front().x), 1);
+        for (const Vec2 offset : offsets) EXPECT_TRUE(std::abs(offset.x) <= 4 && offset.y == 0);
+        // The last swings before the end: fading, they have all but died away.
+        const float lastSwing = std::abs(offsets[offsets.size() - 2].x);
+        EXPECT_EQ(lastSwing < 0.5f, fadeOut) << lastSwing;
+        EXPECT_EQ(offsets.back(), Vec2(0, 0)) << "fade out " << fadeOut;
+    }
 }
 
 TEST(Routine, RunsFromTheNextFrameUntilItEndsOrLosesItsOwner) {

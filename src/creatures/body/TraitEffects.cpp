@@ -51,11 +51,11 @@ void burnFeet(Actor& pActor) {
     }
 }
 
-/// Others within the radius, never the creature itself.
+/// The living creatures within the radius of the tile.
 template <class Visit>
-void forEachActorNear(const Actor& pActor, int pRadius, Visit pVisit) {
+void forEachActorNear(const WorldTile& pTile, int pRadius, Visit pVisit) {
     std::vector<BaseSimObject*> found;
-    world().getObjects(*pActor.currentTile, pRadius, MapObjectType::Actor, found);
+    world().getObjects(pTile, pRadius, MapObjectType::Actor, found);
     for (BaseSimObject* each : found) {
         Actor* other = each->asActor();
         if (other && other->isAlive()) pVisit(*other);
@@ -116,15 +116,12 @@ void Actor::specialEffectTimer() {
 }
 
 void Actor::healingAura(WorldTile& pTile, int pValue) {
-    std::vector<BaseSimObject*> found;
-    world().getObjects(pTile, HEALING_RADIUS, MapObjectType::Actor, found);
-    for (BaseSimObject* each : found) {
-        Actor* other = each->asActor();
-        if (!other || other == this || !other->isAlive() || other->data.health >= other->curStats.health) continue;
-        other->restoreHealth(pValue);
-        other->spawnParticle(Toolbox::color_heal);
-        other->removeTrait(Trait::plague);
-    }
+    forEachActorNear(pTile, HEALING_RADIUS, [&](Actor& pOther) {
+        if (&pOther == this || pOther.data.health >= pOther.curStats.health) return;
+        pOther.restoreHealth(pValue);
+        pOther.spawnParticle(Toolbox::color_heal);
+        pOther.removeTrait(Trait::plague);
+    });
 }
 
 void Actor::spawnParticle(Color pColor) {
@@ -162,7 +159,7 @@ void Actor::spawnFirebomb() {
 
 Actor* Actor::findRatKing() {
     Actor* king = nullptr;
-    forEachActorNear(*this, RAT_SEARCH_RADIUS, [&](Actor& pOther) {
+    forEachActorNear(*currentTile, RAT_SEARCH_RADIUS, [&](Actor& pOther) {
         if (!king && &pOther != this && pOther.haveTrait(Trait::ratKing)) king = &pOther;
     });
     return king;
@@ -170,7 +167,8 @@ Actor* Actor::findRatKing() {
 
 int Actor::countRatsNearby() {
     int rats = 0;
-    forEachActorNear(*this, RAT_SEARCH_RADIUS, [&](const Actor& pOther) { rats += pOther.haveTrait(Trait::rat); });
+    forEachActorNear(*currentTile, RAT_SEARCH_RADIUS,
+                     [&](const Actor& pOther) { rats += pOther.haveTrait(Trait::rat); });
     return rats;
 }
 

@@ -26,7 +26,7 @@ constexpr float DARKENING_RATE = 0.5f;
 void Actor::updatePos() {
     spriteRenderer.scale = Vec2(actorScale);
     if (!std::exchange(_positionDirty, false)) return;
-    const Vec2 point = Vec2(currentPosition + zPosition + moveJumpOffset) + shakeOffset;
+    const Vec2 point = Vec2(currentPosition + zPosition + moveJumpOffset) + shakeOffset + spriteOffset;
     const float depth = currentPosition.y + (_isInWater && !isInAir() ? SWIMMER_DEPTH : 0);
     spriteRenderer.position = {point, std::max(depth, 0.0f)};
 }

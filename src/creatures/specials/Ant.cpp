@@ -111,7 +111,7 @@ void Ant::blackAnt(WorldTile& pTile) {
         randomHeading();
         return step();
     }
-    turnAndStep(turn);
+    antAction(indexOf(currentDirection) + turn);
 }
 
 void Ant::greenAnt(WorldTile& pTile) {
@@ -125,13 +125,13 @@ void Ant::greenAnt(WorldTile& pTile) {
                       : is(pTile, "forest") ? Rule{"soil", 1}
                                             : Rule{"sand", -1};
     terraformTile(pTile, type(rule.becomes));
-    turnAndStep(rule.turn);
+    antAction(indexOf(currentDirection) + rule.turn);
 }
 
 void Ant::blueAnt(WorldTile& pTile) {
     const bool liquid = pTile.Type().liquid;
     terraformTile(pTile, type(liquid ? "sand" : "shallow_waters"));
-    turnAndStep(liquid ? 1 : -1);
+    antAction(indexOf(currentDirection) + (liquid ? 1 : -1));
 }
 
 void Ant::redAnt(WorldTile& pTile) {
@@ -147,7 +147,7 @@ void Ant::redAnt(WorldTile& pTile) {
         return step();
     }
     antSteps = 0;
-    turnAndStep(second ? 1 : -1);
+    antAction(indexOf(currentDirection) + (second ? 1 : -1));
 }
 
 void Ant::sandSpider(WorldTile& pTile) {
@@ -235,8 +235,8 @@ void Ant::tentacle(WorldTile& pTile) {
     }
 }
 
-void Ant::turnAndStep(int pTurn) {
-    currentDirection = wrapped(indexOf(currentDirection) + pTurn);
+void Ant::antAction(int pIndex) {
+    currentDirection = wrapped(pIndex);
     step();
 }
 

@@ -62,8 +62,8 @@ private:
     void printStep();
     void tentacle(WorldTile& pTile);
 
-    /// Turns by `pTurn` (+1 right, -1 left) and steps that way.
-    void turnAndStep(int pTurn);
+    /// Heads the way at that place of `directions`, one past either end wrapping round, and steps that way.
+    void antAction(int pIndex);
     void randomHeading();
     /// One tile in the heading; at the map's edge, back the other way.
     void step();

@@ -13,6 +13,7 @@
 #include "world/tiles/TileZone.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace {
@@ -44,8 +45,8 @@ constexpr float SPATTER_UP_MAX = 0.75f;
 constexpr float BLOOD_UP_MAX = 1;
 constexpr int BLOOD_ROUNDS = 25;
 
-constexpr std::array<std::string_view, 10> STATE_NAMES{"fly",     "landAttack", "death", "sleepStart", "sleepLoop",
-                                                       "sleepUp", "landing",    "slide", "up",         "idle"};
+constexpr std::array<std::string_view, 10> STATE_NAMES{"Fly",     "LandAttack", "Death", "SleepStart", "SleepLoop",
+                                                       "SleepUp", "Landing",    "Slide", "Up",         "Idle"};
 
 WorldTile& randomTileOf(const TileZone& pZone) {
     return *pZone.tiles[static_cast<size_t>(Toolbox::randomInt(0, static_cast<int>(pZone.tiles.size())))];
@@ -70,7 +71,10 @@ const DragonAsset& DragonAsset::of(bool pZombie) {
             DragonAssetContainer& container = asset.list[i];
             container.name = STATE_NAMES[i];
             container.id = static_cast<DragonState>(i);
-            container.frames = SpecialSprites::frames(pSheet, STATE_NAMES[i]);
+            // The sheets name a state's frames as the state, with a small first letter: "landAttack_0".
+            std::string frameName = container.name;
+            frameName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(frameName[0])));
+            container.frames = SpecialSprites::frames(pSheet, frameName);
         }
         return asset;
     };
@@ -89,7 +93,7 @@ Dragon::Dragon(Actor& pActor) : BaseActorComponent(pActor) {
 }
 
 bool Dragon::isZombie() const {
-    return actor.haveTrait(Trait::zombie) || actor.stats->id == "zombie_dragon";
+    return actor.haveTrait(Trait::zombie);
 }
 
 void Dragon::update(float pElapsed) {

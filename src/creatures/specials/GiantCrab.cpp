@@ -248,12 +248,6 @@ void GiantCrab::legMoved() {
     if (bodyPosTimeout <= 0) bodyPosTarget.y = BODY_HEIGHT + Toolbox::randomFloat(-BODY_BOB, BODY_BOB);
 }
 
-void GiantCrab::movesLegs(int pGroup) {
-    for (size_t i = 0; i < list_legs.size(); ++i) {
-        if (static_cast<int>(i % 2) == pGroup) moveLeg(list_legs[i]);
-    }
-}
-
 void GiantCrab::updateArms() {
     const Vec2 crab = actor.currentPosition;
     if (Config::isJoyControls()) {
@@ -302,6 +296,7 @@ void GiantCrab::draw(SpriteBatch& pBatch) const {
     static const Sprite* lower = Resources::sprite("actors/p_giantCrab/leg_lower");
     static const Sprite* joint = Resources::sprite("actors/p_giantCrab/joint");
     static const Sprite* arm = Resources::sprite("actors/p_giantCrab/arm");
+    static const Sprite* claw = Resources::sprite("actors/p_giantCrab/claw");
 
     for (const GiantLeg& leg : list_legs) {
         const LegJoint& bones = leg.legJoint;
@@ -312,9 +307,15 @@ void GiantCrab::draw(SpriteBatch& pBatch) const {
     pBatch.add(piece(body, bodyCentre(), bodyRotation, 3));
     if (mouthRnd.enabled) pBatch.add(piece(mouth.getCurrentGraphics(), onBody({0, -6}), bodyRotation, 4));
     for (const CrabArm& each : arms) {
-        pBatch.add(piece(arm, each.joint, each.angle, 4));
+        pBatch.add(piece(arm, each.joint, each.angle, 5));
+        // The other arm's pincer is its mirror image, so that both heavy jaws hook the same way.
+        const Vec2 wrist = each.joint + along(each.angle, static_cast<float>(arm->width()) * RIG_SCALE);
+        SpriteRenderer pincer = piece(claw, wrist, each.angle, 5);
+        if (each.mirrored) pincer.scale.y = -pincer.scale.y;
+        pBatch.add(pincer);
         if (!beamEnabled) continue;
-        SpriteRenderer laser = piece(laserAnim.getCurrentGraphics(), each.joint, each.angle, 5);
+        // From the shoulder, under the arm: it leaves through the pincer.
+        SpriteRenderer laser = piece(laserAnim.getCurrentGraphics(), each.joint, each.angle, 4);
         if (const Sprite* frame = laserAnim.getCurrentGraphics(); frame && frame->width() > 0) {
             laser.scale.x = glm::distance(each.joint, each.laserPoint) / static_cast<float>(frame->width()) * RIG_SCALE;
         }

@@ -55,6 +55,7 @@ struct GiantLeg {
 struct CrabArm {
     /// Where the shoulder sits on the body, from its centre.
     Vec2 shoulder{};
+    /// The arm on the left: its pincer is drawn as a mirror image.
     bool mirrored = false;
     /// Degrees: the direction from the shoulder to the arm target.
     float angle = 0;
@@ -78,8 +79,6 @@ public:
 
     void legMoved();
     void moveLeg(GiantLeg& pLeg);
-    /// Steps every leg of the group; nothing calls it.
-    void movesLegs(int pGroup);
 
     std::array<GiantLeg, 6> list_legs;
     /// The upper angle's range around its rest angle.

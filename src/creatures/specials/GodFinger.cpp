@@ -66,7 +66,8 @@ void GodFinger::update(float pElapsed) {
         draw_ = false;
         return;
     }
-    actor.targetAngle.z = angleHand;
+    // The hand's own tilt, apart from the creature's, which rights itself and would undo it during a pause.
+    actor.spriteRenderer.rotation = angleHand;
     if (wait > 0) {
         wait -= pElapsed;
         return;
@@ -117,10 +118,7 @@ void GodFinger::lightAction() {
 
 /// Only over the map: a tip beyond its edge touches nothing.
 void GodFinger::drawUnderTip() {
-    const Vec3 position = actor.currentPosition;
-    const bool inside = position.x >= 0 && position.x <= static_cast<float>(MapBox::width) && position.y >= 0 &&
-                        position.y <= static_cast<float>(MapBox::height);
-    if (!actor.currentTile || !inside || !godPower) return;
+    if (!actor.currentTile || !actor.inMapBorder() || !godPower) return;
     const Vec2i tile = actor.currentTile->pos();
     world().checkKillRange(tile, TIP_RADIUS, AttackType::Other, godPower);
     world().conwayLayer->checkKillRange(tile, TIP_RADIUS);

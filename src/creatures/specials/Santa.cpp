@@ -9,10 +9,9 @@
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
 
-#include <algorithm>
-
 namespace {
 
+constexpr float RATTLE_SECONDS = 0.5f;
 constexpr float BOMB_SECONDS = 2;
 constexpr float BOMB_SECONDS_SPREAD = 2;
 constexpr float SMOKE_SECONDS = 0.1f;
@@ -38,11 +37,13 @@ void Santa::create(bool pNewCreature) {
     Actor::create(pNewCreature);
     spriteAnimation.setFrames(SpecialSprites::frames("actors/p_santa", "fly"));
     timer = nextBombIn();
+    rattle();
 }
 
 void Santa::update(float pElapsed) {
-    colorEffect = std::max(colorEffect - pElapsed, 0.0f);
     if (data.health < 1) {
+        // The creature's own step fades the flash; while it falls, that step does not run.
+        updateColorEffect(pElapsed);
         updateFall(pElapsed);
         updatePos();
     } else {
@@ -53,9 +54,22 @@ void Santa::update(float pElapsed) {
         return killHimself(true, AttackType::None, false);
     }
 
+    rattle();
     fly();
     if (zPosition.y == 0) return crash();
     dropBombs();
+}
+
+void Santa::rattle() {
+    if (world().isPaused() || shakeTween.isRunning()) return;
+    const Vec2 strength = Vec2(shakeX, shakeY) * actorScale;
+    shakeTween = Tween::shake(
+        *this, strength,
+        [this](Vec2 pOffset) {
+            spriteOffset = pOffset;
+            _positionDirty = true;
+        },
+        {.duration = RATTLE_SECONDS}, /*pFadeOut=*/false);
 }
 
 void Santa::fly() {

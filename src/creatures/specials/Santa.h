@@ -3,6 +3,7 @@
 #pragma once
 
 #include "creatures/Actor.h"
+#include "platform/scene/Tween.h"
 
 class Santa : public Actor {
 public:
@@ -15,8 +16,14 @@ public:
     float timer = 1;
     /// Seconds until the next puff of smoke while it falls.
     float timer_smoke = 0;
+    /// How far the sleigh rattles sideways and up and down, in its picture's pixels.
+    float shakeX = 2;
+    float shakeY = 0.3f;
+    Tween shakeTween;
 
 private:
+    /// Another rattle of the sleigh once the last has ended, unless the world is paused.
+    void rattle();
     void fly();
     void crash();
     void dropBombs();

@@ -13,6 +13,8 @@
 #include "world/processes/LavaLayer.h"
 #include "world/regions/MapChunk.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float SHRINK_SECONDS_MIN = 35;
@@ -38,31 +40,27 @@ constexpr float BURST_FORCE_MAX = 0.5f;
 constexpr float BURST_UP_MIN = 0.5f;
 constexpr float BURST_UP_MAX = 1;
 constexpr float FLASH_SECONDS = 0.3f;
+constexpr float WOBBLE_SECONDS = 0.5f;
+/// In the picture's pixels.
+constexpr float WOBBLE_STRENGTH = 1;
 
 bool isTornadoSpecies(const Actor& pActor) {
     return pActor.stats->id.find("tornado") != std::string::npos;
 }
 
+/// The tile and the eight around it.
 template <class Action>
 void forTornadosAround(WorldTile& pTile, Action pAction) {
-    WorldTile* around[] = {&pTile,
-                           pTile.tile_up,
-                           pTile.tile_down,
-                           pTile.tile_left,
-                           pTile.tile_right,
-                           pTile.tile_up ? pTile.tile_up->tile_left : nullptr,
-                           pTile.tile_up ? pTile.tile_up->tile_right : nullptr,
-                           pTile.tile_down ? pTile.tile_down->tile_left : nullptr,
-                           pTile.tile_down ? pTile.tile_down->tile_right : nullptr};
-    for (WorldTile* tile : around) {
-        if (!tile) continue;
+    auto onTile = [&](WorldTile& pOn) {
         // By index: a growth or a shrink can end a tornado.
-        for (size_t i = 0; i < tile->units.size(); ++i) {
-            Actor* actor = living(tile->units[i]);
+        for (size_t i = 0; i < pOn.units.size(); ++i) {
+            Actor* actor = living(pOn.units[i]);
             if (!actor || !isTornadoSpecies(*actor)) continue;
             if (Tornado* tornado = actor->getComponent<Tornado>()) pAction(*tornado);
         }
-    }
+    };
+    onTile(pTile);
+    for (WorldTile* neighbour : pTile.neighboursAll) onTile(*neighbour);
 }
 
 } // namespace
@@ -70,8 +68,9 @@ void forTornadosAround(WorldTile& pTile, Action pAction) {
 Tornado::Tornado(Actor& pActor) : BaseActorComponent(pActor) {
     actor.spriteAnimation.setFrames(SpecialSprites::frames("actors/p_tornado", "spin"));
     prepare(TORNADO_SCALE_DEFAULT);
+    wobble();
     actor.callbacks_landed.emplace_back([tornado = Handle(*this)](Actor&) {
-        if (tornado) tornado->landed();
+        if (tornado) tornado->tornado_landed();
     });
 }
 
@@ -95,6 +94,7 @@ void Tornado::update(float pElapsed) {
     shrinkTimer -= pElapsed;
     if (burstTimer > 0) burstTimer -= pElapsed;
     if (resizeCooldown > 0) resizeCooldown -= pElapsed;
+    updateColorEffect(pElapsed);
 
     if (actor.is_moving) return;
     if (actor.zPosition.y > 0) {
@@ -273,11 +273,27 @@ void Tornado::shrinkTornados(WorldTile& pTile) {
 }
 
 void Tornado::startColorEffect(Flash pFlash) {
-    actor.colorEffect = FLASH_SECONDS;
-    actor.spriteRenderer.flash = pFlash;
+    colorEffect = FLASH_SECONDS;
+    colorMaterial = pFlash;
+    updateColorEffect(0);
 }
 
-void Tornado::landed() {
+void Tornado::updateColorEffect(float pElapsed) {
+    if (colorEffect == 0) return;
+    colorEffect = std::max(colorEffect - pElapsed, 0.0f);
+    actor.spriteRenderer.flash = colorEffect > 0 ? colorMaterial : Flash::None;
+}
+
+void Tornado::wobble() {
+    Tween::shake(*this, Vec2(WOBBLE_STRENGTH * actor.actorScale),
+                 [this](Vec2 pOffset) {
+                     actor.spriteOffset = pOffset;
+                     actor._positionDirty = true;
+                 },
+                 {.duration = WOBBLE_SECONDS, .onComplete = [this] { wobble(); }});
+}
+
+void Tornado::tornado_landed() {
     if (actor.inMapBorder()) {
         newMove();
     } else {

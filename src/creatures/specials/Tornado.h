@@ -49,6 +49,9 @@ public:
     float resizeCooldown = 1.5f;
     /// While at or above 0, no sand or soil is thrown up.
     float burstTimer = 1;
+    /// Seconds left of its flash after a resize, which keeps still while the world is paused.
+    float colorEffect = 0;
+    Flash colorMaterial = Flash::None;
 
 private:
     void prepare(float pForcedScale);
@@ -60,7 +63,11 @@ private:
     void tornadoAction();
     void spawnBurst(WorldTile& pTile, std::string_view pType, bool pCreateGround);
     void startColorEffect(Flash pFlash);
-    void landed();
+    void updateColorEffect(float pElapsed);
+    /// The funnel never stands still: one fading shake of its picture after another, paused or not.
+    void wobble();
+    /// Back on the ground after a throw: inside the map it goes on, outside it dies.
+    void tornado_landed();
 
     bool started = false;
     Tween tweener;

@@ -61,11 +61,13 @@ Tween Tween::run(const Tracked& pOwner, TweenOptions pOptions, std::function<voi
     return tween;
 }
 
-Tween Tween::shake(const Tracked& pOwner, Vec2 pStrength, std::function<void(Vec2)> pSet, TweenOptions pOptions) {
+Tween Tween::shake(const Tracked& pOwner, Vec2 pStrength, std::function<void(Vec2)> pSet, TweenOptions pOptions,
+                   bool pFadeOut) {
     const Vec2 wholeAngle = SHAKE_FREQUENCY * pOptions.duration * 2.0f * std::numbers::pi_v<float>;
     pOptions.ease = Ease::Linear;
     return run(pOwner, std::move(pOptions), [=, set = std::move(pSet)](float pProgress) {
-        set(glm::sin(wholeAngle * pProgress) * pStrength * (1 - pProgress));
+        if (pProgress >= 1) return set(Vec2(0));
+        set(glm::sin(wholeAngle * pProgress) * pStrength * (pFadeOut ? 1 - pProgress : 1));
     });
 }
 

@@ -44,8 +44,10 @@ public:
         });
     }
 
-    /// Hands `pSet` a trembling offset of at most `pStrength` on each axis, which dies down to exactly zero.
-    static Tween shake(const Tracked& pOwner, Vec2 pStrength, std::function<void(Vec2)> pSet, TweenOptions pOptions);
+    /// Hands `pSet` a trembling offset of at most `pStrength` on each axis, which ends at exactly zero. With `pFadeOut`
+    /// it dies down on the way; without, it trembles at full strength to the last frame.
+    static Tween shake(const Tracked& pOwner, Vec2 pStrength, std::function<void(Vec2)> pSet, TweenOptions pOptions,
+                       bool pFadeOut = true);
 
     /// Hands `pSet` ever more of the text, in whole characters, and never half of a rich-text tag.
     static Tween type(const Tracked& pOwner, std::string pText, std::function<void(const std::string&)> pSet,

@@ -1,6 +1,8 @@
 // The dragon's state machine: its landings, its reactions, its fire and its death.
 #include "creatures/specials/Dragon.h"
+#include "platform/core/Log.h"
 #include "support/WildsTest.h"
+#include "world/Config.h"
 
 namespace {
 
@@ -134,12 +136,26 @@ TEST_F(Dragons, ItsSwoopCoversAStripAheadOfItAndSeesWhatStandsThere) {
     EXPECT_TRUE(d.hasTargetsForSlide());
 }
 
+TEST_F(Dragons, APauseOnItsStrikingFrameStrikesOnlyWhileTheFrameShows) {
+    Dragon& d = dragon();
+    d.setState(DragonState::LandAttack);
+    d.actor.spriteAnimation.currentFrameIndex = 5;
+    Config::paused = true;
+    runFor(0.3f);
+    Config::paused = false;
+    EXPECT_GE(d.landAttacks, 1);
+    EXPECT_LE(d.landAttacks, 6) << "a tenth of a second of strikes, not one in every paused step";
+}
+
 TEST_F(Dragons, ALivingDragonInItsDeathStateHasNothingToChoose) {
     Dragon& d = dragon();
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](LogType, std::string_view pLine) { lines.emplace_back(pLine); });
     d.state = DragonState::Death;
     atChoice(d);
     d.nextAction();
     EXPECT_EQ(d.state, DragonState::Death);
+    EXPECT_EQ(lines, std::vector<std::string>{"no possible actions for current state : Death"});
 }
 
 TEST_F(Dragons, ANewWorldMadeWhileADragonFliesStartsUndisturbed) {

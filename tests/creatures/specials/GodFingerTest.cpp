@@ -51,20 +51,26 @@ TEST_F(Fingers, TheHandTiltsWhileDrawingAndRightsItselfAfter) {
     drawTowards(hand, {100, 100, 0});
     runFor(1.55f);
     EXPECT_FLOAT_EQ(hand.angleHand, 30) << "and no further";
+    EXPECT_FLOAT_EQ(hand.actor.spriteRenderer.rotation, 30);
     hand.draw_ = false;
     hand.wait = 5; // resting, so that no new move starts
     runFor(1.55f);
     EXPECT_FLOAT_EQ(hand.angleHand, 0);
+    EXPECT_FLOAT_EQ(hand.actor.spriteRenderer.rotation, 0);
 }
 
-TEST_F(Fingers, APauseFreezesTheHandAndItsRest) {
+TEST_F(Fingers, APauseFreezesTheHandItsTiltAndItsRest) {
     GodFinger& hand = finger();
+    drawTowards(hand, {100, 100, 0});
+    runFor(1.55f);
     hand.wait = 2;
     const Vec3 where = hand.actor.currentPosition;
     Config::paused = true;
     runFor(1);
+    Config::paused = false;
     EXPECT_FLOAT_EQ(hand.wait, 2);
     EXPECT_EQ(hand.actor.currentPosition, where);
+    EXPECT_FLOAT_EQ(hand.actor.spriteRenderer.rotation, 30) << "still tilted";
 }
 
 } // namespace

@@ -35,6 +35,7 @@ TEST_F(Bombers, APauseHoldsAFlyingBomberButNotAFallingOne) {
     const float fallingX = falling.currentPosition.x;
     const float bombTimer = flying.timer;
     runFor(0.5f);
+    Config::paused = false;
     EXPECT_FLOAT_EQ(flying.currentPosition.x, flyingX);
     EXPECT_FLOAT_EQ(flying.timer, bombTimer);
     EXPECT_NEAR(falling.currentPosition.x, fallingX + 2, 0.05f) << "four tiles a second";
@@ -48,6 +49,40 @@ TEST_F(Bombers, WhenItsTimerRunsOutABombFallsFromItsHeight) {
     const std::vector<FallingPixel*>& falling = world().fallingPixels->flying();
     ASSERT_EQ(falling.size(), 1u);
     EXPECT_GT(falling[0]->height, 20) << "dropped from the bomber, not from the ground";
+}
+
+TEST_F(Bombers, AHitFlashesTheBomberRedForAMomentOnly) {
+    for (const bool falling : {false, true}) {
+        Santa& santa = bomber(10, falling ? 80 : 40);
+        santa.getHit(1);
+        ASSERT_EQ(santa.spriteRenderer.flash, Flash::Red);
+        if (falling) santa.data.health = 0;
+        runFor(0.2f);
+        EXPECT_EQ(santa.spriteRenderer.flash, Flash::Red) << "falling " << falling;
+        runFor(0.2f);
+        EXPECT_EQ(santa.spriteRenderer.flash, Flash::None) << "falling " << falling;
+        EXPECT_FLOAT_EQ(santa.colorEffect, 0);
+    }
+}
+
+TEST_F(Bombers, TheSleighRattlesAsItFliesAndComesToRestInAPause) {
+    Santa& santa = bomber();
+    const Vec2 strength = Vec2(santa.shakeX, santa.shakeY) * santa.actorScale;
+    float widest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        map.frames(1);
+        EXPECT_LE(std::abs(santa.spriteOffset.x), strength.x + 1e-5f);
+        EXPECT_LE(std::abs(santa.spriteOffset.y), strength.y + 1e-5f);
+        widest = std::max(widest, std::abs(santa.spriteOffset.x));
+    }
+    EXPECT_GT(widest, strength.x / 2) << "at full strength, from one rattle to the next";
+
+    Config::paused = true;
+    runFor(0.6f);
+    EXPECT_EQ(santa.spriteOffset, Vec2(0)) << "the last rattle ends, and no other starts";
+    Config::paused = false;
+    runFor(0.1f);
+    EXPECT_NE(santa.spriteOffset, Vec2(0));
 }
 
 TEST_F(Bombers, AShotDownBomberCrashesAndCountsAsADeath) {

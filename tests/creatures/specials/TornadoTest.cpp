@@ -3,6 +3,7 @@
 #include "assets/AssetManager.h"
 #include "persistence/Achievements.h"
 #include "support/WildsTest.h"
+#include "world/Config.h"
 
 namespace {
 
@@ -40,6 +41,26 @@ TEST_F(Tornados, GrowthStopsAtTheLargestSizeAndWaitsOutItsCooldown) {
     t.grow();
     t.grow();
     EXPECT_FLOAT_EQ(t.scale, 2.2f) << "the second growth came within the cooldown";
+}
+
+TEST_F(Tornados, AResizeFlashesItRedOrWhiteForAMomentThatAPauseHolds) {
+    struct Case {
+        bool grow;
+        Flash flash;
+    };
+    for (const Case c : {Case{true, Flash::Red}, Case{false, Flash::White}}) {
+        Tornado& t = tornado();
+        cooledDown(t, 2);
+        c.grow ? t.grow() : t.shrink();
+        EXPECT_EQ(t.actor.spriteRenderer.flash, c.flash);
+        Config::paused = true;
+        runFor(0.5f);
+        Config::paused = false;
+        EXPECT_EQ(t.actor.spriteRenderer.flash, c.flash) << "held through the pause";
+        runFor(0.4f);
+        EXPECT_EQ(t.actor.spriteRenderer.flash, Flash::None);
+        t.actor.killHimself(true);
+    }
 }
 
 TEST_F(Tornados, ATinyTornadoLivesThroughOneShrinkButNotTheNext) {
@@ -86,12 +107,46 @@ TEST_F(Tornados, AStrikeOfTheLightningPowerSplitsATornadoUnderIt) {
     for (const Actor* each : pair) EXPECT_FLOAT_EQ(each->getComponent<Tornado>()->scale, 2);
 }
 
+TEST_F(Tornados, ItsFunnelWobblesWithoutEndAlsoInAPause) {
+    const Tornado& t = tornado();
+    Config::paused = true;
+    float widest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        map.frames(1);
+        // A pixel of its picture, which is drawn at its size, give or take the swing of a resize.
+        EXPECT_LE(std::abs(t.actor.spriteOffset.x), t.scale * 1.2f);
+        if (frame > 100) widest = std::max(widest, std::abs(t.actor.spriteOffset.x));
+    }
+    Config::paused = false;
+    EXPECT_GT(widest, 0.1f) << "still wobbling after several shakes";
+}
+
 TEST_F(Tornados, ATornadoWandersAndStripsTheGrassItPasses) {
     const Tornado& t = tornado();
     const Vec3 start = t.actor.currentPosition;
     runFor(10);
     EXPECT_NE(t.actor.currentPosition, start);
     EXPECT_NE(map.typeAt(64, 64), "grass");
+}
+
+TEST_F(Tornados, AThrownTornadoHoldsStillUntilItLandsAndDiesLandingOffTheMap) {
+    for (const bool offTheMap : {false, true}) {
+        Tornado& t = tornado();
+        runFor(0.1f);
+        t.actor.addForce(0, 0, 1);
+        runFor(0.1f);
+        ASSERT_GT(t.actor.zPosition.y, 0);
+        EXPECT_EQ(t.targetTile, nullptr) << "its curve is dropped in the air";
+        const Vec3 aloft = t.actor.currentPosition;
+        runFor(0.1f);
+        EXPECT_EQ(t.actor.currentPosition, aloft) << "and it does not glide on";
+
+        if (offTheMap) t.actor.currentPosition.x = -3;
+        ASSERT_TRUE(runUntil(5, [&] { return t.actor.zPosition.y == 0; }));
+        EXPECT_EQ(t.actor.isAlive(), !offTheMap) << "off the map " << offTheMap;
+        EXPECT_EQ(t.targetTile != nullptr, !offTheMap) << "a new curve from where it landed";
+        t.actor.killHimself(true);
+    }
 }
 
 TEST_F(Tornados, ANewWorldMadeWhileATornadoDiesStartsUndisturbed) {

@@ -3,6 +3,7 @@
 #include "assets/AssetManager.h"
 #include "civilisation/cities/City.h"
 #include "support/WildsTest.h"
+#include "world/Config.h"
 
 #include <algorithm>
 
@@ -53,6 +54,19 @@ TEST_F(Ufos, AClickFiresTheBeamOnceForItsEightFrames) {
     EXPECT_EQ(saucer.beamAnim.frames.size(), 8u);
     runFor(0.6f);
     EXPECT_FALSE(saucer.beamAnim.isOn) << "hidden on its last frame";
+}
+
+TEST_F(Ufos, APauseDoesNotHoldTheBeamOnItsStrikingFrame) {
+    UFO& saucer = ufo();
+    park(saucer);
+    saucer.click();
+    ASSERT_TRUE(runUntil(1, [&] { return saucer.beamAnim.currentFrameIndex == 4; }));
+    Config::paused = true;
+    runFor(0.5f);
+    Config::paused = false;
+    EXPECT_FALSE(saucer.beamAnim.isOn) << "the beam plays to its end and goes out";
+    // Striking in every paused step, its beam would heat its own tile until the saucer burned.
+    EXPECT_TRUE(saucer.actor.isAlive());
 }
 
 TEST_F(Ufos, TheStrikingFrameScorchesTheTilesUnderTheBeam) {
