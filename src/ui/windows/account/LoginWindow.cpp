@@ -8,6 +8,7 @@
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowLibrary.h"
 #include "ui/windows/account/AccountPieces.h"
+#include "world/Config.h"
 
 #include <utility>
 
@@ -156,6 +157,11 @@ void UserLoginWindow::emailLoginCallback(const std::string& pReturnedEmail, cons
 }
 
 void UserLoginWindow::continueLogin() {
+    // The account state is followed only once the services are up.
+    if (!Config::servicesAvailable) {
+        loginPassword.clear();
+        return loginEnded({.failure = "the online services are not available"});
+    }
     AccountClient::signIn(loginEmail, std::exchange(loginPassword, ""),
                           [self = Handle<UserLoginWindow>(*this)](const AccountClient::Outcome& pOutcome) {
                               if (self) self->loginEnded(pOutcome);
