@@ -221,6 +221,7 @@ TEST_F(AccountWindows, SignInByNameGoesThroughTheQueueFirst) {
     click("login_sign_out");
     frames(2);
     EXPECT_TRUE(shows("login_form"));
+    EXPECT_EQ(fieldText("login_name"), "ruler1") << "only the password goes";
     EXPECT_FALSE(Auth::isLoggedIn);
 }
 

@@ -46,7 +46,6 @@ private:
     void setLogin() { AccountPieces::showPage({&groupLogged, &groupLogin, &groupLoading}, groupLogin); }
     void setLoading() { AccountPieces::showPage({&groupLogged, &groupLogin, &groupLoading}, groupLoading); }
     void setLogout() { AccountPieces::showPage({&groupLogged, &groupLogin, &groupLoading}, groupLogged); }
-    void clearWindow(std::string_view pMessage);
     void newStatus(std::string_view pMessage) { textStatusMessage.setText(pMessage); }
     void clearStatus() { newStatus(""); }
 
@@ -116,12 +115,6 @@ void UserLoginWindow::checkState() {
     isLoggedIn = Auth::isLoggedIn;
 }
 
-void UserLoginWindow::clearWindow(std::string_view pMessage) {
-    newStatus(pMessage);
-    inputTextUser.setText("");
-    inputTextPassword.setText("");
-}
-
 void UserLoginWindow::tryLogin() {
     clearStatus();
     loginEmail = inputTextUser.text();
@@ -171,7 +164,7 @@ void UserLoginWindow::continueLogin() {
 void UserLoginWindow::loginEnded(const AccountClient::Outcome& pOutcome) {
     inputTextPassword.setText("");
     if (pOutcome.succeeded) {
-        clearWindow(LocalizedTextManager::getText("login_done"));
+        newStatus(LocalizedTextManager::getText("login_done"));
         return setLogout();
     }
     Log::error("Signing in failed: {}", pOutcome.failure);
