@@ -150,6 +150,11 @@ TEST(RequestQueue, ASecondRequestLeavesTheFirstsOutcomeUnheard) {
 TEST(Username, IsTakenAsksForTheLowerCaseNameAndTakesAnyValue) {
     LoopbackServer server;
     Database::setAddress(server.address());
+    // Before the start-up nobody can say that a name is free.
+    std::optional<bool> early;
+    Username::isTaken("nobody", [&](bool pTaken) { early = pTaken; });
+    EXPECT_EQ(early, true);
+    Config::servicesAvailable = true;
     server.store("usernames/stored_false", false);
     server.store("usernames/someone", "u1");
     const std::pair<std::string, bool> CASES[] = {{"SomeOne", true}, {"stored_false", true}, {"nobody", false}};

@@ -2,6 +2,7 @@
 // that answers the request queues. It runs on a thread of its own; the game only ever sees it through the network.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <httplib.h>
@@ -21,6 +22,11 @@ public:
         server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
         server.Get(R"(/(.*)\.json)", [this](const httplib::Request& pRequest, httplib::Response& pResponse) {
+            if (holdReads) {
+                ++readsHeld;
+                while (holdReads) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                --readsHeld;
+            }
             std::lock_guard lock(mutex);
             const auto found = values.find(pRequest.matches[1]);
             std::this_thread::sleep_for(delay);
@@ -71,6 +77,9 @@ public:
     Worker worker;
     /// Before every answer to a read.
     std::chrono::milliseconds delay{0};
+    /// While set, reads wait unanswered, so that a test decides when their answers go out.
+    std::atomic<bool> holdReads = false;
+    std::atomic<int> readsHeld = 0;
 
 private:
     std::mutex mutex;

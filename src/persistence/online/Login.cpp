@@ -12,7 +12,7 @@ RequestQueue::Verdict judge(const QueueItem& pItem) {
     return RequestQueue::Verdict::WatchOn;
 }
 
-RequestQueue queue("login_queue", judge);
+RequestQueue queue("login_queue", judge, RequestQueue::Unsubscribing::Silent);
 
 } // namespace
 

@@ -24,7 +24,8 @@ std::string itemTextOf(std::string pRecordText) {
     return pRecordText + R"( , "timestamp": {".sv" : "timestamp"} } )";
 }
 
-RequestQueue::RequestQueue(std::string_view pName, Judge pJudge) : name(pName), judge(pJudge) {
+RequestQueue::RequestQueue(std::string_view pName, Judge pJudge, Unsubscribing pUnsubscribing)
+    : name(pName), judge(pJudge), unsubscribing(pUnsubscribing) {
     allQueues().push_back(this);
 }
 
@@ -93,7 +94,7 @@ void RequestQueue::unsubscribe() {
     callback = nullptr;
     ++requestNumber;
     if (watchId == 0) return;
-    Log::info("UNSUBSCRIBING");
+    if (unsubscribing == Unsubscribing::Logged) Log::info("UNSUBSCRIBING");
     Database::unwatch(std::exchange(watchId, 0));
 }
 

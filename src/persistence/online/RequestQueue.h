@@ -44,7 +44,10 @@ public:
     static constexpr float TIME_LIMIT_SECONDS = 30;
     static constexpr std::string_view FALLBACK_ERROR = "An error occured";
 
-    RequestQueue(std::string_view pName, Judge pJudge);
+    /// The login queue stops watching without a word.
+    enum class Unsubscribing { Logged, Silent };
+
+    RequestQueue(std::string_view pName, Judge pJudge, Unsubscribing pUnsubscribing = Unsubscribing::Logged);
 
     /// The record as its text, with the database's own time of storing added.
     template <class Record>
@@ -71,6 +74,7 @@ private:
 
     std::string name;
     Judge judge;
+    Unsubscribing unsubscribing;
     std::string itemKey;
     std::string itemPath;
     Callback callback;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/online/Database.h"
+#include "world/Config.h"
 
 #include <algorithm>
 
@@ -14,6 +15,11 @@ bool Username::isValid(std::string_view pName) {
 
 void Username::isTaken(const std::string& pName, std::function<void(bool)> pCallback) {
     if (!isValid(pName)) return pCallback(false);
+    // Before the start-up the database is not yet pointed anywhere, and its silence would say "free".
+    if (!Config::servicesAvailable) {
+        Log::error("Checking for the username encountered an error: the online services are not available");
+        return pCallback(true);
+    }
     std::string lowerCase = pName;
     std::ranges::transform(lowerCase, lowerCase.begin(),
                            [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });

@@ -175,15 +175,21 @@ TEST_F(AccountWindows, ANameTakenOrOfTheWrongFormBlocksTheFirstPage) {
     EXPECT_EQ(status(window), "Username is already taken, pick another!");
     EXPECT_FALSE(clickable("register_continue"));
 
-    // The answer about the taken name comes after the player has typed a free one.
-    server.delay = std::chrono::milliseconds(300);
+    // The answer about the taken name comes only after the player has typed a free one.
+    const auto answersHandled = [this] {
+        int count = 0;
+        for (size_t at = logged.find("task is completed!"); at != std::string::npos;
+             at = logged.find("task is completed!", at + 1))
+            ++count;
+        return count;
+    };
+    const int handledBefore = answersHandled();
+    server.holdReads = true;
     type("register_username", "takenName");
     type("register_username", "freeName1");
-    waitFor([] { return clickable("register_continue"); });
-    for (int i = 0; i < 60; ++i) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    waitFor([this] { return server.readsHeld == 2; });
+    server.holdReads = false;
+    waitFor([&] { return answersHandled() == handledBefore + 2; });
     EXPECT_EQ(status(window), "");
     EXPECT_TRUE(clickable("register_continue"));
 
@@ -210,10 +216,12 @@ TEST_F(AccountWindows, SignInByNameGoesThroughTheQueueFirst) {
     EXPECT_EQ(fieldText("login_password"), "");
     EXPECT_EQ(server.items().size(), 2u);
     EXPECT_EQ(logged.find(PASSWORD), std::string::npos) << "the password was logged";
+    EXPECT_EQ(logged.find("UNSUBSCRIBING"), std::string::npos) << "the login queue stops watching silently";
 
     click("login_sign_out");
     frames(2);
     EXPECT_TRUE(shows("login_form"));
+    EXPECT_EQ(fieldText("login_name"), "ruler1") << "only the password goes";
     EXPECT_FALSE(Auth::isLoggedIn);
 }
 
@@ -227,6 +235,25 @@ TEST_F(AccountWindows, AWrongPasswordShowsTheServicesReason) {
     EXPECT_TRUE(shows("login_form"));
     // Straight to the account service, without the queue.
     EXPECT_TRUE(server.items().empty());
+}
+
+TEST_F(AccountWindows, ARequestBeforeTheServicesAreUpFailsAtOnce) {
+    Config::servicesAvailable = false;
+    ScrollWindow& login = open("login");
+    type("login_name", EMAIL);
+    type("login_password", PASSWORD);
+    click("login_sign_in");
+    EXPECT_EQ(status(login), "A login error happened");
+    EXPECT_TRUE(shows("login_form"));
+    EXPECT_EQ(fieldText("login_password"), "");
+
+    ScrollWindow& reset = open("forgot_password");
+    type("forgot_email", EMAIL);
+    click("forgot_send");
+    EXPECT_EQ(status(reset), "Something went wrong, please try again");
+    EXPECT_TRUE(shows("forgot_send"));
+    frames(SLIDE_FRAMES);
+    EXPECT_FALSE(Auth::isLoggedIn);
 }
 
 TEST_F(AccountWindows, APasswordResetMailIsAskedFor) {

@@ -4,6 +4,7 @@
 #include "ui/localisation/LocalizedTextManager.h"
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/account/AccountPieces.h"
+#include "world/Config.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void ForgotPasswordButton::resetPassword() {
     statusMessage.setText("");
     const std::string email = emailInput.text();
     if (!Auth::isValidEmail(email)) return newStatus(LocalizedTextManager::getText("forgot_email_not_valid"));
+    if (!Config::servicesAvailable) return resetEnded({.failure = "the online services are not available"});
     AccountClient::sendPasswordResetEmail(email, [self = Handle<ForgotPasswordButton>(*this)](const auto& pOutcome) {
         if (self) self->resetEnded(pOutcome);
     });

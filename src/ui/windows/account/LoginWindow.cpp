@@ -8,6 +8,7 @@
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowLibrary.h"
 #include "ui/windows/account/AccountPieces.h"
+#include "world/Config.h"
 
 #include <utility>
 
@@ -45,7 +46,6 @@ private:
     void setLogin() { AccountPieces::showPage({&groupLogged, &groupLogin, &groupLoading}, groupLogin); }
     void setLoading() { AccountPieces::showPage({&groupLogged, &groupLogin, &groupLoading}, groupLoading); }
     void setLogout() { AccountPieces::showPage({&groupLogged, &groupLogin, &groupLoading}, groupLogged); }
-    void clearWindow(std::string_view pMessage);
     void newStatus(std::string_view pMessage) { textStatusMessage.setText(pMessage); }
     void clearStatus() { newStatus(""); }
 
@@ -115,12 +115,6 @@ void UserLoginWindow::checkState() {
     isLoggedIn = Auth::isLoggedIn;
 }
 
-void UserLoginWindow::clearWindow(std::string_view pMessage) {
-    newStatus(pMessage);
-    inputTextUser.setText("");
-    inputTextPassword.setText("");
-}
-
 void UserLoginWindow::tryLogin() {
     clearStatus();
     loginEmail = inputTextUser.text();
@@ -156,6 +150,11 @@ void UserLoginWindow::emailLoginCallback(const std::string& pReturnedEmail, cons
 }
 
 void UserLoginWindow::continueLogin() {
+    // The account state is followed only once the services are up.
+    if (!Config::servicesAvailable) {
+        loginPassword.clear();
+        return loginEnded({.failure = "the online services are not available"});
+    }
     AccountClient::signIn(loginEmail, std::exchange(loginPassword, ""),
                           [self = Handle<UserLoginWindow>(*this)](const AccountClient::Outcome& pOutcome) {
                               if (self) self->loginEnded(pOutcome);
@@ -165,7 +164,7 @@ void UserLoginWindow::continueLogin() {
 void UserLoginWindow::loginEnded(const AccountClient::Outcome& pOutcome) {
     inputTextPassword.setText("");
     if (pOutcome.succeeded) {
-        clearWindow(LocalizedTextManager::getText("login_done"));
+        newStatus(LocalizedTextManager::getText("login_done"));
         return setLogout();
     }
     Log::error("Signing in failed: {}", pOutcome.failure);

@@ -35,10 +35,8 @@ void addWorldTag(Widget& pGroup, WorldTagType pTag) {
             UploadManager::worldTags.push_back(pTag);
         showTag(button, pTag);
     };
-    button.onEnable += [&button, pTag] {
-        Log::info("{}", isTagged(pTag) ? "enabled" : "disabled");
-        showTag(button, pTag);
-    };
+    Log::info("{}", isTagged(pTag) ? "enabled" : "disabled");
+    showTag(button, pTag);
 }
 
 /// The form's foot: what the tags allow, and the buttons to go on or give up.
@@ -79,10 +77,8 @@ private:
 
 void addTextField(Widget& pParent, std::string_view pKey, std::string& pTarget) {
     InputField& field = AccountPieces::field(pParent, pKey, AccountPieces::TEXT_LIMIT);
-    field.onEnable += [&field, &pTarget] {
-        pTarget.clear();
-        field.setText("");
-    };
+    // Begun empty once; from then on the field and the text keep what the player wrote, for the whole run.
+    pTarget.clear();
     field.onChanged += [&field, &pTarget] { pTarget = field.text(); };
 }
 
