@@ -12,6 +12,7 @@
 #include "creatures/Actor.h"
 #include "creatures/boats/Boat.h"
 #include "creatures/boats/TaxiManager.h"
+#include "creatures/looks/ActorAnimationLoader.h"
 #include "creatures/tasks/ActorTask.h"
 #include "devtools/ui/DebugTool.h"
 #include "persistence/GameStats.h"
@@ -21,6 +22,7 @@
 #include "render/camera/MoveCamera.h"
 #include "render/layers/PixelFlashEffects.h"
 #include "render/sound/MusicMan.h"
+#include "render/terrain/WorldTilemap.h"
 #include "world/MapBox.h"
 #include "world/paths/CachedRaycastIslands.h"
 #include "world/paths/RegionPathFinder.h"
@@ -201,6 +203,7 @@ void behaviours(DebugTool& pTool) {
     pTool.setText("dirty tiles:", map.tilesDirty.size());
     pTool.setSeparator();
     pTool.setText("tiles:", map.tilesList.size());
+    pTool.setText("tilemap tiles:", map.tilemap->countTiles());
     pTool.setSeparator();
     pTool.setText("water:", map.behaviours->waterTiles().Count());
     pTool.setText("soil:", map.behaviours->soilTiles().Count());
@@ -393,6 +396,10 @@ void unitInfo(DebugTool& pTool, WorldTile* pTile) {
     pTool.setSeparator();
     pTool.setText("hunger:", fmt::format("{}/{}", actor->data.hunger, actor->stats->maxHunger));
     pTool.setSeparator();
+    pTool.setText("texturePath:", actor->texturePath());
+    if (const Sprite* sprite = actor->spriteRenderer.sprite) pTool.setText("curTexture:", sprite->name);
+    if (const AnimationDataUnit* animations = actor->actorAnimationData)
+        pTool.setText("actorAnimationData:", animations->id);
     pTool.setText("stats name:", actor->stats->id);
     pTool.setSeparator();
     pTool.setText("timer_action:", actor->timer_action);
