@@ -193,6 +193,8 @@ public:
     void draw(SpriteBatch& pBatch) const override;
     void setVisible(bool pVisible);
     void loadTexture();
+    /// The sheet that its looks come from; empty for a species that has none.
+    std::string texturePath() const;
     void updateAnimation(bool pForce = false);
     /// The body with its head and what it holds, placed as `pBody` says.
     void drawBody(SpriteBatch& pBatch, const SpriteRenderer& pBody) const;

@@ -65,8 +65,9 @@ GameInterface::GameInterface()
     instance = this;
     powerBar.setActive(false);
     joys = addJoysticks(hud);
-    hud.add<UiPanelInfo>().pin(Anchor::TOP_LEFT, {SUMMARY_MARGIN, -SUMMARY_MARGIN});
-    DeveloperTools::addTo(hud);
+    auto& summary = hud.add<UiPanelInfo>();
+    summary.pin(Anchor::TOP_LEFT, {SUMMARY_MARGIN, -SUMMARY_MARGIN});
+    DeveloperTools::addTo(hud, SUMMARY_MARGIN + summary.measure().y);
     addBackdrop(windows);
     overlay.add<AchievementPopup>();
     overlay.add<Tooltip>();

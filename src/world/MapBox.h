@@ -240,6 +240,8 @@ public:
     /// A window is open or sliding.
     bool isGameplayControlsLocked() const;
     WorldTile* getMouseTilePos();
+    /// Seconds that the right button has been held, for the developers' panel.
+    float rightClickTime() const { return rightClickTimer; }
 
     /// The simulation step of this frame, in seconds.
     float elapsed = 0;

@@ -1,5 +1,8 @@
 #include "app/Game.h"
 #include "assets/AssetManager.h"
+#include "assets/TerraformOptions.h"
+#include "assets/buildings/BuildingLibrary.h"
+#include "civilisation/buildings/Building.h"
 #include "civilisation/cities/City.h"
 #include "devtools/ui/DebugTool.h"
 #include "devtools/ui/DeveloperTools.h"
@@ -14,9 +17,12 @@
 #include "world/DebugConfig.h"
 #include "world/MapBox.h"
 #include "world/regions/MapRegion.h"
+#include "world/tiles/TileType.h"
 #include "world/tiles/ZoneCalculator.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -88,6 +94,9 @@ TEST_F(DebugWindowTest, TheEleventhClickOnTheSettingsTitleShowsTheDebugButtonAnd
     EXPECT_FALSE(DeveloperTools::isDebugButtonShown());
     click("DebugButtonCaller");
     click("close");
+    const Widget* summary = gameInterface().canvas.find("world_summary");
+    ASSERT_TRUE(summary);
+    EXPECT_FALSE(gameInterface().canvas.find("debug_window")->screenRect().overlaps(summary->screenRect()));
     click("debug_window");
     EXPECT_TRUE(WindowLibrary::get("debug")->isOpen());
 }
@@ -203,4 +212,47 @@ TEST_F(DebugWindowTest, TheTilePagesDescribeWhatIsUnderThePointer) {
     DebugTool region("Region");
     ASSERT_TRUE(DebugPages::build(region, "Region"));
     EXPECT_NE(region.values().find(tile.region->id()), std::string::npos);
+}
+
+TEST_F(DebugWindowTest, TheBuildingPageFollowsItsSpringUpAndGameInfoCountsTheLastRecalculation) {
+    WorldTile& tile = world().GetTileSimple(40, 50);
+    Input::Inject::mouseMove(Camera::main().worldToScreen(Vec2{40.5f, 50.5f}));
+    world().addBuilding(*BuildingLibrary::get("tree"), tile);
+    Building& building = *tile.building;
+    building.setScaleTween(0);
+    frames(1);
+
+    const auto valueOf = [](const DebugTool& pTool, std::string_view pLabel) {
+        std::istringstream labels(pTool.labels());
+        std::istringstream values(pTool.values());
+        std::string label;
+        std::string value;
+        while (std::getline(labels, label) && std::getline(values, value)) {
+            if (label == pLabel) return value;
+        }
+        return std::string("(absent)");
+    };
+    DebugTool growing("Building Info");
+    DebugPages::build(growing, "Building Info");
+    EXPECT_EQ(valueOf(growing, "tween_active:"), "True");
+    EXPECT_EQ(valueOf(growing, "state:"), "Normal");
+    EXPECT_LT(std::stof(valueOf(growing, "scaleVal:")), 1.0f);
+
+    frames(SLIDE_FRAMES * 2);
+    DebugTool grown("Building Info");
+    DebugPages::build(grown, "Building Info");
+    EXPECT_EQ(valueOf(grown, "tween_active:"), "False");
+    EXPECT_EQ(valueOf(grown, "scaleVal:"), "1");
+
+    // Water where the tree stood sends its chunk for recalculation.
+    building.startRemove(false);
+    for (int x = 0; x < 4; ++x) {
+        world().terraformTile2(world().GetTileSimple(40 + x, 50), *TileType::get("deep_ocean"),
+                               *TerraformPreset::nothing);
+    }
+    frames(SLIDE_FRAMES * 4);
+    DebugTool info("Game Info");
+    DebugPages::build(info, "Game Info");
+    EXPECT_GT(std::stoi(valueOf(info, "- dirty last:")), 0);
+    EXPECT_EQ(valueOf(info, "rightClickTimer:"), "0");
 }

@@ -78,6 +78,11 @@ public:
     void bump() { setScaleTween(0.75f); }
     void finishScaleTween();
     void startShake(float pSeconds = 0.3f);
+    /// For the developers' panel: the spring of its height is running, and how far up it stands.
+    bool isScaleTweenActive() const { return tween_active; }
+    float scaleVal() const { return spriteRenderer.scale.y / defaultScale.y; }
+    /// For the developers' panel: "Normal", "OnDestroy" or "OnRemove".
+    std::string_view stateName() const;
     /// At such a game speed buildings appear and collapse at once.
     static bool isTooFastForTweens();
 

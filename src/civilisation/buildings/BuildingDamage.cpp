@@ -169,3 +169,12 @@ void Building::makeAbandoned() {
     fileInZones();
     for (WorldTile* tile : tiles) world().setTileDirty(*tile);
 }
+
+std::string_view Building::stateName() const {
+    switch (state) {
+    case BuildingState::Normal: return "Normal";
+    case BuildingState::OnDestroy: return "OnDestroy";
+    case BuildingState::OnRemove: return "OnRemove";
+    }
+    return "";
+}

@@ -59,7 +59,9 @@ namespace ActorAnimationLoader {
 const AnimationDataUnit& loadAnimationUnit(std::string_view pTexture, const ActorStats& pSpecies) {
     if (const auto known = units.find(pTexture); known != units.end()) return known->second;
     const SpriteList sheet = Resources::sheet(fmt::format("actors/{}", pTexture));
-    return units[std::string(pTexture)] = generateAnimation(sheet, pSpecies);
+    AnimationDataUnit& made = units[std::string(pTexture)] = generateAnimation(sheet, pSpecies);
+    made.id = pTexture;
+    return made;
 }
 
 const AnimationDataBoat& loadAnimationBoat(std::string_view pTexture) {

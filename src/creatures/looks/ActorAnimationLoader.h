@@ -22,6 +22,8 @@ struct AnimationFrameData {
 };
 
 struct AnimationDataUnit {
+    /// The sheet that it was made from.
+    std::string id;
     ActorAnimation walking;
     ActorAnimation swimming;
     /// To choose from, for a species of no civilised race.

@@ -66,9 +66,12 @@ void drawFavoriteMarker(SpriteBatch& pBatch, const SpriteRenderer& pBody) {
 
 } // namespace
 
+std::string Actor::texturePath() const {
+    return stats->unit ? fmt::format("races/{}/{}", stats->race, sheetOfRole(*this)) : stats->texture_path;
+}
+
 void Actor::loadTexture() {
-    const std::string texture =
-        stats->unit ? fmt::format("races/{}/{}", stats->race, sheetOfRole(*this)) : stats->texture_path;
+    const std::string texture = texturePath();
     if (texture.empty()) return;
     const AnimationDataUnit* animations = &ActorAnimationLoader::loadAnimationUnit(texture, *stats);
     if (std::exchange(actorAnimationData, animations) != animations) _animDirty = true;

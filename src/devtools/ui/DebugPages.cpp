@@ -12,6 +12,7 @@
 #include "creatures/Actor.h"
 #include "creatures/boats/Boat.h"
 #include "creatures/boats/TaxiManager.h"
+#include "creatures/looks/ActorAnimationLoader.h"
 #include "creatures/tasks/ActorTask.h"
 #include "devtools/ui/DebugTool.h"
 #include "persistence/GameStats.h"
@@ -21,6 +22,7 @@
 #include "render/camera/MoveCamera.h"
 #include "render/layers/PixelFlashEffects.h"
 #include "render/sound/MusicMan.h"
+#include "render/terrain/WorldTilemap.h"
 #include "world/MapBox.h"
 #include "world/paths/CachedRaycastIslands.h"
 #include "world/paths/RegionPathFinder.h"
@@ -41,6 +43,12 @@ namespace {
 constexpr int CITY_ENTRIES = 31;
 constexpr std::string_view RESOURCES[][2] = {{"food:", "food"}, {"wood:", "wood"},    {"stone:", "stone"},
                                              {"ore:", "ore"},   {"metal:", "metals"}, {"gold:", "gold"}};
+
+/// In the order of `TaxiRequestState`.
+constexpr std::string_view TAXI_STATES[] = {"New", "Assigned", "Loading", "Transporting", "Finished"};
+
+/// In the order of `EquipmentType`.
+constexpr std::string_view EQUIPMENT_TYPES[] = {"Weapon", "Helmet", "Armor", "Boots", "Ring", "Amulet"};
 
 template <class Enum>
 int number(Enum pValue) {
@@ -137,12 +145,19 @@ void buildingInfo(DebugTool& pTool, WorldTile* pTile) {
     pTool.setText("progress:", building->data.progress);
     if (const City* city = building->city.get()) pTool.setText("city:", city->data.cityName);
     pTool.setSeparator();
+    pTool.setText("tween_active:", building->isScaleTweenActive());
+    pTool.setSeparator();
+    pTool.setText("state:", building->stateName());
     pTool.setText("on fire:", building->isOnFire());
     pTool.setText("is_visible:", building->_is_visible);
+    pTool.setText("scaleVal:", building->scaleVal());
+    const Vec2 scale = building->spriteRenderer.scale;
+    pTool.setText("transform.localScale:", fmt::format("({}, {}, 1)", scale.x, scale.y));
 }
 
 void gameInfo(DebugTool& pTool) {
     MapBox& map = world();
+    pTool.setText("rightClickTimer:", map.rightClickTime());
     pTool.setText("cache g paths:", map.regionPathFinder->cachedRouteCount());
     pTool.setText("cache raycasts:", CachedRaycastIslands::count());
     pTool.setText("buildings:", map.buildingsList.size());
@@ -156,6 +171,7 @@ void gameInfo(DebugTool& pTool) {
     const MapChunkManager& chunks = *map.mapChunkManager;
     pTool.setText("chunks:", chunks.list.size());
     pTool.setText("- dirty:", chunks.dirtyChunks.size());
+    pTool.setText("- dirty last:", chunks.dirtyLast);
     pTool.setText("- regions:", chunks.calcRegions());
     pTool.setText("- hashes:", chunks.links.count());
     pTool.setText("- islands:", map.islandsCalculator->islands.size());
@@ -187,6 +203,7 @@ void behaviours(DebugTool& pTool) {
     pTool.setText("dirty tiles:", map.tilesDirty.size());
     pTool.setSeparator();
     pTool.setText("tiles:", map.tilesList.size());
+    pTool.setText("tilemap tiles:", map.tilemap->countTiles());
     pTool.setSeparator();
     pTool.setText("water:", map.behaviours->waterTiles().Count());
     pTool.setText("soil:", map.behaviours->soilTiles().Count());
@@ -284,10 +301,26 @@ void cityInfo(DebugTool& pTool, const City& pCity) {
 }
 
 void cityStorage(DebugTool& pTool, const City& pCity) {
-    for (const auto& [label, id] : RESOURCES) pTool.setText(label, pCity.data.storage.get(id));
+    const CityStorage& storage = pCity.data.storage;
+    for (const auto& [label, id] : RESOURCES) pTool.setText(label, storage.get(id));
+    for (const ActorEquipmentSlot* slot : storage.itemStorage.slots()) {
+        if (slot->isEmpty()) continue;
+        const ItemData& item = *slot->data;
+        pTool.setText(EQUIPMENT_TYPES[number(slot->type)],
+                      fmt::format("{} {} {} {}", item.prefix, item.material, item.id, item.suffix));
+    }
 }
 
 void cityBuildings(DebugTool& pTool, const City& pCity) {
+    pTool.setSeparator();
+    pTool.setText("#type", "");
+    size_t totalByType = 0;
+    for (int kind = 0; kind < BUILDING_TYPE_COUNT; ++kind) {
+        const std::vector<Building*>& ofType = pCity.buildingsOfType(static_cast<BuildingType>(kind));
+        if (ofType.empty()) continue;
+        pTool.setText(fmt::format("{}:", ofType.front()->stats->type), ofType.size());
+        totalByType += ofType.size();
+    }
     // By template name, in the order first met.
     std::vector<std::pair<std::string_view, int>> byName;
     for (const Building* building : pCity.buildings) {
@@ -308,6 +341,7 @@ void cityBuildings(DebugTool& pTool, const City& pCity) {
     }
     pTool.setSeparator();
     pTool.setText("total:", pCity.buildings.size());
+    pTool.setText("total by type:", totalByType);
     pTool.setText("total by name:", total);
     const auto* next = pCity._debug_nextPlannedBuilding;
     pTool.setText("next building:", next ? std::string_view(next->name) : "");
@@ -362,6 +396,10 @@ void unitInfo(DebugTool& pTool, WorldTile* pTile) {
     pTool.setSeparator();
     pTool.setText("hunger:", fmt::format("{}/{}", actor->data.hunger, actor->stats->maxHunger));
     pTool.setSeparator();
+    pTool.setText("texturePath:", actor->texturePath());
+    if (const Sprite* sprite = actor->spriteRenderer.sprite) pTool.setText("curTexture:", sprite->name);
+    if (const AnimationDataUnit* animations = actor->actorAnimationData)
+        pTool.setText("actorAnimationData:", animations->id);
     pTool.setText("stats name:", actor->stats->id);
     pTool.setSeparator();
     pTool.setText("timer_action:", actor->timer_action);
@@ -433,8 +471,8 @@ void taxi(DebugTool& pTool) {
                              [](const TaxiRequest* pRequest) { return pRequest->actors.size(); });
     for (const TaxiRequest* request : sorted) {
         const Boat* boat = request->taxi.get();
-        pTool.setText("state", fmt::format("{} {}/{}", number(request->state), boat ? boat->unitsInside.size() : 0,
-                                           request->actors.size()));
+        pTool.setText("state", fmt::format("{} {}/{}", TAXI_STATES[number(request->state)],
+                                           boat ? boat->unitsInside.size() : 0, request->actors.size()));
     }
 }
 

@@ -25,14 +25,14 @@ int counterClicks = 0;
 
 } // namespace
 
-void addTo(Widget& pHud) {
+void addTo(Widget& pHud, float pTop) {
     layer = pHud;
     nextPanel = FIRST_PANEL;
     Button& button = Pieces::textButton(pHud, "debug_window", [] {
         if (ScrollWindow* window = WindowLibrary::get("debug")) window->clickShow();
     });
     button.floating = true;
-    button.pin(Anchor::TOP_LEFT, {MARGIN, -MARGIN});
+    button.pin(Anchor::TOP_LEFT, {MARGIN, -(pTop + MARGIN)});
     button.setActive(false);
     debugButton = button;
 

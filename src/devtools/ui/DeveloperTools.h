@@ -11,8 +11,9 @@ class Widget;
 
 namespace DeveloperTools {
 
-/// Once for each interface, on the layer that stands on the map.
-void addTo(Widget& pHud);
+/// Once for each interface, on the layer that stands on the map. The button opens below `pTop`, counted down from the
+/// layer's top edge, so that it leaves the world summary in the corner uncovered.
+void addTo(Widget& pHud, float pTop);
 
 void showFrameRateMonitor(bool pShown);
 bool isDebugButtonShown();

@@ -5,6 +5,8 @@
 #include "render/camera/VisibleCells.h"
 #include "world/MapBox.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CHUNK_TILES = 32;
@@ -19,6 +21,10 @@ void WorldTilemap::prepare() {
     chunks.clear();
     chunks.resize(static_cast<size_t>(chunkCount.x) * chunkCount.y);
     lastDrawnTypes.assign(world().tilesList.size(), nullptr);
+}
+
+int WorldTilemap::countTiles() const {
+    return static_cast<int>(std::ranges::count_if(lastDrawnTypes, [](const TileType* pType) { return pType; }));
 }
 
 void WorldTilemap::updateTile(const WorldTile& pTile) {

@@ -17,6 +17,8 @@ public:
     void prepare();
     void updateTile(const WorldTile& pTile);
     void draw(SpriteBatch& pBatch);
+    /// The tiles that it has been given a look for, for the developers' panel.
+    int countTiles() const;
 
 private:
     struct Chunk {

@@ -14,6 +14,7 @@ void MapChunkManager::prepare() {
     amountX = MapBox::width / CHUNK_SIZE;
     amountY = MapBox::height / CHUNK_SIZE;
     dirtyChunks.clear();
+    dirtyLast = 0;
     links.clear();
     list.clear();
     list.resize(static_cast<size_t>(amountX) * amountY);
@@ -97,6 +98,7 @@ void MapChunkManager::updateDirty() {
     world().islandsCalculator->findIslands();
 
     world().debugLayer->noteDirtyChunks(dirtyChunks);
+    dirtyLast = static_cast<int>(dirtyChunks.size());
     dirtyChunks.clear();
     world().cityPlaceFinder->setDirty();
     world().regionPathFinder->clearCache();

@@ -31,6 +31,8 @@ public:
     std::vector<MapChunk> list;
     /// In the order of marking.
     std::vector<MapChunk*> dirtyChunks;
+    /// How many the last recalculation took.
+    int dirtyLast = 0;
     RegionLinkHashes links;
 
 private:
