@@ -10,11 +10,18 @@
 #include "ui/windows/NameInput.h"
 #include "ui/windows/ObjectWindows.h"
 #include "ui/windows/ScrollWindow.h"
+#include "ui/windows/world/GameStatText.h"
 #include "world/Config.h"
 
 namespace {
 
 constexpr int NAME_LIMIT = 20;
+
+constexpr std::string_view STATISTICS[] = {
+    "village_statistics_kingdom", "village_statistics_leader", "village_statistics_king",
+    "village_statistics_infected", "village_statistics_age",    "village_statistics_born",
+    "village_statistics_deaths",
+};
 
 /// Holds the window's parts; it lives in the window's tree, so it goes with it.
 struct CityWindow : Widget {
@@ -26,6 +33,7 @@ struct CityWindow : Widget {
     Label& population;
     Label& territory;
     Label& buildings;
+    Widget& statistics;
     Widget& stock;
     Widget& links;
     Button& kingdomButton;
@@ -40,12 +48,13 @@ struct CityWindow : Widget {
               ObjectWindows::numberIcon(figures, "population", "iconPopulation", "village_statistics_population")),
           territory(ObjectWindows::numberIcon(figures, "territory", "iconTerritory", "village_statistics_territory")),
           buildings(ObjectWindows::numberIcon(figures, "buildings", "iconBuildings", "village_statistics_buildings")),
-          stock(Pieces::grid(Pieces::section(pWindow.body, "village_resources"))), links(Pieces::row(pWindow.footer)),
+          statistics(Pieces::panel(pWindow.body)), stock(Pieces::grid(Pieces::section(pWindow.body, "village_resources"))), links(Pieces::row(pWindow.footer)),
           kingdomButton(ObjectWindows::linkButton(links, "button_kingdom", [] { clickKingdom(); })),
           leaderButton(ObjectWindows::linkButton(links, "button_leader", [] { clickLeader(); })) {
         floating = true;
         raceIcon.size = Vec2(Theme::SMALL_ICON);
         raceIcon.fit = ImageFit::Contain;
+        for (const std::string_view key : STATISTICS) gameStatLine(statistics, key);
         window.onShow += [this] { fill(); };
         // At the end of its slide, by when another window may have chosen another village.
         window.onDisable += [this] {
@@ -68,6 +77,7 @@ struct CityWindow : Widget {
         buildings.setText(fmt::format("{}", c->buildings.size()));
         kingdomButton.setActive(c->kingdom != nullptr);
         leaderButton.setActive(c->leader.get() != nullptr);
+        refreshGameStatLines(statistics);
         fillStock(*c);
     }
 

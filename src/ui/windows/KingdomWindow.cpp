@@ -8,11 +8,17 @@
 #include "ui/windows/ObjectWindows.h"
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowLibrary.h"
+#include "ui/windows/world/GameStatText.h"
 #include "world/Config.h"
 
 namespace {
 
 constexpr int NAME_LIMIT = 20;
+
+constexpr std::string_view STATISTICS[] = {
+    "kingdom_statistics_king", "kingdom_statistics_capital", "kingdom_statistics_infected",
+    "kingdom_statistics_age",  "kingdom_statistics_born",    "kingdom_statistics_deaths",
+};
 
 /// Holds the window's parts; it lives in the window's tree, so it goes with it.
 struct KingdomWindow : Widget {
@@ -24,6 +30,7 @@ struct KingdomWindow : Widget {
     Label& buildings;
     Label& territory;
     Label& cities;
+    Widget& statistics;
     Widget& cityRows;
     Widget& enemies;
     Widget& allies;
@@ -41,13 +48,14 @@ struct KingdomWindow : Widget {
           buildings(ObjectWindows::numberIcon(figures, "buildings", "iconBuildings", "kingdom_statistics_buildings")),
           territory(ObjectWindows::numberIcon(figures, "territory", "iconTerritory", "kingdom_statistics_territory")),
           cities(ObjectWindows::numberIcon(figures, "cities", "iconCities", "kingdom_statistics_cities")),
-          cityRows(Pieces::section(pWindow.body, "kingdom_villages")),
+          statistics(Pieces::panel(pWindow.body)), cityRows(Pieces::section(pWindow.body, "kingdom_villages")),
           enemies(Pieces::grid(Pieces::section(pWindow.body, "kingdom_enemies"))),
           allies(Pieces::grid(Pieces::section(pWindow.body, "kingdom_allies"))), links(Pieces::row(pWindow.footer)),
           kingButton(ObjectWindows::linkButton(links, "button_king", [this] { clickKing(); })),
           capitalButton(ObjectWindows::linkButton(links, "button_capital", [this] { clickCapital(); })) {
         floating = true;
         banner.size = Vec2(Theme::ICON);
+        for (const std::string_view key : STATISTICS) gameStatLine(statistics, key);
         window.onShow += [this] { fill(); };
         window.onDisable += [this] { name.writeBack(); };
     }
@@ -56,6 +64,8 @@ struct KingdomWindow : Widget {
         Kingdom* k = Config::selectedKingdom.get();
         if (!k) return;
         shown = *k;
+        // Another kingdom may have come in by its banner while the window stayed open.
+        refreshGameStatLines(statistics);
         name.setText(k->name, [kingdom = Handle<Kingdom>(*k)]() -> std::string* {
             Kingdom* target = kingdom.get();
             return target ? &target->name : nullptr;
@@ -96,6 +106,14 @@ struct KingdomWindow : Widget {
             ObjectWindows::nameLabel(row, Theme::BODY).setText(city->data.cityName);
             Pieces::spacer(row);
             ObjectWindows::nameLabel(row).setText(fmt::format("{}", city->getPopulationTotal()));
+            const auto openLeader = [c = Handle<City>(*city)] {
+                if (!c) return;
+                Config::selectedCity = c;
+                Config::selectedUnit = c->leader;
+                if (c->leader) ObjectWindows::openInstead("creature_window");
+            };
+            ObjectWindows::linkIconButton(row, "city_leader", Theme::icon("powers/inspect"), openLeader)
+                .setActive(city->leader.get() != nullptr);
             const int loyalty = city->getRelationRating();
             Label& rating = ObjectWindows::numberIcon(row, "loyalty", "iconDiplomacy", {});
             rating.setText(fmt::format("{}", loyalty));

@@ -50,6 +50,12 @@ protected:
         return {};
     }
 
+    /// The value beside a statistic's caption.
+    static std::string statistic(std::string_view pScreenId, std::string_view pKey) {
+        Widget* line = WindowLibrary::get(pScreenId)->find(pKey);
+        return line ? dynamic_cast<const Label&>(*line->children().back()).text() : "absent";
+    }
+
     static std::string shownName(std::string_view pScreenId) {
         return dynamic_cast<InputField&>(*WindowLibrary::get(pScreenId)->find("name")).text();
     }
@@ -191,6 +197,36 @@ TEST_F(ObjectWindowsTest, TheKingdomListLeadsMostPopulousFirstAndFollowsTheKingd
     EXPECT_EQ(second.name, "Highmarch");
     EXPECT_EQ(rowNames("kingdom_list", "kingdom_element"), (std::vector<std::string>{"Oakreach", "Highmarch"}));
     EXPECT_EQ(civilisations(), (std::vector<Kingdom*>{&first, &second}));
+}
+
+TEST_F(ObjectWindowsTest, TheKingdomWindowTellsOfTheKingdomOnShowAndLeadsToAVillagesLeader) {
+    City* oakham = newVillage("Oakham", {"Alda", "Bors"});
+    City* brindle = newVillage("Brindle", {"Cora"});
+    ASSERT_TRUE(oakham && brindle);
+    Actor& bors = *oakham->units[1];
+    oakham->leader = bors;
+    oakham->kingdom->king = bors;
+    Config::selectedKingdom = *oakham->kingdom;
+    Interface::showWindow("kingdom");
+    frames(SLIDE_FRAMES);
+    EXPECT_EQ(statistic("kingdom", "kingdom_statistics_king"), "Bors");
+
+    // Another kingdom in its place, as a banner brings one: its figures show at once, not half a second later.
+    Config::selectedKingdom = *brindle->kingdom;
+    WindowLibrary::get("kingdom")->showSameWindow();
+    EXPECT_EQ(statistic("kingdom", "kingdom_statistics_king"), "-");
+    EXPECT_FALSE(WindowLibrary::get("kingdom")->find("city_leader")->isActive()) << "Brindle has no leader";
+
+    Config::selectedKingdom = *oakham->kingdom;
+    WindowLibrary::get("kingdom")->showSameWindow();
+    frames(SLIDE_FRAMES);
+    click("city_leader");
+    ASSERT_TRUE(WindowLibrary::get("creature_window")->isOpen());
+    EXPECT_EQ(shownName("creature_window"), "Bors");
+    click("button_village");
+    ASSERT_TRUE(WindowLibrary::get("village")->isOpen());
+    EXPECT_EQ(statistic("village", "village_statistics_leader"), "Bors");
+    EXPECT_EQ(statistic("village", "village_statistics_kingdom"), oakham->kingdom->name);
 }
 
 TEST_F(ObjectWindowsTest, ThePictureIsTheCreaturesOwnBodyHeadAndItem) {

@@ -138,6 +138,15 @@ std::string formatTime(double pSeconds) {
 
 } // namespace GameStatText
 
+namespace {
+
+/// The old text stays until a world is there to count.
+void refreshValue(Label& pValue, const std::string& pKey) {
+    if (Config::gameLoaded && MapBox::instance) pValue.setText(GameStatText::value(pKey));
+}
+
+} // namespace
+
 Widget& gameStatLine(Widget& pParent, std::string_view pKey) {
     Widget& line = Pieces::row(pParent);
     line.name = pKey;
@@ -149,10 +158,7 @@ Widget& gameStatLine(Widget& pParent, std::string_view pKey) {
     auto& value = line.add<Label>(style);
     value.maxSize.x = Theme::WINDOW_WIDTH / 2;
 
-    // The old text stays until a world is there to count.
-    const auto refresh = [&value, key] {
-        if (Config::gameLoaded && MapBox::instance) value.setText(GameStatText::value(key));
-    };
+    const auto refresh = [&value, key] { refreshValue(value, key); };
     value.onEnable += refresh;
     value.onUpdate += [refresh, timeout = 0.0f](float pElapsed) mutable {
         timeout -= pElapsed / Config::timeScale;
@@ -161,4 +167,11 @@ Widget& gameStatLine(Widget& pParent, std::string_view pKey) {
         refresh();
     };
     return line;
+}
+
+void refreshGameStatLines(Widget& pParent) {
+    for (const auto& line : pParent.children()) {
+        if (line->children().empty()) continue;
+        if (auto* value = dynamic_cast<Label*>(line->children().back().get())) refreshValue(*value, line->name);
+    }
 }

@@ -22,3 +22,6 @@ bool isInfected(const Actor& pActor);
 /// A caption, with ":", and the value of that key. It is worked out when the line is shown, and then every half second
 /// of world time.
 Widget& gameStatLine(Widget& pParent, std::string_view pKey);
+/// At once, each line of `gameStatLine` directly under `pParent`: a window that shows another village or kingdom in
+/// place of the last one does not wait for the next half second.
+void refreshGameStatLines(Widget& pParent);
