@@ -89,6 +89,18 @@ std::error_code writeSilently(const std::string& pPath, std::string_view pBytes)
     return {};
 }
 
+bool checkFolder(const std::string& pPath) {
+    const std::string probe = pPath + "/.writable";
+    const std::error_code error = writeSilently(probe, "");
+    if (error) {
+        failureLogged = error;
+        Log::error("Nothing can be saved in {}: {}. The game plays on without saving.", pPath, error.message());
+        return false;
+    }
+    unlink(probe.c_str());
+    return true;
+}
+
 bool createFolder(const std::string& pPath) {
     std::error_code error;
     fs::create_directories(pPath, error);

@@ -24,6 +24,10 @@ bool write(const std::string& pPath, std::string_view pBytes);
 /// The same as `write`, but logs nothing.
 std::error_code writeSilently(const std::string& pPath, std::string_view pBytes);
 
+/// Whether files can be written in the folder, which is made if need be. If not, the log says so, and the failures of
+/// `write` that follow for the same reason are not logged again.
+bool checkFolder(const std::string& pPath);
+
 bool createFolder(const std::string& pPath);
 
 /// Deletes a file, or a folder with all that it holds. What is already absent counts as deleted.
