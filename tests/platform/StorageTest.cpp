@@ -40,6 +40,15 @@ TEST(Files, AWriteThatFailsPartWayKeepsTheEarlierFile) {
     EXPECT_FALSE(Files::exists(path + ".tmp"));
 }
 
+TEST(Files, ARenameThatFailsLeavesWhatStoodThereAndNoTemporaryFile) {
+    // A folder that holds something cannot be replaced by a file.
+    const std::string path = DataFolder::path("saves/save2");
+    ASSERT_TRUE(Files::write(path + "/map.json", "earlier"));
+    EXPECT_FALSE(Files::write(path, "a file in its place"));
+    EXPECT_EQ(Files::read(path + "/map.json"), "earlier");
+    EXPECT_FALSE(Files::exists(path + ".tmp"));
+}
+
 TEST(Files, AFailureThatLastsIsLoggedOnceUntilAWriteSucceeds) {
     const std::string path = DataFolder::path("stats.json");
     const int errors = Log::errorCount();
