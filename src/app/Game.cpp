@@ -15,22 +15,34 @@
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tween.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
 #include "render/WorldRenderer.h"
 #include "render/camera/MoveCamera.h"
 #include "render/sound/MusicMan.h"
 #include "render/sound/Sfx.h"
 #include "ui/GameInterface.h"
+#include "ui/SelectedPowerNameTip.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
 
 namespace {
 
+/// Long enough to be read over the first sight of the world.
+constexpr float UNWRITABLE_TIP_SECONDS = 8;
+
+/// Found out before any file is read or written, so that a folder which takes nothing is told of once, and not by
+/// every file that then fails to be kept.
+bool dataFolderTakesFiles = true;
+
 void startTheGame() {
     Config::LOAD_TIME_INIT = static_cast<float>(Time::realtimeSinceStartup());
     LocalizedTextManager::setLanguage(std::string(PlayerConfig::data.get("language")->stringVal));
     world().startTheGame();
     PlayerConfig::checkSettings();
+    if (!dataFolderTakesFiles)
+        SelectedPowerNameTip::showNow("data_folder_unwritable", true, "top", UNWRITABLE_TIP_SECONDS);
 
     Log::info("LOAD TIME INIT: {}", Config::LOAD_TIME_INIT);
     Log::info("LOAD TIME CREATE: {}", Config::LOAD_TIME_CREATE - Config::LOAD_TIME_INIT);
@@ -55,6 +67,7 @@ void updateSound(float pFrameTime) {
 } // namespace
 
 Game::Game(Start pStart) {
+    dataFolderTakesFiles = Files::checkFolder(DataFolder::path());
     LogHandler::init();
     InitLibraries::initLibs();
     GameStats::start();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 
 namespace LogHandler {
 namespace {
@@ -80,7 +81,10 @@ void HandleLog(LogType pType, std::string_view pMessage) {
 
 void init() {
     static const Log::Listener listener(HandleLog);
-    Files::createFolder(getDirPath());
+    // Where the folder cannot be made, the game runs without an error log, and the first file that it fails to write
+    // says why.
+    std::error_code ignored;
+    std::filesystem::create_directories(getDirPath(), ignored);
 }
 
 const std::string& log() {

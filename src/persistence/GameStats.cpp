@@ -1,10 +1,10 @@
 #include "persistence/GameStats.h"
 
+#include "persistence/FailureTip.h"
 #include "persistence/PlayerConfig.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
-#include "ui/SelectedPowerNameTip.h"
 #include "world/WorldTimer.h"
 
 #include <algorithm>
@@ -14,7 +14,6 @@ namespace GameStats {
 namespace {
 
 constexpr float SAVE_SECONDS = 30;
-constexpr float FAILURE_TIP_SECONDS = 4;
 /// Some thirty years. Creatures keep the play time as an int, so a stored one must leave room to count on.
 constexpr double MAX_STORED_SECONDS = 1e9;
 
@@ -27,8 +26,7 @@ constexpr Bucket BUCKETS[] = {{500, "500+"}, {200, "200+"}, {100, "100+"}, {50, 
 
 /// Runs from `start` on, so that counts which were never loaded cannot replace the player's.
 std::optional<WorldTimer> saveTimer;
-/// The player hears of a failure once, not every half minute while it lasts.
-bool failing = false;
+FailureTip saveFailure("stats_save_failed");
 
 void loadData() {
     data = Json::read<GameStatsData>(Files::read(dataPath()).value_or("")).value_or(GameStatsData{});
@@ -38,7 +36,7 @@ void loadData() {
 } // namespace
 
 void start() {
-    failing = false;
+    saveFailure.reset();
     loadData();
     saveTimer.emplace(SAVE_SECONDS);
     ++data.gameLaunches;
@@ -50,9 +48,7 @@ void updateStats(float pTime) {
 }
 
 void saveData() {
-    const bool saved = Files::write(dataPath(), Json::write(data));
-    if (!saved && !failing) SelectedPowerNameTip::showNow("stats_save_failed", true, "center", FAILURE_TIP_SECONDS);
-    failing = !saved;
+    saveFailure.note(Files::write(dataPath(), Json::write(data)));
     PlayerConfig::setUserProperty("game_launches", std::to_string(data.gameLaunches.value));
     PlayerConfig::setUserProperty("time_spent_hours", timeSpentBucket());
 }

@@ -1,5 +1,6 @@
 #include "persistence/PlayerConfig.h"
 
+#include "persistence/FailureTip.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Screen.h"
 #include "platform/online/AnalyticsClient.h"
@@ -63,6 +64,7 @@ constexpr std::pair<std::string_view, std::string_view> LANGUAGE_CODES[] = {
 constexpr int FRAMES_PER_SECOND = 60;
 
 bool created = false;
+FailureTip saveFailure("options_save_failed");
 
 /// The country tells the script: "cz" is simplified, "ch" traditional.
 std::string chineseCode(std::string_view pCountry) {
@@ -129,6 +131,7 @@ void init() {
 
 void create() {
     created = true;
+    saveFailure.reset();
     Log::info("Init PlayerConfig ");
     if (!loadData()) initNewSave();
     refreshSwitches();
@@ -137,7 +140,7 @@ void create() {
 void saveData() {
     // The player's file must never give way to a record that was not loaded from it.
     if (!created) return;
-    Files::write(dataPath(), Encryption::encode(Json::write(data)));
+    saveFailure.note(Files::write(dataPath(), Encryption::encode(Json::write(data))));
     reportOptions();
 }
 

@@ -1,10 +1,17 @@
 #include "app/Game.h"
 
+#include "persistence/PlayerConfig.h"
+#include "persistence/saves/SaveManager.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tween.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
+#include "ui/GameInterface.h"
+#include "ui/NameTip.h"
+#include "ui/localisation/LocalizedTextManager.h"
+#include "world/Config.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +78,27 @@ TEST_F(Frames, AnObjectMayDestroyItselfAndMakeAnotherInItsOwnStep) {
     };
     EXPECT_EQ(stepsOfAFrame(), "parent.start parent.update parent.freed ");
     EXPECT_EQ(stepsOfAFrame(), "child.start child.update child.late ");
+}
+
+TEST(GameStart, AFolderThatTakesNoFilesIsToldOfOnceAndThePlayGoesOn) {
+    // A file where the data folder belongs takes nothing, as a read-only folder does, even for the superuser.
+    ASSERT_TRUE(Files::write(DataFolder::path(), "the player's own file"));
+    Config::customMapSizeDefault = "tiny";
+    const int errors = Log::errorCount();
+    Game game;
+    const Label& tip = gameInterface().centerTip.label;
+    EXPECT_EQ(tip.text(), LocalizedTextManager::getText("data_folder_unwritable"));
+    EXPECT_EQ(Log::errorCount(), errors + 1);
+
+    // Past the first try of keeping the statistics, and some changed options.
+    constexpr int FRAMES_PAST_A_STATISTICS_SAVE = 31 * 60;
+    for (int i = 0; i < FRAMES_PAST_A_STATISTICS_SAVE; ++i) game.frame();
+    PlayerConfig::switchOption("sound");
+    PlayerConfig::saveData();
+    EXPECT_EQ(Log::errorCount(), errors + 1);
+
+    EXPECT_FALSE(SaveManager::saveSlot(1));
+    EXPECT_EQ(tip.text(), LocalizedTextManager::getText("save_failed"));
+    EXPECT_EQ(Log::errorCount(), errors + 2);
+    EXPECT_EQ(Files::read(DataFolder::path()), "the player's own file");
 }

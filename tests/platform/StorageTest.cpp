@@ -40,6 +40,31 @@ TEST(Files, AWriteThatFailsPartWayKeepsTheEarlierFile) {
     EXPECT_FALSE(Files::exists(path + ".tmp"));
 }
 
+TEST(Files, ARenameThatFailsLeavesWhatStoodThereAndNoTemporaryFile) {
+    // A folder that holds something cannot be replaced by a file.
+    const std::string path = DataFolder::path("saves/save2");
+    ASSERT_TRUE(Files::write(path + "/map.json", "earlier"));
+    EXPECT_FALSE(Files::write(path, "a file in its place"));
+    EXPECT_EQ(Files::read(path + "/map.json"), "earlier");
+    EXPECT_FALSE(Files::exists(path + ".tmp"));
+}
+
+TEST(Files, AFailureThatLastsIsLoggedOnceUntilAWriteSucceeds) {
+    const std::string path = DataFolder::path("stats.json");
+    const int errors = Log::errorCount();
+    // Nothing can be written where a folder stands, as in a folder that is read-only.
+    ASSERT_TRUE(Files::createFolder(path + ".tmp"));
+    for (int tries = 0; tries < 3; ++tries) EXPECT_FALSE(Files::write(path, "counts"));
+    EXPECT_EQ(Log::errorCount(), errors + 1);
+
+    ASSERT_TRUE(Files::remove(path + ".tmp"));
+    EXPECT_TRUE(Files::write(path, "counts"));
+    ASSERT_TRUE(Files::createFolder(path + ".tmp"));
+    EXPECT_FALSE(Files::write(path, "later counts"));
+    EXPECT_EQ(Log::errorCount(), errors + 2);
+    EXPECT_EQ(Files::read(path), "counts");
+}
+
 TEST(Base64, UsesTheStandardAlphabetAndRefusesDamage) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xfb\xff\xfe", "+//+"}};

@@ -103,25 +103,38 @@ TEST_F(PlayHistoryInGame, ThePopupsCloseButtonSendsItAwayAtOnce) {
     EXPECT_TRUE(popup.isActive());
 }
 
-TEST_F(PlayHistoryInGame, AFailedStatisticsSaveKeepsTheEarlierFileAndIsToldOnce) {
-    GameStats::saveData();
-    const std::optional<std::string> earlier = Files::read(GameStats::dataPath());
-    ASSERT_TRUE(earlier);
-    // A folder where the new file is first written.
-    ASSERT_TRUE(Files::createFolder(GameStats::dataPath() + ".tmp/in the way"));
-    ++GameStats::data.treesGrown;
+TEST_F(PlayHistoryInGame, AFailedSaveOfStatisticsOrOptionsKeepsTheEarlierFileAndIsToldOnce) {
+    struct Writer {
+        std::string_view tip;
+        std::string (*path)();
+        void (*change)();
+        void (*save)();
+    };
+    const Writer writers[] = {
+        {"stats_save_failed", GameStats::dataPath, [] { ++GameStats::data.treesGrown; }, GameStats::saveData},
+        {"options_save_failed", PlayerConfig::dataPath, [] { PlayerConfig::switchOption("sound"); },
+         PlayerConfig::saveData},
+    };
     const Label& tip = gameInterface().centerTip.label;
+    for (const Writer& writer : writers) {
+        writer.save();
+        const std::optional<std::string> earlier = Files::read(writer.path());
+        ASSERT_TRUE(earlier) << writer.tip;
+        // A folder where the new file is first written.
+        ASSERT_TRUE(Files::createFolder(writer.path() + ".tmp/in the way"));
+        writer.change();
 
-    GameStats::saveData();
-    EXPECT_EQ(Files::read(GameStats::dataPath()), earlier);
-    EXPECT_EQ(tip.text(), text("stats_save_failed"));
-    SelectedPowerNameTip::showNow("gamePaused", true, "center", 1);
-    GameStats::saveData();
-    EXPECT_EQ(tip.text(), text("gamePaused"));
+        writer.save();
+        EXPECT_EQ(Files::read(writer.path()), earlier) << writer.tip;
+        EXPECT_EQ(tip.text(), text(writer.tip));
+        SelectedPowerNameTip::showNow("gamePaused", true, "center", 1);
+        writer.save();
+        EXPECT_EQ(tip.text(), text("gamePaused")) << writer.tip;
 
-    Files::remove(GameStats::dataPath() + ".tmp");
-    GameStats::saveData();
-    EXPECT_NE(Files::read(GameStats::dataPath()), earlier);
+        Files::remove(writer.path() + ".tmp");
+        writer.save();
+        EXPECT_NE(Files::read(writer.path()), earlier) << writer.tip;
+    }
 }
 
 } // namespace

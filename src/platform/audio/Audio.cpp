@@ -1,36 +1,16 @@
 #include "platform/audio/Audio.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/MutedStandardError.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 double secondsPassed = 0;
-
-/// The system's sound libraries complain on standard error about every device that they try and do not find.
-class MutedStandardError {
-public:
-    MutedStandardError() : original(dup(STDERR_FILENO)) {
-        const int sink = open("/dev/null", O_WRONLY);
-        dup2(sink, STDERR_FILENO);
-        close(sink);
-    }
-    ~MutedStandardError() {
-        dup2(original, STDERR_FILENO);
-        close(original);
-    }
-    MutedStandardError(const MutedStandardError&) = delete;
-    MutedStandardError& operator=(const MutedStandardError&) = delete;
-
-private:
-    int original;
-};
 
 bool connect() {
     const MutedStandardError muted;

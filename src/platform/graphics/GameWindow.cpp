@@ -1,5 +1,6 @@
 #include "platform/graphics/GameWindow.h"
 
+#include "platform/core/MutedStandardError.h"
 #include "platform/graphics/RenderDevice.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/Sprite.h"
@@ -14,8 +15,11 @@ constexpr int ICON_SIZE = 128;
 
 bool quitRequested = false;
 
-/// With no display the system falls back on drivers that show nothing. Those will do only when asked for by name.
-bool hasDisplay() {
+/// Whether the video drivers start on a display. With none the system falls back on drivers that show nothing; those
+/// will do only when asked for by name.
+bool startDisplay() {
+    const MutedStandardError muted;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver != "offscreen" && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
@@ -27,7 +31,7 @@ GameWindow::GameWindow(const std::string& pTitle) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
+    if (!startDisplay()) {
         failureText = "no display was found. Start it from a desktop, with DISPLAY or WAYLAND_DISPLAY set.";
     } else if (!open(pTitle)) {
         failureText = SDL_GetError();

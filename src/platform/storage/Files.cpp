@@ -36,6 +36,10 @@ void flushFolder(const fs::path& pFolder) {
     close(folder);
 }
 
+/// The last failure of `write` that was logged, until a write succeeds. A full disk or a read-only folder fails every
+/// write for as long as it lasts, and the log says so once.
+std::error_code failureLogged;
+
 bool succeeded(std::error_code pError, std::string_view pAction, const std::string& pPath) {
     if (pError) Log::error("Could not {} {}: {}", pAction, pPath, pError.message());
     return !pError;
@@ -61,7 +65,10 @@ std::optional<std::string> read(const std::string& pPath, size_t pMaxSize) {
 }
 
 bool write(const std::string& pPath, std::string_view pBytes) {
-    return succeeded(writeSilently(pPath, pBytes), "write", pPath);
+    const std::error_code error = writeSilently(pPath, pBytes);
+    if (error == failureLogged) return !error;
+    failureLogged = error;
+    return succeeded(error, "write", pPath);
 }
 
 std::error_code writeSilently(const std::string& pPath, std::string_view pBytes) {
@@ -80,6 +87,18 @@ std::error_code writeSilently(const std::string& pPath, std::string_view pBytes)
     }
     flushFolder(folder);
     return {};
+}
+
+bool checkFolder(const std::string& pPath) {
+    const std::string probe = pPath + "/.writable";
+    const std::error_code error = writeSilently(probe, "");
+    if (error) {
+        failureLogged = error;
+        Log::error("Nothing can be saved in {}: {}. The game plays on without saving.", pPath, error.message());
+        return false;
+    }
+    unlink(probe.c_str());
+    return true;
 }
 
 bool createFolder(const std::string& pPath) {

@@ -17,11 +17,16 @@ bool exists(const std::string& pPath);
 /// Nothing for a file that is absent, unreadable or too large.
 std::optional<std::string> read(const std::string& pPath, size_t pMaxSize = MAX_FILE_SIZE);
 
-/// Makes the file's folder if need be. A failure is logged as an error, here and below.
+/// Makes the file's folder if need be. A failure is logged as an error, here and below; one that repeats the last
+/// failure of a write, with no success in between, is not logged again.
 bool write(const std::string& pPath, std::string_view pBytes);
 
 /// The same as `write`, but logs nothing.
 std::error_code writeSilently(const std::string& pPath, std::string_view pBytes);
+
+/// Whether files can be written in the folder, which is made if need be. If not, the log says so, and the failures of
+/// `write` that follow for the same reason are not logged again.
+bool checkFolder(const std::string& pPath);
 
 bool createFolder(const std::string& pPath);
 

@@ -3,6 +3,7 @@
 #include "platform/core/StringMap.h"
 #include "platform/graphics/Sprite.h"
 
+#include <SDL.h>
 #include <deque>
 #include <filesystem>
 #include <fmt/format.h>
@@ -13,10 +14,16 @@ namespace {
 
 using nlohmann::json;
 
-/// Without its resources the game cannot even show a message, so it says so once and stops.
+/// Without its resources the game cannot show a message of its own, so it says so once, in a plain box over its window
+/// if it has one, and stops.
 [[noreturn]] void stopWithout(const std::string& pFile) {
-    fmt::print(stderr, "Cannot read {}. The folder \"resources\" belongs beside the program; ./run.sh builds it.\n",
-               pFile);
+    const std::string message = fmt::format(
+        "Vellmora cannot start: {} is missing or damaged. The folder \"resources\" belongs beside the program; "
+        "./run.sh builds it.",
+        pFile);
+    fmt::print(stderr, "{}\n", message);
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vellmora", message.c_str(), nullptr);
     std::exit(EXIT_FAILURE);
 }
 
@@ -100,8 +107,17 @@ private:
     std::deque<Texture> pages;
 };
 
+/// An index of the wrong shape is as damaged as one that is not JSON.
+Catalogue readCatalogue() {
+    try {
+        return {};
+    } catch (const std::exception&) {
+        stopWithout(bakedFile("index.json"));
+    }
+}
+
 const Catalogue& catalogue() {
-    static const Catalogue instance;
+    static const Catalogue instance = readCatalogue();
     return instance;
 }
 
