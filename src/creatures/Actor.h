@@ -195,6 +195,8 @@ public:
     void loadTexture();
     /// The sheet that its looks come from; empty for a species that has none.
     std::string texturePath() const;
+    /// The animations made from that sheet, once loaded.
+    const AnimationDataUnit* animationData() const { return actorAnimationData; }
     void updateAnimation(bool pForce = false);
     /// The body with its head and what it holds, placed as `pBody` says.
     void drawBody(SpriteBatch& pBatch, const SpriteRenderer& pBody) const;

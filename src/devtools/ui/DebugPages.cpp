@@ -398,7 +398,7 @@ void unitInfo(DebugTool& pTool, WorldTile* pTile) {
     pTool.setSeparator();
     pTool.setText("texturePath:", actor->texturePath());
     if (const Sprite* sprite = actor->spriteRenderer.sprite) pTool.setText("curTexture:", sprite->name);
-    if (const AnimationDataUnit* animations = actor->actorAnimationData)
+    if (const AnimationDataUnit* animations = actor->animationData())
         pTool.setText("actorAnimationData:", animations->id);
     pTool.setText("stats name:", actor->stats->id);
     pTool.setSeparator();

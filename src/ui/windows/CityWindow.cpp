@@ -18,7 +18,7 @@ namespace {
 constexpr int NAME_LIMIT = 20;
 
 constexpr std::string_view STATISTICS[] = {
-    "village_statistics_kingdom", "village_statistics_leader", "village_statistics_king",
+    "village_statistics_kingdom",  "village_statistics_leader", "village_statistics_king",
     "village_statistics_infected", "village_statistics_age",    "village_statistics_born",
     "village_statistics_deaths",
 };
@@ -48,7 +48,8 @@ struct CityWindow : Widget {
               ObjectWindows::numberIcon(figures, "population", "iconPopulation", "village_statistics_population")),
           territory(ObjectWindows::numberIcon(figures, "territory", "iconTerritory", "village_statistics_territory")),
           buildings(ObjectWindows::numberIcon(figures, "buildings", "iconBuildings", "village_statistics_buildings")),
-          statistics(Pieces::panel(pWindow.body)), stock(Pieces::grid(Pieces::section(pWindow.body, "village_resources"))), links(Pieces::row(pWindow.footer)),
+          statistics(Pieces::panel(pWindow.body)),
+          stock(Pieces::grid(Pieces::section(pWindow.body, "village_resources"))), links(Pieces::row(pWindow.footer)),
           kingdomButton(ObjectWindows::linkButton(links, "button_kingdom", [] { clickKingdom(); })),
           leaderButton(ObjectWindows::linkButton(links, "button_leader", [] { clickLeader(); })) {
         floating = true;
