@@ -30,8 +30,9 @@ void MapBox::createPicture() {
     zoneLayer = addLayer<ZoneLayer>();
     fireLayer = addLayer<FireLayer>();
     burnedLayer = addLayer<BurnedTilesLayer>();
-    conwayLayer = addLayer<ConwayLife>();
+    // In this order they step: a fuse that burns out clears the life cells around it before they breed.
     explosionLayer = addLayer<ExplosionsEffects>();
+    conwayLayer = addLayer<ConwayLife>();
     debugLayer = addLayer<DebugLayer>();
     debugLayerCursor = addLayer<DebugLayerCursor>();
     pathVisualiser = addLayer<PathFindingVisualiser>();

@@ -205,7 +205,9 @@ TEST_F(Boats, ATraderSailsOnlyToAnotherLivingDockOfAFriendlyCity) {
         Building& building = *world().addBuilding(*BuildingLibrary::get("docks_human"), map.tile(pX, pY));
         building.updateBuild(1000);
         if (pCity) pCity->addBuilding(building);
-        return *building.getComponent<Docks>();
+        Docks& docks = *building.getComponent<Docks>();
+        docks.checkTiles();
+        return docks;
     };
     const auto cityAt = [&](int pX, int pY) -> City& {
         City* city = world().buildNewCity(*map.tile(pX, pY).zone, nullptr, *AssetManager::raceLibrary.get("elf"));
@@ -219,6 +221,9 @@ TEST_F(Boats, ATraderSailsOnlyToAnotherLivingDockOfAFriendlyCity) {
     Docks& ruined = dockAt(87, 54, &friends);
     dockAt(87, 64, nullptr);
     world().kingdoms->diplomacyManager.startWar(*home.kingdom, *enemies.kingdom);
+    world().unitZones->recalc();
+    EXPECT_EQ(map.tile(64, 64).island()->docks.size(), 4u) << "the home dock has not yet looked for its launch tiles";
+    own.checkTiles();
     world().unitZones->recalc();
     ASSERT_EQ(map.tile(64, 64).island()->docks.size(), 5u);
     // Fallen since the docks were last listed.

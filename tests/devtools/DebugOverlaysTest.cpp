@@ -152,6 +152,13 @@ TEST_F(DebugOverlays, TheLastPathShowsItsSearchAndItsTilesOnlyWhileSwitchedOn) {
     EXPECT_TRUE(shows(GREEN)) << "the tiles that it still had open";
     EXPECT_EQ(layer.pixel(map.tile(100, 100)), NOTHING);
 
+    // A road being planned leaves the last walk on the picture.
+    std::vector<WorldTile*> road;
+    world().calcPath(map.tile(100, 100), map.tile(104, 100), road, {.road = true});
+    ASSERT_FALSE(road.empty());
+    EXPECT_EQ(layer.pixel(map.tile(100, 100)), NOTHING);
+    EXPECT_EQ(layer.pixel(*path.front()), BLUE);
+
     // Switched off, the picture stays as it was.
     DebugConfig::setOption(LastPath, false);
     world().pathVisualiser->showPath(nullptr, std::vector{&map.tile(100, 100)});

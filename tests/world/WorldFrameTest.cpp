@@ -1,5 +1,14 @@
 #include "assets/TerraformOptions.h"
 #include "civilisation/cities/City.h"
+#include "devtools/overlays/DebugLayer.h"
+#include "devtools/overlays/DebugLayerCursor.h"
+#include "devtools/overlays/PathFindingVisualiser.h"
+#include "powers/ExplosionsEffects.h"
+#include "powers/effects/ConwayLife.h"
+#include "render/layers/BurnedTilesLayer.h"
+#include "render/layers/FireLayer.h"
+#include "render/layers/PixelFlashEffects.h"
+#include "render/layers/UnitLayer.h"
 #include "support/WildsTest.h"
 #include "world/Config.h"
 #include "world/regions/MapChunkManager.h"
@@ -48,6 +57,16 @@ TEST_F(WorldFrame, FastModeRunsWholePassesOfTheSameStep) {
         // The clock keeps its own pace, whatever the passes.
         EXPECT_EQ(world().mapStats.worldTime, clockBefore + Time::FIXED_STEP) << "fast mode " << fastMode;
     }
+}
+
+TEST_F(WorldFrame, MapLayersStepInTheirFixedOrder) {
+    const MapBox& box = world();
+    const std::vector<const MapLayer*> expected{
+        box.worldLayer,  box.unitLayer,  box.zoneLayer,        box.fireLayer,      box.burnedLayer, box.explosionLayer,
+        box.conwayLayer, box.debugLayer, box.debugLayerCursor, box.pathVisualiser, box.flashEffects};
+    std::vector<const MapLayer*> stepped;
+    for (const auto& layer : box.mapLayers) stepped.push_back(layer.get());
+    EXPECT_EQ(stepped, expected);
 }
 
 TEST_F(WorldFrame, PauseStopsTheClockButNotThePassesAndALoadingWorldStopsEverything) {

@@ -47,8 +47,9 @@ constexpr auto COMES_LATER = [](const auto& pLeft, const auto& pRight) {
 bool MapBox::calcPath(WorldTile& pFrom, WorldTile& pTarget, std::vector<WorldTile*>& pPath,
                       const PathOptions& pOptions) {
     // Lava and a limit on the open list change nothing here: no lava is ground or water, and the search is never cut
-    // short. The start's island only tells the overlay that the search is worth showing.
-    const bool shown = pFrom.region && pFrom.region->island;
+    // short. The overlay shows a creature's search from an island; a road is laid with no network to keep to, and is
+    // not shown, so that the last walk stays on the picture.
+    const bool shown = !pOptions.road && pFrom.region && pFrom.region->island;
     if (!pOptions.water && !pFrom.isSameIsland(pTarget)) {
         pPath = {&pFrom, &pTarget};
         if (shown) pathVisualiser->showPath(nullptr, pPath);
