@@ -21,6 +21,7 @@
 #include "render/camera/MoveCamera.h"
 #include "render/layers/PixelFlashEffects.h"
 #include "render/sound/MusicMan.h"
+#include "render/terrain/WorldTilemap.h"
 #include "world/MapBox.h"
 #include "world/paths/CachedRaycastIslands.h"
 #include "world/paths/RegionPathFinder.h"
@@ -187,6 +188,7 @@ void behaviours(DebugTool& pTool) {
     pTool.setText("dirty tiles:", map.tilesDirty.size());
     pTool.setSeparator();
     pTool.setText("tiles:", map.tilesList.size());
+    pTool.setText("tilemap tiles:", map.tilemap->countTiles());
     pTool.setSeparator();
     pTool.setText("water:", map.behaviours->waterTiles().Count());
     pTool.setText("soil:", map.behaviours->soilTiles().Count());

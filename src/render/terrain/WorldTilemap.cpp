@@ -33,6 +33,20 @@ void WorldTilemap::updateTile(const WorldTile& pTile) {
     }
 }
 
+int WorldTilemap::countTiles() const {
+    int count = 0;
+    for (const WorldTile& tile : world().tilesList) {
+        const auto id = static_cast<size_t>(tile.data.tile_id);
+        if (id >= lastDrawnTypes.size() || !lastDrawnTypes[id]) continue;
+        ++count;
+        const TileType& type = tile.Type();
+        if (!type.ground || type.canBeFilled) continue;
+        const TileType* below = tile.tile_down ? &tile.tile_down->Type() : nullptr;
+        if (!below || below->canBeFilled || below->liquid) ++count;
+    }
+    return count;
+}
+
 void WorldTilemap::draw(SpriteBatch& pBatch) {
     pBatch.addCustom(SortingLayer::Terrain, 0, [this](const Camera& pCamera) { drawChunks(pCamera); });
 }

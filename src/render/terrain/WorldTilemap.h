@@ -17,6 +17,8 @@ public:
     void prepare();
     void updateTile(const WorldTile& pTile);
     void draw(SpriteBatch& pBatch);
+    /// The tile graphics on show and the banks that hang from land into the water or pit below it.
+    int countTiles() const;
 
 private:
     struct Chunk {
