@@ -30,8 +30,9 @@ void MapBox::createPicture() {
     zoneLayer = addLayer<ZoneLayer>();
     fireLayer = addLayer<FireLayer>();
     burnedLayer = addLayer<BurnedTilesLayer>();
-    conwayLayer = addLayer<ConwayLife>();
+    // Update order: a blast clears the life cells in its reach before they take their step.
     explosionLayer = addLayer<ExplosionsEffects>();
+    conwayLayer = addLayer<ConwayLife>();
     debugLayer = addLayer<DebugLayer>();
     debugLayerCursor = addLayer<DebugLayerCursor>();
     pathVisualiser = addLayer<PathFindingVisualiser>();
