@@ -331,6 +331,8 @@ public:
     // The pointer.
     /// Seconds for which the map still ignores it, after a window has closed.
     float controlsLockTimer = 0;
+    /// How long the right button has been held: a short click inspects.
+    float rightClickTimer = 0;
     /// How long the one finger has been down.
     float touchTimer = 0;
     /// Until every finger is lifted, the touch belongs to the camera, or to a power or the interface.
@@ -377,7 +379,6 @@ private:
     bool inspectOnRightClick();
     void usePowerAtPointer(const GodPower& pPower);
 
-    float rightClickTimer = 0;
     bool touchBeganOnUI = false;
 
     bool _isPaused = false;

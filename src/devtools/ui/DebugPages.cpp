@@ -144,6 +144,7 @@ void buildingInfo(DebugTool& pTool, WorldTile* pTile) {
 
 void gameInfo(DebugTool& pTool) {
     MapBox& map = world();
+    pTool.setText("rightClickTimer:", map.rightClickTimer);
     pTool.setText("cache g paths:", map.regionPathFinder->cachedRouteCount());
     pTool.setText("cache raycasts:", CachedRaycastIslands::count());
     pTool.setText("buildings:", map.buildingsList.size());
@@ -157,6 +158,7 @@ void gameInfo(DebugTool& pTool) {
     const MapChunkManager& chunks = *map.mapChunkManager;
     pTool.setText("chunks:", chunks.list.size());
     pTool.setText("- dirty:", chunks.dirtyChunks.size());
+    pTool.setText("- dirty last:", chunks.dirtyLast);
     pTool.setText("- regions:", chunks.calcRegions());
     pTool.setText("- hashes:", chunks.links.count());
     pTool.setText("- islands:", map.islandsCalculator->islands.size());

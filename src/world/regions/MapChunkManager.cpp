@@ -97,6 +97,7 @@ void MapChunkManager::updateDirty() {
     world().islandsCalculator->findIslands();
 
     world().debugLayer->noteDirtyChunks(dirtyChunks);
+    dirtyLast = countOf(dirtyChunks);
     dirtyChunks.clear();
     world().cityPlaceFinder->setDirty();
     world().regionPathFinder->clearCache();

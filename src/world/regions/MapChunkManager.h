@@ -31,6 +31,8 @@ public:
     std::vector<MapChunk> list;
     /// In the order of marking.
     std::vector<MapChunk*> dirtyChunks;
+    /// How many chunks the last recalculation took, for the developers' panel.
+    int dirtyLast = 0;
     RegionLinkHashes links;
 
 private:
