@@ -59,6 +59,22 @@ TEST(WorldRenderer, AStillWorldUploadsNothingAndEmptyOverlaysAreNotDrawn) {
     EXPECT_EQ(far.at(0, 0), TileTypeShortcut::deep_ocean->color);
 }
 
+TEST(WorldTilemap, CountsEveryTileAndABankUnderLandThatStandsOverWaterOrAPitOrTheMapsEnd) {
+    TestWorld map;
+    world().RedrawMap();
+    const int everyTile = static_cast<int>(world().tilesList.size());
+    EXPECT_EQ(world().tilemap->countTiles(), everyTile);
+
+    map.paint("sand", {10, 10, 3, 1});
+    map.paint("sand", {10, 11, 2, 1});
+    map.paint("pit_deep_ocean", {20, 10, 1, 1});
+    map.paint("sand", {20, 11, 1, 1});
+    map.paint("sand", {30, 0, 1, 1});
+    world().RedrawMap();
+    // Three over the ocean, none over the sand below, one over the pit and one past the bottom row.
+    EXPECT_EQ(world().tilemap->countTiles(), everyTile + 5);
+}
+
 TEST(QualityChanger, FadesToThePixelMapPastSeventyAndAResetBringsTheTilesBack) {
     TestWorld map;
     QualityChanger& quality = *world().qualityChanger;

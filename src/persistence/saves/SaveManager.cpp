@@ -41,10 +41,13 @@ Image previewOfWorld() {
 bool writeSlot(int pSlot) {
     // The magnet holds its creatures outside the world's list: set them down first, or the save would lose them.
     if (world().powerActions) world().powerActions->dropPickedUnits();
+    // The picture first: when it cannot be made, nothing is written and the earlier save stays whole.
+    const std::string preview = encodePng(previewOfWorld());
+    if (preview.empty()) return false;
     SavedMap record;
     record.create();
     if (!Files::write(SaveManager::getPath(pSlot), SaveManager::encode(record))) return false;
-    return Files::write(SaveManager::getPngPath(pSlot), encodePng(previewOfWorld()));
+    return Files::write(SaveManager::getPngPath(pSlot), preview);
 }
 
 bool isSizeAllowed(int pBlocks) {

@@ -90,7 +90,7 @@ void MoveCamera::jumpTo(Vec2 pPoint, float pZoom) {
 
 std::vector<DebugLine> MoveCamera::debug() const {
     const auto flag = [](bool pValue) { return std::string(pValue ? "True" : "False"); };
-    return {
+    std::vector<DebugLine> lines{
         {"Input.touchCount:", fmt::to_string(Input::touchCount())},
         {"world.isGameplayControlsLocked():", flag(world().isGameplayControlsLocked())},
         {"ScrollWindow.animationActive:", flag(Interface::isWindowSliding())},
@@ -98,6 +98,11 @@ std::vector<DebugLine> MoveCamera::debug() const {
         {"world.alreadyUsedZoom", flag(world().alreadyUsedZoom)},
         {"world.alreadyUsedPower", flag(world().alreadyUsedPower)},
     };
+    if (Input::joystickCount() == 2) {
+        for (const char* joystick : {"JoyRight", "JoyLeft"})
+            lines.push_back({joystick, flag(Input::joystick(joystick).held)});
+    }
+    return lines;
 }
 
 void MoveCamera::lateUpdate() {

@@ -5,8 +5,6 @@
 #include "render/camera/VisibleCells.h"
 #include "world/MapBox.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int CHUNK_TILES = 32;
@@ -23,10 +21,6 @@ void WorldTilemap::prepare() {
     lastDrawnTypes.assign(world().tilesList.size(), nullptr);
 }
 
-int WorldTilemap::countTiles() const {
-    return static_cast<int>(std::ranges::count_if(lastDrawnTypes, [](const TileType* pType) { return pType; }));
-}
-
 void WorldTilemap::updateTile(const WorldTile& pTile) {
     const TileType*& lastDrawnType = lastDrawnTypes[pTile.data.tile_id];
     if (lastDrawnType == &pTile.Type()) return;
@@ -37,6 +31,20 @@ void WorldTilemap::updateTile(const WorldTile& pTile) {
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) chunks[y * chunkCount.x + x].stale = true;
     }
+}
+
+int WorldTilemap::countTiles() const {
+    int count = 0;
+    for (const WorldTile& tile : world().tilesList) {
+        const auto id = static_cast<size_t>(tile.data.tile_id);
+        if (id >= lastDrawnTypes.size() || !lastDrawnTypes[id]) continue;
+        ++count;
+        const TileType& type = tile.Type();
+        if (!type.ground || type.canBeFilled) continue;
+        const TileType* below = tile.tile_down ? &tile.tile_down->Type() : nullptr;
+        if (!below || below->canBeFilled || below->liquid) ++count;
+    }
+    return count;
 }
 
 void WorldTilemap::draw(SpriteBatch& pBatch) {

@@ -17,7 +17,7 @@ public:
     void prepare();
     void updateTile(const WorldTile& pTile);
     void draw(SpriteBatch& pBatch);
-    /// The tiles that it has been given a look for, for the developers' panel.
+    /// The tile graphics on show and the banks that hang from land into the water or pit below it.
     int countTiles() const;
 
 private:
