@@ -57,13 +57,11 @@ void UnitZones::addBuilding(Building& pBuilding) {
     addToChunk(*pBuilding.currentTile->chunk, pBuilding);
 }
 
-/// A dock serves the body of water under its first water tile; one without water serves none.
+/// A dock serves the body of water of its first launch tile. Until it has found one, no boat can call there.
 void UnitZones::addDocks(Building& pBuilding) {
     Docks* docks = pBuilding.getComponent<Docks>();
-    const auto water = std::find_if(pBuilding.tiles.begin(), pBuilding.tiles.end(),
-                                    [](const WorldTile* pTile) { return pTile->Type().water; });
-    if (!docks || water == pBuilding.tiles.end()) return;
-    if (TileIsland* island = (*water)->island()) island->docks.emplace_back(*docks);
+    if (!docks || docks->tiles_water.empty()) return;
+    if (TileIsland* island = docks->tiles_water.front()->island()) island->docks.emplace_back(*docks);
 }
 
 void UnitZones::addToChunk(MapChunk& pChunk, BaseSimObject& pObject) {
