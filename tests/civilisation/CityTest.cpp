@@ -286,6 +286,20 @@ TEST_F(Cities, ABabyIsBornOfAGrownCitizenInAFinishedHouse) {
     EXPECT_EQ(city.data.born, 1) << "no food left";
 }
 
+TEST_F(Cities, AnUpgradedHouseStaysTheFirstOfItsKind) {
+    City& city = found();
+    Building& first = finished(city, "tent_human", 56, 56);
+    Building& site = place("house_human", 66, 66);
+    city.addBuilding(site);
+    site.data.underConstruction = true;
+
+    first.upgradeBulding();
+    ASSERT_EQ(first.stats->name, "1house_human");
+    // Births look at the first house only: an upgrade must not hand that place to the building site.
+    EXPECT_EQ(city.getBuildingType(BuildingType::House), &first);
+    EXPECT_EQ(city.countBuildingsType(BuildingType::House), 2);
+}
+
 TEST_F(Cities, AFallenCityLeavesItsHousesEmptyAndItsPeopleWithoutAHome) {
     City& city = found();
     Actor& citizen = *city.units.front();

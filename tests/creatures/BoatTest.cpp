@@ -200,6 +200,7 @@ TEST_F(Boats, AFerryWithPassengersAboardSailsOnWithThemWhateverElseIsAsked) {
 TEST_F(Boats, ATraderSailsOnlyToAnotherLivingDockOfAFriendlyCity) {
     City& home = settleWest();
     Docks& own = buildDocks(home);
+    own.checkTiles();
     // The east island: a friendly city's dock, an enemy's, one that lies in ruins and one that no city keeps.
     const auto dockAt = [&](int pX, int pY, City* pCity) -> Docks& {
         Building& building = *world().addBuilding(*BuildingLibrary::get("docks_human"), map.tile(pX, pY));
@@ -240,4 +241,16 @@ TEST_F(Boats, ATraderSailsOnlyToAnotherLivingDockOfAFriendlyCity) {
     boatOf(stray).checkHomeDocks();
     EXPECT_EQ(stray.homeBuilding.get(), &friendly.building);
     EXPECT_EQ(friendly.boats_fishing.size(), 1u);
+}
+
+TEST_F(Boats, ADockIsListedOnTheWaterOfItsFirstLaunchTileOnceItHasFoundOne) {
+    Docks& docks = buildDocks(settleWest());
+    TileIsland& sea = *map.tile(64, 64).island();
+    world().unitZones->recalc();
+    EXPECT_TRUE(sea.docks.empty()) << "no launch tile known yet";
+
+    docks.checkTiles();
+    world().unitZones->recalc();
+    ASSERT_EQ(sea.docks.size(), 1u);
+    EXPECT_EQ(sea.docks[0].get(), &docks);
 }

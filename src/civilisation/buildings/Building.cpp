@@ -139,9 +139,11 @@ void Building::upgradeBulding() {
     const BuildingAsset& next = *stats->upgradeTemplate;
     if (next.fundament != stats->fundament && !checkTilesForUpgrade(next)) return;
 
-    if (city) city->setBuildingDictType(*this, false);
+    // The building keeps its place among those of its type, where the first counts for more than the rest.
+    const bool changesType = city && next.kind != stats->kind;
+    if (changesType) city->setBuildingDictType(*this, false);
     setTemplate(next);
-    if (city) city->setBuildingDictType(*this, true);
+    if (changesType) city->setBuildingDictType(*this, true);
     data.health = curStats.health;
     setSpriteMain();
     fillTiles();
