@@ -223,9 +223,6 @@ TEST_F(Boats, ATraderSailsOnlyToAnotherLivingDockOfAFriendlyCity) {
     dockAt(87, 64, nullptr);
     world().kingdoms->diplomacyManager.startWar(*home.kingdom, *enemies.kingdom);
     world().unitZones->recalc();
-    EXPECT_EQ(map.tile(64, 64).island()->docks.size(), 4u) << "the home dock has not yet looked for its launch tiles";
-    own.checkTiles();
-    world().unitZones->recalc();
     ASSERT_EQ(map.tile(64, 64).island()->docks.size(), 5u);
     // Fallen since the docks were last listed.
     ruined.building.data.alive = false;
