@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "powers/Brush.h"
 #include "powers/PowerLibrary.h"
+#include "render/decor/GlowParticles.h"
 #include "ui/Interface.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
@@ -58,6 +59,9 @@ void Tester::init() {
     }
     for (const std::string_view race : CIVILISED_RACES) eventsCivs.push_back({std::string(race)});
     setTestStage(TestStage::SPAWN_CIVS);
+    // A world that is bombed every frame would be lost in sparks and smoke.
+    world().particlesSmoke->switchOff();
+    world().particlesFire->switchOff();
 }
 
 void Tester::fire(const TestingEvent& pEvent) {

@@ -2,6 +2,7 @@
 #include "app/Game.h"
 #include "creatures/Actor.h"
 #include "platform/core/Log.h"
+#include "render/decor/GlowParticles.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
 
@@ -49,6 +50,20 @@ TEST_F(TesterTest, WaitsASecondThenSetsTheRacesDownOneEventAFrame) {
     frames(10 * 60);
     EXPECT_EQ(tester.testStage, TestStage::WAIT_CIVS);
     EXPECT_GT(tester.testStageTimer, 50);
+}
+
+TEST_F(TesterTest, ItsStartPutsOutTheSparksAndSmokeForGood) {
+    GlowParticles* const emitters[] = {world().particlesFire.get(), world().particlesSmoke.get()};
+    for (GlowParticles* emitter : emitters) emitter->spawn(5, 5, /*pRemoveCooldown=*/true);
+    for (const GlowParticles* emitter : emitters) ASSERT_EQ(emitter->count(), 1) << "the options are on";
+    Tester tester;
+    frames(1);
+    world().generateNewMap("clear");
+    for (GlowParticles* emitter : emitters) {
+        EXPECT_EQ(emitter->count(), 0);
+        emitter->spawn(5, 5, /*pRemoveCooldown=*/true);
+        EXPECT_EQ(emitter->count(), 0);
+    }
 }
 
 TEST_F(TesterTest, WaitingFiresNothingAndAPowerThatIsNotForTheTesterIsPassedOver) {

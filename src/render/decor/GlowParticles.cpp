@@ -24,7 +24,7 @@ const GlowParticles::Style GlowParticles::SMOKE{.colors = {{0.42f, 0.41f, 0.43f,
                                                 .scatter = 0.45f};
 
 void GlowParticles::spawn(float pX, float pY, bool pRemoveCooldown) {
-    if (!enabled) return;
+    if (!enabled || switchedOff) return;
     if (!pRemoveCooldown && cooldown > 0) {
         --cooldown;
         return;

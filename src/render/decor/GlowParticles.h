@@ -33,6 +33,11 @@ public:
     void update(float pElapsed);
     void draw(SpriteBatch& pBatch) const;
     void clear() { particles.clear(); }
+    /// For the rest of the run, whatever the player's option says: the automatic tester wants none.
+    void switchOff() {
+        switchedOff = true;
+        clear();
+    }
     int count() const { return countOf(particles); }
 
 private:
@@ -49,4 +54,5 @@ private:
     const bool& enabled;
     std::vector<Particle> particles;
     int cooldown = 0;
+    bool switchedOff = false;
 };

@@ -10,6 +10,7 @@
 #include "ui/pieces/SmallWidgets.h"
 #include "ui/screens/LogoButton.h"
 #include "ui/windows/ScrollWindow.h"
+#include "world/Config.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ void addLinks(Widget& pParent) {
         {"link_facebook", BuildSettings::FACEBOOK_PAGE, ButtonSocial::openLink},
         {"link_twitter", BuildSettings::TWITTER_PROFILE, ButtonTwitter::openLink},
         {"link_other_game", BuildSettings::OTHER_GAME_PAGE, ButtonWebsite::openLinkOtherGame},
+        {"link_featured_game",
+         Config::isIos ? BuildSettings::FEATURED_GAME_IOS_LINK : BuildSettings::FEATURED_GAME_LINK,
+         ButtonSocial::openLinkFeaturedGame},
     };
     Widget& links = Pieces::grid(pParent);
     for (const Link& link : LINKS) {
