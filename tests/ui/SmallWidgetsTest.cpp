@@ -1,5 +1,7 @@
 #include "ui/pieces/SmallWidgets.h"
 
+#include "ui/pieces/ButtonAnimation.h"
+
 #include "persistence/GameStats.h"
 #include "persistence/PlayerConfig.h"
 #include "platform/input/Input.h"
@@ -53,6 +55,37 @@ TEST(SmallWidgets, AStretchHandleResizesItsPanelByThePointersTravel) {
     // A size of 0 would mean "as large as the contents", so it stops at one unit.
     dragBy({-30, 0});
     EXPECT_EQ(panel.frame().size(), Vec2(1, 60));
+}
+
+TEST(SmallWidgets, ABadgePulsesAfterItsWaitAndWaitsAgainWhenShownAgain) {
+    Canvas canvas;
+    Widget& badge = canvas.add();
+    ButtonAnimation::addPulse(badge);
+    const auto seconds = [&](float pSeconds) {
+        for (int i = 0; i < static_cast<int>(pSeconds * 60); ++i) canvas.step(1.0f / 60);
+    };
+    float largest = 0;
+    const auto watch = [&](float pSeconds) {
+        largest = 0;
+        for (int i = 0; i < static_cast<int>(pSeconds * 60); ++i) {
+            canvas.step(1.0f / 60);
+            largest = std::max(largest, badge.scale.x);
+        }
+    };
+    watch(4.5f);
+    EXPECT_EQ(largest, 1) << "still waiting";
+    watch(1);
+    EXPECT_GT(largest, 1.05f) << "it swells";
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(badge.scale.x, 1) << "and settles back";
+
+    // Hidden in its next swell and shown again: it starts over from its wait, at its own size.
+    seconds(4.2f);
+    badge.setActive(false);
+    badge.setActive(true);
+    EXPECT_FLOAT_EQ(badge.scale.x, 1);
+    watch(4.5f);
+    EXPECT_EQ(largest, 1);
 }
 
 } // namespace

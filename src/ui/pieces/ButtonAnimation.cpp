@@ -6,6 +6,8 @@
 #include "render/sound/Sfx.h"
 #include "world/Toolbox.h"
 
+#include <memory>
+
 namespace {
 
 constexpr float SQUASHED = 0.9f;
@@ -43,11 +45,19 @@ void ButtonAnimation::addClickFeedback(Widget& pWidget) {
 
 void ButtonAnimation::addPulse(Widget& pWidget, bool pRandomDelay) {
     const auto nextDelay = [=] { return pRandomDelay ? Toolbox::cosmeticRandom.range(1.0f, 10.0f) : PULSE_DELAY; };
-    pWidget.onUpdate += [&pWidget, nextDelay, time = -nextDelay()](float pElapsed) mutable {
-        time += pElapsed;
-        if (time < 0) return;
-        const float swell = 1 - std::abs(time / PULSE_SECONDS - 1);
+    // Seconds into the swell; below 0 while it waits.
+    const auto time = std::make_shared<float>(-nextDelay());
+    // Shown again, it starts over from its wait.
+    pWidget.onEnable += [&pWidget, time, nextDelay] {
+        Tween::killAll(pWidget);
+        pWidget.scale = Vec2(1);
+        *time = -nextDelay();
+    };
+    pWidget.onUpdate += [&pWidget, time, nextDelay](float pElapsed) {
+        *time += pElapsed;
+        if (*time < 0) return;
+        const float swell = 1 - std::abs(*time / PULSE_SECONDS - 1);
         pWidget.scale = Vec2(glm::mix(1.0f, SWOLLEN, ease(Ease::InOutBack, swell)));
-        if (time >= 2 * PULSE_SECONDS) time = -nextDelay();
+        if (*time >= 2 * PULSE_SECONDS) *time = -nextDelay();
     };
 }

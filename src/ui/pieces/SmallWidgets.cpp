@@ -13,6 +13,7 @@
 #include "platform/system/Url.h"
 #include "ui/SelectedPowerNameTip.h"
 #include "ui/localisation/LocalizedTextManager.h"
+#include "ui/pieces/ButtonAnimation.h"
 #include "ui/pieces/Theme.h"
 #include "world/Config.h"
 #include "world/Toolbox.h"
@@ -61,6 +62,7 @@ void SmallWidgets::addBadges(Widget& pButton) {
         badge->size = Vec2(BADGE_SIZE);
         badge->pin(Anchor::TOP_RIGHT, {BADGE_OVERHANG, BADGE_OVERHANG});
         badge->setActive(false);
+        ButtonAnimation::addPulse(*badge);
     }
     // The button steps even while its badges are hidden.
     pButton.onUpdate += [&update, &rateUs](float) {
