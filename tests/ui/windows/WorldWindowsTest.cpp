@@ -95,6 +95,30 @@ TEST_F(WorldWindowsTest, EachWorldWindowOpensFromTheBarWithNothingMissing) {
     EXPECT_EQ(Resources::missing().size(), missingBefore) << Resources::missing().back();
 }
 
+TEST_F(WorldWindowsTest, TheHistoryLinesUpItsSentencesWithOrWithoutAButtonToFindTheirSubject) {
+    const Village village = foundVillage();
+    ASSERT_TRUE(village.city);
+    world().worldLog->clear();
+    WorldLog::log("city_new", "Ashford");
+    WorldLog::log("city_new", "Oakham").city = village.city;
+    WorldLog::log("city_destroyed", "Ashford");
+    click("open_world_history");
+
+    std::vector<Widget*> rows;
+    for (const auto& row : WindowLibrary::get("world_history")->find("log_entry")->parent()->children())
+        rows.push_back(row.get());
+    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_TRUE(rows[1]->find("log_locate")) << "the village still stands";
+    ASSERT_FALSE(rows[0]->find("log_locate"));
+    const Rect linked = rows[1]->children()[1]->frame();
+    for (const Widget* row : rows) {
+        const Rect sentence = row->children()[1]->frame();
+        EXPECT_EQ(row->frame().height, rows[1]->frame().height);
+        EXPECT_EQ(sentence.x, linked.x);
+        EXPECT_EQ(sentence.width, linked.width);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -24,7 +24,11 @@ void addEntry(Widget& pList, const WorldLogMessage& pMessage) {
     if (sentence.color) style.color = *sentence.color;
     row.add<Label>(style, sentence.text).grow = 1;
 
-    if (!WorldLogText::subjectPosition(pMessage)) return;
+    if (!WorldLogText::subjectPosition(pMessage)) {
+        // The button's room stays, so that every line is as tall as the next and their sentences line up.
+        row.add().size = Vec2(Theme::ICON);
+        return;
+    }
     // Its subject may have gone since the row was made, so ask again.
     const auto locate = [message = pMessage] {
         if (const auto position = WorldLogText::subjectPosition(message)) world().locatePosition(*position);
