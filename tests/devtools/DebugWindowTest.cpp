@@ -1,8 +1,10 @@
 #include "app/Game.h"
 #include "assets/AssetManager.h"
+#include "assets/TerraformOptions.h"
 #include "civilisation/cities/City.h"
 #include "devtools/ui/DebugTool.h"
 #include "devtools/ui/DeveloperTools.h"
+#include "persistence/GameStats.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Dropdown.h"
@@ -14,7 +16,10 @@
 #include "world/DebugConfig.h"
 #include "world/MapBox.h"
 #include "world/regions/MapRegion.h"
+#include "world/tiles/TileType.h"
 #include "world/tiles/ZoneCalculator.h"
+
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -203,4 +208,27 @@ TEST_F(DebugWindowTest, TheTilePagesDescribeWhatIsUnderThePointer) {
     DebugTool region("Region");
     ASSERT_TRUE(DebugPages::build(region, "Region"));
     EXPECT_NE(region.values().find(tile.region->id()), std::string::npos);
+}
+
+TEST_F(DebugWindowTest, UnitInfoShowsWhenTheCreatureLastStepsItsTaskAndLooksForEnemies) {
+    WorldTile& tile = world().GetTileSimple(40, 50);
+    world().terraformTile2(tile, *TileType::get("grass"), *TerraformPreset::flash);
+    ASSERT_TRUE(world().createNewUnit("wolf", &tile));
+    Input::Inject::mouseMove(Camera::main().worldToScreen(Vec2{40.5f, 50.5f}));
+    constexpr double PLAYED = 5000;
+    GameStats::data.gameTime = PLAYED;
+    frames(120);
+
+    DebugTool tool("Unit Info");
+    DebugPages::build(tool, "Unit Info");
+    const auto valueOf = [&](std::string_view pLabel) {
+        std::istringstream labels(tool.labels()), values(tool.values());
+        for (std::string label, value; std::getline(labels, label) && std::getline(values, value);) {
+            if (label == pLabel) return std::stod(value);
+        }
+        return -1.0;
+    };
+    EXPECT_GE(valueOf("timer_checkedTasks:"), PLAYED);
+    EXPECT_GE(valueOf("timer_checkedTargets:"), PLAYED);
+    EXPECT_EQ(valueOf("timer_checkedUpdateBehaviour:"), 0) << "it has had nobody to fight";
 }
