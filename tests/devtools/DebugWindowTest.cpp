@@ -2,6 +2,7 @@
 #include "assets/AssetManager.h"
 #include "assets/TerraformOptions.h"
 #include "civilisation/cities/City.h"
+#include "creatures/Actor.h"
 #include "devtools/ui/DebugTool.h"
 #include "devtools/ui/DeveloperTools.h"
 #include "persistence/GameStats.h"
@@ -210,25 +211,33 @@ TEST_F(DebugWindowTest, TheTilePagesDescribeWhatIsUnderThePointer) {
     EXPECT_NE(region.values().find(tile.region->id()), std::string::npos);
 }
 
-TEST_F(DebugWindowTest, UnitInfoShowsWhenTheCreatureLastStepsItsTaskAndLooksForEnemies) {
+TEST_F(DebugWindowTest, UnitInfoShowsWhenTheCreatureLastSteppedItsTaskLookedForEnemiesAndFought) {
     WorldTile& tile = world().GetTileSimple(40, 50);
     world().terraformTile2(tile, *TileType::get("grass"), *TerraformPreset::flash);
-    ASSERT_TRUE(world().createNewUnit("wolf", &tile));
-    Input::Inject::mouseMove(Camera::main().worldToScreen(Vec2{40.5f, 50.5f}));
+    const Handle<Actor> wolf = world().createNewUnit("wolf", &tile);
+    ASSERT_TRUE(wolf);
     constexpr double PLAYED = 5000;
     GameStats::data.gameTime = PLAYED;
-    frames(120);
-
-    DebugTool tool("Unit Info");
-    DebugPages::build(tool, "Unit Info");
+    frames(60);
     const auto valueOf = [&](std::string_view pLabel) {
+        DebugTool tool("Unit Info");
+        DebugPages::build(tool, "Unit Info");
         std::istringstream labels(tool.labels()), values(tool.values());
         for (std::string label, value; std::getline(labels, label) && std::getline(values, value);) {
             if (label == pLabel) return std::stod(value);
         }
         return -1.0;
     };
+
+    Input::Inject::mouseMove(Camera::main().worldToScreen(Vec2(wolf->currentTile->pos()) + Vec2(0.5f)));
+    frames(1);
     EXPECT_GE(valueOf("timer_checkedTasks:"), PLAYED);
     EXPECT_GE(valueOf("timer_checkedTargets:"), PLAYED);
-    EXPECT_EQ(valueOf("timer_checkedUpdateBehaviour:"), 0) << "it has had nobody to fight";
+
+    Actor* prey = world().createNewUnit("sheep", wolf->currentTile);
+    ASSERT_TRUE(prey);
+    wolf->attackTarget = prey;
+    GameStats::data.gameTime = 2 * PLAYED;
+    frames(30);
+    EXPECT_GE(wolf->timer_checkedUpdateBehaviour, 2 * PLAYED);
 }
