@@ -281,6 +281,10 @@ public:
     float attackTimer = 0;
     /// Seconds until it next looks for enemies.
     float _timeout_targets = 0;
+    /// Play time of its last decision while fighting, last enemy search and last task step, for the developer panel.
+    double timer_checkedUpdateBehaviour = 0;
+    double timer_checkedTargets = 0;
+    double timer_checkedTasks = 0;
 
     // Worked out with the stats.
     TraitSet s_traits;

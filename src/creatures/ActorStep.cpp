@@ -6,6 +6,7 @@
 #include "creatures/Actor.h"
 #include "creatures/boats/Boat.h"
 #include "persistence/Achievements.h"
+#include "persistence/GameStats.h"
 #include "platform/core/Time.h"
 #include "powers/ExplosionsEffects.h"
 #include "render/sound/Sfx.h"
@@ -185,6 +186,7 @@ void Actor::updateBehaviour(float pElapsed) {
 bool Actor::keepFighting() {
     BaseSimObject* target = attackTarget.get();
     if (!target) return false;
+    timer_checkedUpdateBehaviour = GameStats::data.gameTime;
     if (!isWorthFighting(*this, *target)) {
         attackTarget = nullptr;
         return false;

@@ -32,6 +32,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -234,11 +235,14 @@ void antimatter(const Landing& pLanding) {
 /// The living creatures within reach of the landing.
 template <class Action>
 void forEachNear(WorldTile& pTile, Action pAction) {
-    std::vector<BaseSimObject*> found;
+    // Borrowed for its memory: a landing that one of these sets off finds it gone, and makes its own.
+    static std::vector<BaseSimObject*> spare;
+    std::vector<BaseSimObject*> found = std::exchange(spare, {});
     world().getObjects(pTile, AREA_RADIUS, MapObjectType::Actor, found);
     for (BaseSimObject* object : found) {
         if (Actor* actor = object->asActor()) pAction(*actor);
     }
+    spare = std::move(found);
 }
 
 void shakeWhite(Actor& pActor) {

@@ -8,6 +8,7 @@
 #include "devtools/WorldChecksum.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Resources.h"
+#include "powers/effects/StackEffects.h"
 #include "support/TestWorld.h"
 #include "world/Config.h"
 
@@ -53,6 +54,52 @@ TEST_F(Body, ADeathIsCountedOnceAndTheBodyFadesAway) {
     EXPECT_FALSE(sheep);
     EXPECT_EQ(species.currentAmount, 0);
     EXPECT_TRUE(kingdom.units.empty());
+}
+
+TEST_F(Body, OnlyOrdinaryCausesAreCountedApartAndAnEnergizedDeathCallsLightningUnlessItHasNoCause) {
+    struct Case {
+        AttackType cause;
+        int MapStats::*apart;
+        bool lightning;
+    };
+    const Case cases[] = {
+        {AttackType::Plague, &MapStats::deaths_plague, true},
+        {AttackType::Other, &MapStats::deaths_other, true},
+        {AttackType::Hunger, &MapStats::deaths_hunger, true},
+        {AttackType::Eaten, &MapStats::deaths_eaten, true},
+        {AttackType::Age, &MapStats::deaths_age, true},
+        {AttackType::Acid, nullptr, true},
+        {AttackType::Fire, nullptr, true},
+        {AttackType::None, nullptr, false},
+    };
+    const BaseEffectController& strikes = world().stackEffects->get("lightning");
+    for (const Case& each : cases) {
+        const MapStats before = world().mapStats;
+        const size_t strikesBefore = strikes.active.size();
+        Actor& human = spawn("unit_human");
+        human.addTrait(Trait::energized);
+        human.killHimself(false, each.cause);
+
+        const MapStats& after = world().mapStats;
+        EXPECT_EQ(after.deaths, before.deaths + 1) << static_cast<int>(each.cause);
+        const int apartBefore =
+            before.deaths_plague + before.deaths_other + before.deaths_hunger + before.deaths_eaten + before.deaths_age;
+        const int apartAfter =
+            after.deaths_plague + after.deaths_other + after.deaths_hunger + after.deaths_eaten + after.deaths_age;
+        EXPECT_EQ(apartAfter, apartBefore + (each.apart ? 1 : 0)) << static_cast<int>(each.cause);
+        if (each.apart) {
+            EXPECT_EQ(after.*each.apart, before.*each.apart + 1) << static_cast<int>(each.cause);
+        }
+        EXPECT_EQ(strikes.active.size() > strikesBefore, each.lightning) << static_cast<int>(each.cause);
+    }
+}
+
+TEST_F(Body, AGiantCrabKilledIsGoneAtOnceAndLeavesANuclearFlash) {
+    Actor& crab = spawn("giantCrab");
+    crab.killHimself(false);
+    EXPECT_TRUE(crab.isDestroyed());
+    EXPECT_TRUE(world().creaturesList.empty());
+    EXPECT_EQ(world().stackEffects->get("nukeFlash").active.size(), 1u);
 }
 
 TEST_F(Body, DestroyingTwiceTakesOutOneCreature) {

@@ -4,8 +4,10 @@
 #include "assets/buildings/BuildingLibrary.h"
 #include "civilisation/buildings/Building.h"
 #include "civilisation/cities/City.h"
+#include "creatures/Actor.h"
 #include "devtools/ui/DebugTool.h"
 #include "devtools/ui/DeveloperTools.h"
+#include "persistence/GameStats.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Dropdown.h"
@@ -255,4 +257,35 @@ TEST_F(DebugWindowTest, TheBuildingPageFollowsItsSpringUpAndGameInfoCountsTheLas
     DebugPages::build(info, "Game Info");
     EXPECT_GT(std::stoi(valueOf(info, "- dirty last:")), 0);
     EXPECT_EQ(valueOf(info, "rightClickTimer:"), "0");
+}
+
+TEST_F(DebugWindowTest, UnitInfoShowsWhenTheCreatureLastSteppedItsTaskLookedForEnemiesAndFought) {
+    WorldTile& tile = world().GetTileSimple(40, 50);
+    world().terraformTile2(tile, *TileType::get("grass"), *TerraformPreset::flash);
+    const Handle<Actor> wolf = world().createNewUnit("wolf", &tile);
+    ASSERT_TRUE(wolf);
+    constexpr double PLAYED = 5000;
+    GameStats::data.gameTime = PLAYED;
+    frames(60);
+    const auto valueOf = [&](std::string_view pLabel) {
+        DebugTool tool("Unit Info");
+        DebugPages::build(tool, "Unit Info");
+        std::istringstream labels(tool.labels()), values(tool.values());
+        for (std::string label, value; std::getline(labels, label) && std::getline(values, value);) {
+            if (label == pLabel) return std::stod(value);
+        }
+        return -1.0;
+    };
+
+    Input::Inject::mouseMove(Camera::main().worldToScreen(Vec2(wolf->currentTile->pos()) + Vec2(0.5f)));
+    frames(1);
+    EXPECT_GE(valueOf("timer_checkedTasks:"), PLAYED);
+    EXPECT_GE(valueOf("timer_checkedTargets:"), PLAYED);
+
+    Actor* prey = world().createNewUnit("sheep", wolf->currentTile);
+    ASSERT_TRUE(prey);
+    wolf->attackTarget = prey;
+    GameStats::data.gameTime = 2 * PLAYED;
+    frames(30);
+    EXPECT_GE(wolf->timer_checkedUpdateBehaviour, 2 * PLAYED);
 }

@@ -14,6 +14,8 @@
 #include "world/regions/MapChunk.h"
 #include "world/tiles/WorldTile.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int AURA_BRUSH = 4;
@@ -54,12 +56,15 @@ void burnFeet(Actor& pActor) {
 /// The living creatures within the radius of the tile.
 template <class Visit>
 void forEachActorNear(const WorldTile& pTile, int pRadius, Visit pVisit) {
-    std::vector<BaseSimObject*> found;
+    // Borrowed for its memory: a visit that searches again finds it gone, and makes its own.
+    static std::vector<BaseSimObject*> spare;
+    std::vector<BaseSimObject*> found = std::exchange(spare, {});
     world().getObjects(pTile, pRadius, MapObjectType::Actor, found);
     for (BaseSimObject* each : found) {
         Actor* other = each->asActor();
         if (other && other->isAlive()) pVisit(*other);
     }
+    spare = std::move(found);
 }
 
 WorldTile* firebombTarget(const Actor& pActor) {

@@ -1,6 +1,7 @@
 // Whom a creature may fight, how it finds them, and how it gives chase.
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
+#include "persistence/GameStats.h"
 #include "world/ListExtensions.h"
 #include "world/MapBox.h"
 #include "world/paths/CachedRaycastIslands.h"
@@ -60,6 +61,7 @@ bool mayAttackBuilding(const ActorStats& pSpecies, const BaseSimObject& pBuildin
 bool Actor::checkEnemyTargets() {
     if (_timeout_targets > 0 || !canFight()) return false;
     _timeout_targets = SEARCH_SECONDS + Toolbox::randomFloat(0, SEARCH_RANDOM_SECONDS);
+    timer_checkedTargets = GameStats::data.gameTime;
     if (attackTarget || (isAffectedByWater() && !stats->waterCreature)) return false;
 
     checkKingdom();

@@ -1,6 +1,7 @@
 // Walks a creature through the steps of its task, one step a decision.
 #include "creatures/Actor.h"
 #include "creatures/tasks/TaskSteps.h"
+#include "persistence/GameStats.h"
 #include "world/Toolbox.h"
 
 namespace {
@@ -76,6 +77,7 @@ StepResult perform(Actor& pActor, ActorState pState) {
 
 void Actor::updateTasks() {
     if (!currentTask) return;
+    timer_checkedTasks = GameStats::data.gameTime;
 
     const int next = subTask ? currentTaskIndex + 1 : 0;
     if (next >= countOf(currentTask->sub_tasks)) return finishTask();

@@ -408,6 +408,9 @@ void unitInfo(DebugTool& pTool, WorldTile* pTile) {
     pTool.setText("unitAttackTarget:", aliveText(actor->attackTarget.get()));
     pTool.setSeparator();
     pTool.setText("zPosition.y:", actor->zPosition.y);
+    pTool.setText("timer_checkedUpdateBehaviour:", actor->timer_checkedUpdateBehaviour);
+    pTool.setText("timer_checkedTargets:", actor->timer_checkedTargets);
+    pTool.setText("timer_checkedTasks:", actor->timer_checkedTasks);
     pTool.setText("attackTimer:", actor->attackTimer);
     pTool.setSeparator();
     pTool.setText("moveJumpOffset:", actor->moveJumpOffset.y);
