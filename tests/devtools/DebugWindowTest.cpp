@@ -282,10 +282,13 @@ TEST_F(DebugWindowTest, UnitInfoShowsWhenTheCreatureLastSteppedItsTaskLookedForE
     EXPECT_GE(valueOf("timer_checkedTasks:"), PLAYED);
     EXPECT_GE(valueOf("timer_checkedTargets:"), PLAYED);
 
-    Actor* prey = world().createNewUnit("sheep", wolf->currentTile);
+    const Handle<Actor> prey = world().createNewUnit("sheep", wolf->currentTile);
     ASSERT_TRUE(prey);
-    wolf->attackTarget = prey;
     GameStats::data.gameTime = 2 * PLAYED;
-    frames(30);
+    // Its decision comes when its last action is over; the sheep may bolt meanwhile, so it is pointed out again.
+    for (int i = 0; i < 600 && wolf->timer_checkedUpdateBehaviour < 2 * PLAYED && prey; ++i) {
+        if (!wolf->attackTarget) wolf->attackTarget = prey.get();
+        frames(1);
+    }
     EXPECT_GE(wolf->timer_checkedUpdateBehaviour, 2 * PLAYED);
 }
