@@ -59,6 +59,28 @@ TEST(WorldRenderer, AStillWorldUploadsNothingAndEmptyOverlaysAreNotDrawn) {
     EXPECT_EQ(far.at(0, 0), TileTypeShortcut::deep_ocean->color);
 }
 
+TEST(WorldTilemap, TilesPaintedBeforeTheirFirstRedrawAreNotPaintedAgainButAChangeIs) {
+    TestWorld map("sand");
+    map.paint("grass", {40, 40, 50, 50});
+    PostProcessing::vignetteEnabled = false;
+    Screen::setSize(544, 544);
+    world().moveCamera->jumpTo({64, 64}, 68);
+    // As a new world stands in its first frame: every chunk to be painted, every tile waiting for its redraw.
+    world().tilemap->prepare();
+    world().bloom->prepare();
+    for (WorldTile& tile : world().tilesList) world().setTileDirty(tile);
+    world().renderer->draw();
+    const Image first = Renderer::readPixels();
+
+    EXPECT_TRUE(photograph().pixels == first.pixels);
+    EXPECT_EQ(Renderer::statistics().uploads, 0);
+
+    map.paint("hills", {64, 64, 1, 1});
+    const Image edited = photograph();
+    EXPECT_EQ(Renderer::statistics().uploads, 1);
+    EXPECT_FALSE(edited.pixels == first.pixels);
+}
+
 TEST(WorldTilemap, CountsEveryTileAndABankUnderLandThatStandsOverWaterOrAPitOrTheMapsEnd) {
     TestWorld map;
     world().RedrawMap();

@@ -16,6 +16,8 @@ public:
 
     /// The area may reach past the map. False when it holds nothing but deep ocean.
     bool paint(Image& pImage, const RectInt& pTiles);
+    /// What the last painting was made from.
+    const TerrainShapes& shapesPainted() const { return shapes; }
 
 private:
     /// A pixel, counted from the map's corner and from its tile's.

@@ -23,6 +23,10 @@ public:
     /// The type of the tile, if the eight around it have the same.
     const TileType* plainType(Vec2i pTile) const;
 
+    /// The tiles that the last trace read, and their types row by row: all that its pixels follow from.
+    const RectInt& tilesRead() const { return tileArea; }
+    const std::vector<const TileType*>& typesRead() const { return tiles; }
+
 private:
     int indexOf(Vec2i pPixel) const { return (pPixel.y - origin.y) * width + pPixel.x - origin.x; }
     const TileType& tileAt(Vec2i pTile) const;

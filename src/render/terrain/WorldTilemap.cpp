@@ -22,15 +22,21 @@ void WorldTilemap::prepare() {
 }
 
 void WorldTilemap::updateTile(const WorldTile& pTile) {
-    const TileType*& lastDrawnType = lastDrawnTypes[pTile.data.tile_id];
-    if (lastDrawnType == &pTile.Type()) return;
-    lastDrawnType = &pTile.Type();
-
+    lastDrawnTypes[pTile.data.tile_id] = &pTile.Type();
     const Vec2i low = pTile.pos() / CHUNK_TILES;
     const Vec2i high = (pTile.pos() + 2 * REACH) / CHUNK_TILES;
     for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) chunks[y * chunkCount.x + x].stale = true;
+        for (int x = low.x; x <= high.x; ++x) {
+            Chunk& chunk = chunks[y * chunkCount.x + x];
+            if (!chunk.stale && chunk.showsOtherThan(pTile)) chunk.stale = true;
+        }
     }
+}
+
+bool WorldTilemap::Chunk::showsOtherThan(const WorldTile& pTile) const {
+    if (!tilesPainted.contains(pTile.pos())) return true;
+    const Vec2i place = pTile.pos() - tilesPainted.position();
+    return typesPainted[place.y * tilesPainted.width + place.x] != &pTile.Type();
 }
 
 int WorldTilemap::countTiles() const {
@@ -60,6 +66,8 @@ void WorldTilemap::drawChunks(const Camera& pCamera) {
             const Vec2i corner = Vec2i(x, y) * CHUNK_TILES - REACH;
             if (chunk.stale) {
                 chunk.blank = !painter.paint(chunk.texture.image, {corner.x, corner.y, CHUNK_TILES, CHUNK_TILES});
+                chunk.tilesPainted = painter.shapesPainted().tilesRead();
+                chunk.typesPainted = painter.shapesPainted().typesRead();
                 chunk.texture.apply();
                 chunk.stale = false;
             }

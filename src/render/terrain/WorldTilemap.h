@@ -1,5 +1,5 @@
 // The terrain as it is seen close up. It is painted into square chunks, each of which is painted again only when one
-// of its tiles has changed type and it comes into view.
+// of the tiles that it was painted from has changed type since, and it comes into view.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -26,6 +26,12 @@ private:
         bool stale = true;
         /// Nothing but deep ocean, for which the backdrop stands.
         bool blank = true;
+        /// The tiles that it was painted from, with their types then. A tile that is reported changed may already
+        /// have been painted as it is now: a new world is painted before its tiles are first redrawn.
+        RectInt tilesPainted;
+        std::vector<const TileType*> typesPainted;
+
+        bool showsOtherThan(const WorldTile& pTile) const;
     };
 
     void drawChunks(const Camera& pCamera);
