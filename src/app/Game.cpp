@@ -21,6 +21,7 @@
 #include "render/camera/MoveCamera.h"
 #include "render/sound/MusicMan.h"
 #include "render/sound/Sfx.h"
+#include "render/terrain/TerrainLight.h"
 #include "ui/GameInterface.h"
 #include "ui/SelectedPowerNameTip.h"
 #include "ui/localisation/LocalizedTextManager.h"
@@ -49,6 +50,12 @@ void startTheGame() {
     Log::info("LOAD TIME GENERATE: {}", Config::LOAD_TIME_GENERATE - Config::LOAD_TIME_CREATE);
 }
 
+/// What the first picture of any world needs, worked out in the loading screen's first frame, while that is still
+/// dark, rather than in the frame that shows the world.
+void prepareFirstPicture() {
+    prepareTerrainLight();
+}
+
 /// Answers from the online services arrive here, between frames' work and never in the middle of it.
 void updateOnline(float pFrameTime) {
     Http::update();
@@ -74,10 +81,12 @@ Game::Game(Start pStart) {
     Sfx::start();
     mapBox = std::make_unique<MapBox>();
     interface = std::make_unique<GameInterface>();
-    if (pStart == Start::LoadingScreen)
+    if (pStart == Start::LoadingScreen) {
         interface->showLoadingScreen(startTheGame);
-    else
+        Routine::nextFrame(*interface, prepareFirstPicture);
+    } else {
         startTheGame();
+    }
 }
 
 Game::~Game() = default;

@@ -50,12 +50,20 @@ struct Patterns {
     Image patches{PATTERN_SIZE, PATTERN_SIZE};
 };
 
+const Patterns& patterns() {
+    static const Patterns instance;
+    return instance;
+}
+
 } // namespace
 
 Color32 terrainLight(const TileType& pType, Vec2i pPixel) {
     // The deep ocean must match the backdrop.
     if (&pType == TileTypeShortcut::deep_ocean) return {};
-    static const Patterns patterns;
     const Vec2i place = pPixel & (PATTERN_SIZE - 1);
-    return (pType.rocks ? patterns.ridges : patterns.patches).at(place.x, place.y);
+    return (pType.rocks ? patterns().ridges : patterns().patches).at(place.x, place.y);
+}
+
+void prepareTerrainLight() {
+    patterns();
 }

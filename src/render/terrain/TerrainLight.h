@@ -9,3 +9,7 @@ struct TileType;
 
 /// What to lay over that pixel of the map, counted from its corner.
 Color32 terrainLight(const TileType& pType, Vec2i pPixel);
+
+/// Works the patterns out now, which the first call would otherwise do: they take a good part of the first picture of
+/// a world, and no world changes them.
+void prepareTerrainLight();
