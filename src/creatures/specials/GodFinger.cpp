@@ -95,7 +95,7 @@ void GodFinger::draw(SpriteBatch& pBatch) const {
     tip.position = actor.spriteRenderer.position;
     tip.scale = actor.spriteRenderer.scale;
     tip.sortingLayer = actor.spriteRenderer.sortingLayer;
-    tip.sortingOrder = actor.spriteRenderer.sortingOrder + 1;
+    tip.sortingOrder = static_cast<int16_t>(actor.spriteRenderer.sortingOrder + 1);
     pBatch.add(tip);
 }
 

@@ -77,7 +77,7 @@ void UFO::draw(SpriteBatch& pBatch) const {
     beam.position = actor.spriteRenderer.position;
     beam.scale = actor.spriteRenderer.scale;
     beam.sortingLayer = actor.spriteRenderer.sortingLayer;
-    beam.sortingOrder = actor.spriteRenderer.sortingOrder - 1;
+    beam.sortingOrder = static_cast<int16_t>(actor.spriteRenderer.sortingOrder - 1);
     pBatch.add(beam);
 }
 
