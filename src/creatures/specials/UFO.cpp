@@ -7,7 +7,6 @@
 #include "creatures/Actor.h"
 #include "creatures/specials/Crash.h"
 #include "creatures/specials/SpecialSprites.h"
-#include "platform/graphics/SpriteBatch.h"
 #include "render/sound/Sfx.h"
 #include "world/ListExtensions.h"
 #include "world/MapBox.h"
@@ -72,13 +71,7 @@ void UFO::update(float pElapsed) {
 }
 
 void UFO::draw(SpriteBatch& pBatch) const {
-    if (!beamRnd.enabled || !beamRnd.sprite) return;
-    SpriteRenderer beam = beamRnd;
-    beam.position = actor.spriteRenderer.position;
-    beam.scale = actor.spriteRenderer.scale;
-    beam.sortingLayer = actor.spriteRenderer.sortingLayer;
-    beam.sortingOrder = static_cast<int16_t>(actor.spriteRenderer.sortingOrder - 1);
-    pBatch.add(beam);
+    drawOnBody(pBatch, beamRnd, -1);
 }
 
 void UFO::setState(UfoState pState, WorldTile* pTile) {
