@@ -5,6 +5,7 @@
 
 class Actor;
 class SpriteBatch;
+struct SpriteRenderer;
 
 class BaseActorComponent : public Tracked {
 public:
@@ -15,4 +16,9 @@ public:
     virtual void draw(SpriteBatch& /*pBatch*/) const {}
 
     Actor& actor;
+
+protected:
+    /// Draws a part where the body is and as large, just in front of it for `pOrderOffset` 1 or behind it for -1.
+    /// A part that is switched off or has no picture is not drawn.
+    void drawOnBody(SpriteBatch& pBatch, const SpriteRenderer& pPart, int pOrderOffset) const;
 };

@@ -43,7 +43,6 @@ constexpr float GRAVITY = 5;
 constexpr float FALL_SPEED = 50;
 constexpr float BOUNCE_KEEPS = 0.7f;
 constexpr float LEAST_BOUNCE = 0.1f;
-constexpr float DRIFT_ABOVE = 0.5f;
 
 constexpr float BURST_SPREAD = 0.6f;
 constexpr float BURST_LIFT = 2;

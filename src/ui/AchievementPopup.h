@@ -25,8 +25,6 @@ public:
     /// Its close button.
     void forceHide();
 
-    bool isSliding() const { return slide.isRunning(); }
-
 protected:
     void update(float pElapsed) override;
 

@@ -80,7 +80,7 @@ GameInterface::~GameInterface() {
 }
 
 void GameInterface::showLoadingScreen(std::function<void()> pStartGame) {
-    canvas.add<StartupScreen>([this, pStartGame](const LoadingScreen& pEnding) {
+    canvas.add<StartupScreen>([this, pStartGame = std::move(pStartGame)](const LoadingScreen& pEnding) {
         transitionScreen.takeOverFrom(pEnding);
         pStartGame();
     });

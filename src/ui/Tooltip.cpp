@@ -183,10 +183,10 @@ void Tooltip::checkClear(float pElapsed) {
 }
 
 void Tooltip::attach(Widget& pSource, std::function<void()> pShow) {
-    pSource.onClick += pShow;
     pSource.onEnter += [pShow] {
         if (Config::tooltipsActive && Input::mousePresent()) pShow();
     };
+    pSource.onClick += std::move(pShow);
     pSource.onExit += [] { hideTooltip(); };
 }
 

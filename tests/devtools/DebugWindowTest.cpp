@@ -1,4 +1,3 @@
-#include "app/Game.h"
 #include "assets/AssetManager.h"
 #include "assets/TerraformOptions.h"
 #include "assets/buildings/BuildingLibrary.h"
@@ -12,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/widgets/Dropdown.h"
 #include "platform/widgets/Label.h"
+#include "support/InterfaceFixture.h"
 #include "ui/GameInterface.h"
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowLibrary.h"
@@ -28,30 +28,13 @@
 
 namespace {
 
-constexpr int SLIDE_FRAMES = 30;
-
-class DebugWindowTest : public testing::Test {
+class DebugWindowTest : public InterfaceFixture {
 protected:
-    void SetUp() override {
-        Config::customMapSizeDefault = "tiny";
-        game.emplace(Game::Start::InWorld);
-        frames(SLIDE_FRAMES);
-    }
+    void SetUp() override { start(); }
 
-    void frames(int pCount) {
-        for (int i = 0; i < pCount; ++i) game->frame();
-    }
-
-    void click(std::string_view pName, int pTimes = 1) {
-        for (int i = 0; i < pTimes; ++i) {
-            const std::optional<Vec2> pixel = gameInterface().canvas.reach(pName);
-            ASSERT_TRUE(pixel) << pName;
-            Input::Inject::mouseMove(*pixel);
-            Input::Inject::mouseButton(MouseButton::Left, true);
-            frames(1);
-            Input::Inject::mouseButton(MouseButton::Left, false);
-            frames(1);
-        }
+    /// Clicks a frame apart, as quickly as a player can, then lets what they started run its course.
+    void clickTimes(std::string_view pName, int pTimes) {
+        for (int i = 0; i < pTimes; ++i) click(pName, 1);
         frames(SLIDE_FRAMES);
     }
 
@@ -72,8 +55,6 @@ protected:
         Widget* widget = gameInterface().canvas.find(pName);
         return widget && widget->isActiveInTree();
     }
-
-    std::optional<Game> game;
 };
 
 } // namespace
@@ -81,7 +62,7 @@ protected:
 TEST_F(DebugWindowTest, TheEleventhClickOnTheSettingsTitleShowsTheDebugButtonAndEachLaterOneTogglesIt) {
     WindowLibrary::get("settings")->clickShow();
     frames(SLIDE_FRAMES);
-    click("DebugButtonCaller", 10);
+    clickTimes("DebugButtonCaller", 10);
     EXPECT_FALSE(DeveloperTools::isDebugButtonShown());
     click("DebugButtonCaller");
     EXPECT_TRUE(DeveloperTools::isDebugButtonShown());
@@ -92,7 +73,7 @@ TEST_F(DebugWindowTest, TheEleventhClickOnTheSettingsTitleShowsTheDebugButtonAnd
     click("close");
     WindowLibrary::get("settings")->clickShow();
     frames(SLIDE_FRAMES);
-    click("DebugButtonCaller", 10);
+    clickTimes("DebugButtonCaller", 10);
     EXPECT_FALSE(DeveloperTools::isDebugButtonShown());
     click("DebugButtonCaller");
     click("close");
@@ -105,7 +86,7 @@ TEST_F(DebugWindowTest, TheEleventhClickOnTheSettingsTitleShowsTheDebugButtonAnd
 
 TEST_F(DebugWindowTest, EachNewPanelOpensOnGameInfoFurtherRight) {
     openDebugWindow();
-    click("NewDebugWindow", 3);
+    clickTimes("NewDebugWindow", 3);
     const std::vector<DebugTool*> opened = panels();
     ASSERT_EQ(opened.size(), 3u);
     for (size_t i = 0; i < opened.size(); ++i) {

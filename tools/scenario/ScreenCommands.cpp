@@ -20,9 +20,9 @@ void screen(Scenario&, Arguments& pArguments) {
 }
 
 void camera(Scenario&, Arguments& pArguments) {
-    const float x = pArguments.number();
-    const float y = pArguments.number();
-    world().moveCamera->jumpTo({x, y}, pArguments.number());
+    const auto x = static_cast<float>(pArguments.number());
+    const auto y = static_cast<float>(pArguments.number());
+    world().moveCamera->jumpTo({x, y}, static_cast<float>(pArguments.number()));
 }
 
 void window(Scenario& pScenario, Arguments&) {

@@ -130,10 +130,7 @@ void Boat::updateFishing() {
         actor.inventory.add("food", 1);
         timer_wait = Toolbox::randomFloat(SHORTEST_HAUL_SECONDS, LONGEST_HAUL_SECONDS);
         break;
-    case BoatState::GoToHomeDock:
-        setState(BoatState::StayInDock);
-        goToHomeDock();
-        break;
+    case BoatState::GoToHomeDock: return sailToHomeDock();
     case BoatState::StayInDock:
         setState(BoatState::Idle);
         // A boat whose city is gone keeps its catch for the next one.
@@ -170,10 +167,7 @@ void Boat::updateTrading() {
         if (City* city = actor.city.get()) city->data.storage.change("gold", TRADE_GOLD);
         setState(BoatState::GoToHomeDock);
         break;
-    case BoatState::GoToHomeDock:
-        setState(BoatState::StayInDock);
-        goToHomeDock();
-        break;
+    case BoatState::GoToHomeDock: return sailToHomeDock();
     case BoatState::StayInDock:
         setState(BoatState::Idle);
         checkBoatLimit();
@@ -343,6 +337,11 @@ void Boat::checkHomeDocks() {
     if (!docks || !home->currentTile->isSameIsland(*actor.currentTile)) return leaveHome();
     docks->checkTiles();
     if (docks->tiles_water.empty()) leaveHome();
+}
+
+void Boat::sailToHomeDock() {
+    setState(BoatState::StayInDock);
+    goToHomeDock();
 }
 
 void Boat::goToHomeDock() {

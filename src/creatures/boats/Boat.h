@@ -76,6 +76,8 @@ private:
     void transportIdle();
     void transportLoading();
     void transportUnloading();
+    /// Fishing and trading boats come home alike; what they do once in dock differs.
+    void sailToHomeDock();
     void leaveHome();
     void spawnFishnet();
     void deathAction();

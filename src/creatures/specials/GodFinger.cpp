@@ -4,7 +4,6 @@
 #include "creatures/Actor.h"
 #include "creatures/specials/SpecialSprites.h"
 #include "persistence/Achievements.h"
-#include "platform/graphics/SpriteBatch.h"
 #include "powers/Brush.h"
 #include "powers/GodPower.h"
 #include "powers/PowerLibrary.h"
@@ -90,13 +89,7 @@ void GodFinger::update(float pElapsed) {
 }
 
 void GodFinger::draw(SpriteBatch& pBatch) const {
-    if (!tipRnd.enabled || !tipRnd.sprite) return;
-    SpriteRenderer tip = tipRnd;
-    tip.position = actor.spriteRenderer.position;
-    tip.scale = actor.spriteRenderer.scale;
-    tip.sortingLayer = actor.spriteRenderer.sortingLayer;
-    tip.sortingOrder = actor.spriteRenderer.sortingOrder + 1;
-    pBatch.add(tip);
+    drawOnBody(pBatch, tipRnd, 1);
 }
 
 void GodFinger::newMove() {

@@ -2,11 +2,11 @@
 
 #include "assets/AssetManager.h"
 #include "assets/TerraformOptions.h"
+#include "creatures/specials/Crash.h"
 #include "creatures/specials/SpecialSprites.h"
 #include "powers/FallingPixels.h"
 #include "powers/PowerLibrary.h"
 #include "powers/effects/StackEffects.h"
-#include "render/sound/Sfx.h"
 #include "world/MapBox.h"
 
 namespace {
@@ -22,10 +22,6 @@ constexpr float DRIFT_PER_SPEED = 0.1f;
 /// Past twice the map's width it is gone; it aims for three times, so it never stops short.
 constexpr float LEAVING_WIDTHS = 2;
 constexpr float HEADING_WIDTHS = 3;
-constexpr int CRASH_RADIUS = 5;
-constexpr float CRASH_EFFECT_OFFSET = 0.5f;
-constexpr float CRASH_EFFECT_SCALE_MIN = 0.45f;
-constexpr float CRASH_EFFECT_SCALE_MAX = 0.6f;
 
 float nextBombIn() {
     return BOMB_SECONDS + Toolbox::randomFloat(0, BOMB_SECONDS_SPREAD);
@@ -93,14 +89,7 @@ void Santa::fly() {
 }
 
 void Santa::crash() {
-    Sfx::play("explosion medium");
-    WorldTile* tile = world().GetTile(static_cast<int>(currentPosition.x), static_cast<int>(currentPosition.y));
-    killHimself(true, AttackType::Other, true, true);
-    if (!tile) return;
-    world().damageWorld(*tile, CRASH_RADIUS, *TerraformPreset::grenade);
-    world()
-        .stackEffects->get("explosionSmall")
-        .spawnAtRandomScale(*tile, CRASH_EFFECT_OFFSET, CRASH_EFFECT_SCALE_MIN, CRASH_EFFECT_SCALE_MAX);
+    Crash::landHard(*this, *TerraformPreset::grenade);
 }
 
 void Santa::dropBombs() {

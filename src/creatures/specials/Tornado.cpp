@@ -134,7 +134,7 @@ void Tornado::resizeTornado() {
 /// Again after every refresh of the creature's stats, which know nothing of its size.
 void Tornado::applySize() {
     actor.curStats.speed = scale * SPEED_PER_SCALE;
-    actor.curStats.damage = static_cast<float>(static_cast<int>(scale * DAMAGE_PER_SCALE));
+    actor.curStats.damage = static_cast<int>(scale * DAMAGE_PER_SCALE);
 }
 
 void Tornado::newMove() {

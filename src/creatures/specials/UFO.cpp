@@ -5,9 +5,8 @@
 #include "civilisation/buildings/Building.h"
 #include "civilisation/cities/City.h"
 #include "creatures/Actor.h"
+#include "creatures/specials/Crash.h"
 #include "creatures/specials/SpecialSprites.h"
-#include "platform/graphics/SpriteBatch.h"
-#include "powers/effects/StackEffects.h"
 #include "render/sound/Sfx.h"
 #include "world/ListExtensions.h"
 #include "world/MapBox.h"
@@ -30,10 +29,6 @@ constexpr int CITY_ATTACKS_MAX = 9;
 constexpr int BEAM_STRIKE_FRAME = 4;
 constexpr float BEAM_FRAME_SECONDS = 0.1f;
 constexpr int BEAM_RADIUS = 4;
-constexpr int CRASH_RADIUS = 5;
-constexpr float CRASH_EFFECT_OFFSET = 0.5f;
-constexpr float CRASH_EFFECT_SCALE_MIN = 0.45f;
-constexpr float CRASH_EFFECT_SCALE_MAX = 0.6f;
 
 WorldTile& randomTileOf(const TileZone& pZone) {
     return *pZone.tiles[static_cast<size_t>(Toolbox::randomInt(0, static_cast<int>(pZone.tiles.size())))];
@@ -76,13 +71,7 @@ void UFO::update(float pElapsed) {
 }
 
 void UFO::draw(SpriteBatch& pBatch) const {
-    if (!beamRnd.enabled || !beamRnd.sprite) return;
-    SpriteRenderer beam = beamRnd;
-    beam.position = actor.spriteRenderer.position;
-    beam.scale = actor.spriteRenderer.scale;
-    beam.sortingLayer = actor.spriteRenderer.sortingLayer;
-    beam.sortingOrder = actor.spriteRenderer.sortingOrder - 1;
-    pBatch.add(beam);
+    drawOnBody(pBatch, beamRnd, -1);
 }
 
 void UFO::setState(UfoState pState, WorldTile* pTile) {
@@ -226,13 +215,5 @@ void UFO::crash(float pElapsed) {
     actor.updateFall(pElapsed);
     if (actor.zPosition.y > 0) return;
 
-    Sfx::play("explosion medium");
-    WorldTile* tile =
-        world().GetTile(static_cast<int>(actor.currentPosition.x), static_cast<int>(actor.currentPosition.y));
-    actor.killHimself(true, AttackType::Other, true, true);
-    if (!tile) return;
-    world().damageWorld(*tile, CRASH_RADIUS, *TerraformPreset::ufo_explosion);
-    world()
-        .stackEffects->get("explosionSmall")
-        .spawnAtRandomScale(*tile, CRASH_EFFECT_OFFSET, CRASH_EFFECT_SCALE_MIN, CRASH_EFFECT_SCALE_MAX);
+    Crash::landHard(actor, *TerraformPreset::ufo_explosion);
 }

@@ -204,8 +204,7 @@ void DebugLayer::drawActivePaths() {
         }
     }
     std::ranges::sort(activeRegions, {}, &MapRegion::key);
-    const auto repeated = std::ranges::unique(activeRegions);
-    activeRegions.erase(repeated.begin(), repeated.end());
+    activeRegions.erase(std::unique(activeRegions.begin(), activeRegions.end()), activeRegions.end());
     for (const MapRegion* region : activeRegions) fillRegion(*region, ACTIVE_PATH);
     for (const auto& actor : world().creaturesList) fill(actor->current_path, BLUE);
 }

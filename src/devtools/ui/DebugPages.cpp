@@ -469,6 +469,7 @@ void taxi(DebugTool& pTool) {
     pTool.setText("requests:", requests.size());
     pTool.setSeparator();
     std::vector<const TaxiRequest*> sorted;
+    sorted.reserve(requests.size());
     for (const auto& request : requests) sorted.push_back(request.get());
     std::ranges::stable_sort(sorted, std::greater{},
                              [](const TaxiRequest* pRequest) { return pRequest->actors.size(); });

@@ -7,7 +7,6 @@ namespace Log {
 namespace {
 
 constinit int errors = 0;
-constinit bool echo = false;
 
 std::vector<Listener*>& listeners() {
     static std::vector<Listener*> list;
@@ -18,7 +17,7 @@ std::vector<Listener*>& listeners() {
 
 void write(LogType pType, std::string_view pMessage) {
     if (pType == LogType::Error) ++errors;
-    if (pType != LogType::Info || echo) {
+    if (pType != LogType::Info) {
         const char* prefix = pType == LogType::Error ? "error: " : pType == LogType::Warning ? "warning: " : "";
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(pMessage.size()), pMessage.data());
     }
@@ -31,10 +30,6 @@ void writeFormatted(LogType pType, fmt::string_view pFormat, fmt::format_args pA
 
 int errorCount() {
     return errors;
-}
-
-void setEcho(bool pEcho) {
-    echo = pEcho;
 }
 
 Listener::Listener(Callback pCallback) : callback(std::move(pCallback)) {

@@ -30,9 +30,6 @@ void error(fmt::format_string<Args...> pFormat, Args&&... pArguments) {
 /// How many errors this run has logged.
 int errorCount();
 
-/// Whether plain lines are printed too.
-void setEcho(bool pEcho);
-
 /// Hears every line for as long as it lives.
 class Listener {
 public:

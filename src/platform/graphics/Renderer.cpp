@@ -101,16 +101,6 @@ void fillRect(const Rect& pRect, Color pColor) {
     drawQuad(nullptr, makeQuad(pRect, {}, pColor));
 }
 
-void drawLine(Vec2 pFrom, Vec2 pTo, float pThickness, Color pColor) {
-    if (pFrom == pTo) return;
-    const Vec2 along = glm::normalize(pTo - pFrom);
-    const Vec2 aside = Vec2{-along.y, along.x} * (pThickness / 2);
-    const Color32 color = pColor.toBytes();
-    drawQuad(
-        nullptr,
-        {{{pFrom - aside, {}, color}, {pTo - aside, {}, color}, {pTo + aside, {}, color}, {pFrom + aside, {}, color}}});
-}
-
 void draw(const Texture& pTexture, const Rect& pRect, Color pTint) {
     drawQuad(&pTexture, makeQuad(pRect, toRect({0, 0, pTexture.width(), pTexture.height()}), pTint));
 }

@@ -70,7 +70,6 @@ void drawSilhouette(const Texture& pTexture, const Quad& pQuad);
 void drawQuad(const RenderTarget& pSource, const Quad& pQuad);
 
 void fillRect(const Rect& pRect, Color pColor);
-void drawLine(Vec2 pFrom, Vec2 pTo, float pThickness, Color pColor);
 /// Each of these is stretched over the rectangle.
 void draw(const Texture& pTexture, const Rect& pRect, Color pTint = Color::WHITE);
 void draw(const Sprite& pSprite, const Rect& pRect, Color pTint = Color::WHITE);

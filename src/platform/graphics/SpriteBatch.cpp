@@ -54,10 +54,6 @@ uint64_t sortKeyOf(int16_t pLayer, int16_t pOrder, uint32_t pNearness) {
 
 } // namespace
 
-Rect worldBounds(const SpriteRenderer& pRenderer) {
-    return pRenderer.sprite ? boundsOf(worldCorners(pRenderer)) : Rect{pRenderer.position.x, pRenderer.position.y};
-}
-
 void SpriteBatch::begin(const Camera& pCamera) {
     view = pCamera;
     visible = view.visibleRect();

@@ -9,9 +9,6 @@
 #include <functional>
 #include <vector>
 
-/// The upright rectangle of the world that a sprite covers. Empty with no sprite.
-Rect worldBounds(const SpriteRenderer& pRenderer);
-
 class SpriteBatch {
 public:
     using CustomDraw = std::function<void(const Camera&)>;

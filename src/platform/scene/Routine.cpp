@@ -43,10 +43,6 @@ void Routine::stop() {
     if (state) state->markDestroyed();
 }
 
-void Routine::stopAll(const Tracked& pOwner) {
-    routines.endAllOf(pOwner);
-}
-
 void Routine::updateAll(float pElapsed) {
     routines.stepAll([pElapsed](State& pState) {
         if (pState.startFrame != Time::frameCount && !pState.step(pElapsed)) pState.markDestroyed();

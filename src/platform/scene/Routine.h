@@ -20,7 +20,6 @@ public:
 
     bool isRunning() const;
     void stop();
-    static void stopAll(const Tracked& pOwner);
 
     /// The frame's step.
     static void updateAll(float pElapsed);

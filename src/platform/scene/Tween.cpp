@@ -73,11 +73,13 @@ Tween Tween::shake(const Tracked& pOwner, Vec2 pStrength, std::function<void(Vec
 
 Tween Tween::type(const Tracked& pOwner, std::string pText, std::function<void(const std::string&)> pSet,
                   TweenOptions pOptions) {
-    return run(pOwner, std::move(pOptions), [pText, ends = characterEnds(pText), set = std::move(pSet)](float pEased) {
-        const auto typed = static_cast<size_t>(clamp01(pEased) * static_cast<float>(ends.size()));
-        if (typed == ends.size()) return set(pText);
-        set(pText.substr(0, typed == 0 ? 0 : ends[typed - 1]));
-    });
+    auto ends = characterEnds(pText);
+    return run(pOwner, std::move(pOptions),
+               [text = std::move(pText), ends = std::move(ends), set = std::move(pSet)](float pEased) {
+                   const auto typed = static_cast<size_t>(clamp01(pEased) * static_cast<float>(ends.size()));
+                   if (typed == ends.size()) return set(text);
+                   set(text.substr(0, typed == 0 ? 0 : ends[typed - 1]));
+               });
 }
 
 bool Tween::isRunning() const {

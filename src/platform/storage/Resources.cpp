@@ -77,7 +77,7 @@ public:
         }
         for (const auto& [folder, names] : index.at("pictures").items()) {
             for (const std::string name : names)
-                pictures.add(folder, name, readPicture("pictures/" + folder + "/" + name + ".png"));
+                pictures.add(folder, name, readPicture(fmt::format("pictures/{}/{}.png", folder, name)));
         }
         for (const std::string path : index.at("texts")) textFiles[path] = "texts/" + path + ".txt";
     }

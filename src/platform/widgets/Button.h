@@ -8,9 +8,6 @@ class Button : public ImageView {
 public:
     explicit Button(const Sprite* pSprite = nullptr) : ImageView(pSprite) { blocksPointer = true; }
 
-    /// A disabled button is faded, and takes no clicks.
-    void setEnabled(bool pEnabled);
-
 protected:
     void draw(const DrawContext& pContext) override;
 };

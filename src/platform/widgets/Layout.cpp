@@ -149,6 +149,7 @@ void Widget::arrangeByAnchors(Vec2 pParentSize) {
     const Vec2 span = (anchorMax - anchorMin) * pParentSize;
     const glm::bvec2 stretches = glm::notEqual(anchorMin, anchorMax);
     Vec2 extent = glm::max(span + size, 0.0f);
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions): the check takes the float infinity for a narrowing.
     if (!glm::all(stretches)) extent = glm::mix(measure(stretches.x ? extent.x : UNBOUNDED), extent, stretches);
     const Vec2 corner = anchorMin * pParentSize + (span - extent) * pivot + position;
     arrange({corner.x, corner.y, extent.x, extent.y});

@@ -25,6 +25,7 @@ public:
     void scrollIntoView(const Widget& pDescendant);
 
 protected:
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions): the check takes the float infinity for a narrowing.
     Vec2 measureContents(float pMaxWidth) override { return content.measure(axis == 0 ? UNBOUNDED : pMaxWidth); }
     void arrangeChildren() override;
     void update(float pElapsed) override;

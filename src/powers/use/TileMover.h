@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class TileType;
+struct TileType;
 class WorldTile;
 
 class TileMover {

@@ -111,7 +111,7 @@ LocalizedText& text(Widget& pParent, std::string_view pKey, const TextStyle& pSt
 
 Label& liveText(Widget& pParent, TextSource pSource, const TextStyle& pStyle) {
     auto& label = pParent.add<Label>(pStyle);
-    keepFresh(label, [&label, pSource] { label.setText(pSource()); });
+    keepFresh(label, [&label, pSource = std::move(pSource)] { label.setText(pSource()); });
     return label;
 }
 
@@ -176,9 +176,8 @@ Button& toggle(Widget& pParent, std::string_view pKey, std::function<bool()> pIs
     if (pIcon) line.add<ImageView>(pIcon);
     text(line, pKey).grow = 1;
     auto& lever = line.add<ImageView>();
-    keepFresh(lever, [&lever, pIsOn, on = Theme::sprite("switchOn"), off = Theme::sprite("switchOff")] {
-        lever.sprite = pIsOn() ? on : off;
-    });
+    keepFresh(lever, [&lever, pIsOn = std::move(pIsOn), on = Theme::sprite("switchOn"),
+                      off = Theme::sprite("switchOff")] { lever.sprite = pIsOn() ? on : off; });
     return line;
 }
 
@@ -189,7 +188,7 @@ Widget& stepper(Widget& pParent, std::string_view pKey, TextSource pValue, std::
     control.layout.followsReading = false;
 
     const Action less = [pStep] { pStep(-1); };
-    const Action more = [pStep] { pStep(1); };
+    const Action more = [pStep = std::move(pStep)] { pStep(1); };
     button(control, fmt::format("{}_less", pKey), Theme::sprite("stepLeft"), less);
     Button& value = button(control, pKey, Theme::sprite("well"), more);
     value.onRightClick += less;

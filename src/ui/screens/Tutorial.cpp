@@ -153,7 +153,9 @@ void Tutorial::typeSentence(std::string_view pKey) {
     text.scale = Vec2(TEXT_START_SCALE);
     text.setText("");
     sentence = LocalizedTextManager::getText(pKey);
-    typeSeconds = static_cast<float>(static_cast<int>(characterCount(sentence)) / CHARACTERS_PER_SECOND);
+    // Whole seconds: a sentence shorter than a second's worth shows at once.
+    const int wholeSeconds = static_cast<int>(characterCount(sentence)) / CHARACTERS_PER_SECOND;
+    typeSeconds = static_cast<float>(wholeSeconds);
     typeTime = 0;
     if (!isTyping()) text.setText(sentence);
     textTween = Tween::to(*this, text.scale, {1, 1}, {.duration = TEXT_SETTLE_SECONDS, .ease = Ease::InBack});
@@ -179,7 +181,8 @@ void Tutorial::update(float pElapsed) {
     if (isTyping()) {
         typeTime += pElapsed;
         const float share = std::min(typeTime / typeSeconds, 1.0f);
-        text.setText(firstCharacters(sentence, static_cast<size_t>(share * characterCount(sentence))));
+        text.setText(
+            firstCharacters(sentence, static_cast<size_t>(share * static_cast<float>(characterCount(sentence)))));
         // The bear shakes as it talks, and calms down towards the end of the sentence.
         bear.rotation = BEAR_SHAKE_DEGREES * (1 - share) *
                         std::sin(typeTime * BEAR_SHAKES_PER_SECOND * 2 * std::numbers::pi_v<float>);

@@ -125,7 +125,7 @@ struct CreatureWindow : Widget {
     void fillFacts(const Actor& a) {
         facts.destroyChildren();
         const ActorStats& s = *a.stats;
-        const auto fact = [this](std::string_view pKey, std::string pValue) {
+        const auto fact = [this](std::string_view pKey, std::string_view pValue) {
             Widget& line = Pieces::row(facts);
             Pieces::text(line, pKey).grow = 1;
             ObjectWindows::nameLabel(line).setText(pValue);

@@ -217,7 +217,7 @@ void ScrollWindow::slideOut(float pX) {
 }
 
 void ScrollWindow::slideTo(float pX, std::function<void()> pOnArrival) {
-    afterSlideDelay([this, pX, pOnArrival] {
+    afterSlideDelay([this, pX, pOnArrival = std::move(pOnArrival)] {
         slide = Tween::to(*this, position, {pX, REST_HEIGHT},
                           {.duration = SLIDE_SECONDS, .ease = Ease::OutBack, .onComplete = pOnArrival});
     });

@@ -72,7 +72,7 @@ void RegionPathFinder::finalPath(MapRegion& pStart) {
     globalPath.push_back(&pStart);
     while (globalPath.back()->path_wave_id > 0) {
         const MapRegion& region = *globalPath.back();
-        InlineList<MapRegion*, 4 * Config::CHUNK_SIZE> nearer;
+        InlineList<MapRegion*, size_t{4} * Config::CHUNK_SIZE> nearer;
         for (MapRegion* neighbour : region.neighbours) {
             if (neighbour->pathSearch == search && neighbour->path_wave_id < region.path_wave_id) {
                 nearer.push_back(neighbour);

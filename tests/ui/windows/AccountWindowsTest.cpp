@@ -10,6 +10,7 @@
 #include "platform/online/Database.h"
 #include "platform/online/Http.h"
 #include "platform/widgets/InputField.h"
+#include "support/InterfaceFixture.h"
 #include "support/LoopbackServer.h"
 #include "ui/GameInterface.h"
 #include "ui/Interface.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int SLIDE_FRAMES = 30;
 constexpr std::string_view PASSWORD = "secret123";
 constexpr std::string_view EMAIL = "ruler@example.org";
 
@@ -43,7 +43,7 @@ nlohmann::json work(const std::string& pQueue, nlohmann::json pItem) {
     return pItem;
 }
 
-class AccountWindows : public testing::Test {
+class AccountWindows : public InterfaceFixture {
 protected:
     AccountWindows() {
         Config::customMapSizeDefault = "tiny";
@@ -74,6 +74,9 @@ protected:
         waitFor([] { return Config::servicesAvailable; });
     }
 
+    // The game's requests end before the server that answers them goes.
+    ~AccountWindows() override { game.reset(); }
+
     /// Frames, as the player would see them, until `pDone` or ten seconds.
     void waitFor(const std::function<bool()>& pDone) {
         for (int i = 0; i < 1000 && !pDone(); ++i) {
@@ -81,10 +84,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ASSERT_TRUE(pDone());
-    }
-
-    void frames(int pCount) {
-        for (int i = 0; i < pCount; ++i) game->frame();
     }
 
     ScrollWindow& open(std::string_view pScreenId) {
@@ -95,15 +94,8 @@ protected:
         return window;
     }
 
-    void click(std::string_view pName) {
-        const std::optional<Vec2> pixel = gameInterface().canvas.reach(pName);
-        ASSERT_TRUE(pixel) << pName;
-        Input::Inject::mouseMove(*pixel);
-        Input::Inject::mouseButton(MouseButton::Left, true);
-        frames(1);
-        Input::Inject::mouseButton(MouseButton::Left, false);
-        frames(2);
-    }
+    /// Only a moment after it: what a click sends is to be seen on its way.
+    void click(std::string_view pName) { InterfaceFixture::click(pName, 2); }
 
     void type(std::string_view pField, std::string_view pText) {
         click(pField);
@@ -117,6 +109,16 @@ protected:
         frames(1);
     }
 
+    /// Both pages of the registration window filled in, and the account asked for.
+    void sendRegistration(std::string_view pUsername) {
+        type("register_username", pUsername);
+        waitFor([] { return clickable("register_continue"); });
+        click("register_continue");
+        type("register_email", EMAIL);
+        type("register_password", PASSWORD);
+        click("register_create");
+    }
+
     static std::string status(ScrollWindow& pWindow) { return static_cast<Label*>(pWindow.find("status"))->text(); }
     static std::string fieldText(std::string_view pName) {
         return static_cast<InputField*>(gameInterface().canvas.find(pName))->text();
@@ -127,19 +129,13 @@ protected:
     }
 
     LoopbackServer server;
-    std::optional<Game> game;
     std::string logged;
     Log::Listener listener{[this](LogType, std::string_view pLine) { logged += fmt::format("{}\n", pLine); }};
 };
 
 TEST_F(AccountWindows, RegisterAndSignInWithTheNewAccount) {
     ScrollWindow& window = open("register");
-    type("register_username", "ruler1");
-    waitFor([] { return clickable("register_continue"); });
-    click("register_continue");
-    type("register_email", EMAIL);
-    type("register_password", PASSWORD);
-    click("register_create");
+    sendRegistration("ruler1");
     EXPECT_TRUE(Config::lockGameControls);
     waitFor([] { return Auth::isLoggedIn; });
     EXPECT_TRUE(shows("register_success"));
@@ -154,12 +150,7 @@ TEST_F(AccountWindows, RegisterAndSignInWithTheNewAccount) {
 
 TEST_F(AccountWindows, ARefusedRegistrationShowsTheWorkersReason) {
     ScrollWindow& window = open("register");
-    type("register_username", "badruler");
-    waitFor([] { return clickable("register_continue"); });
-    click("register_continue");
-    type("register_email", EMAIL);
-    type("register_password", PASSWORD);
-    click("register_create");
+    sendRegistration("badruler");
     waitFor([&] { return !status(window).empty(); });
     EXPECT_EQ(status(window), "That name is not allowed");
     EXPECT_FALSE(Config::lockGameControls);

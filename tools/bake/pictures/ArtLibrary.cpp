@@ -135,6 +135,7 @@ std::vector<Step> ArtLibrary::bind(const std::vector<Phrase>& pSteps, const Scop
         return find(pathFrom(sheet, pName), pWhere);
     };
     std::vector<Step> steps;
+    steps.reserve(pSteps.size());
     for (const Phrase& phrase : pSteps) steps.push_back({phrase, &pScope.palette, findDrawing});
     return steps;
 }

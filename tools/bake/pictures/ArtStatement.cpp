@@ -140,7 +140,7 @@ std::vector<std::string> expandBraces(const std::string& pWord, const SourceLoca
     std::vector<std::string> words;
     for (const std::string& choice : braceChoices(pWord.substr(open + 1, close - open - 1), pWhere)) {
         for (const std::string& rest : expandBraces(pWord.substr(close + 1), pWhere)) {
-            words.push_back(pWord.substr(0, open) + choice + rest);
+            words.push_back(pWord.substr(0, open).append(choice).append(rest));
         }
     }
     return words;

@@ -46,8 +46,8 @@ void checkJson(const fs::path& pFile, const std::string& pText) {
     try {
         [[maybe_unused]] const json parsed = json::parse(pText);
     } catch (const json::parse_error& error) {
-        const auto fault = pText.begin() + std::min(error.byte, pText.size());
-        throw SourceError(pFile, 1 + std::count(pText.begin(), fault, '\n'), error.what());
+        const auto fault = pText.begin() + static_cast<std::ptrdiff_t>(std::min(error.byte, pText.size()));
+        throw SourceError(pFile, 1 + static_cast<int>(std::count(pText.begin(), fault, '\n')), error.what());
     }
 }
 

@@ -61,7 +61,8 @@ void trimTail(Signal& pSignal) {
     const float floor = peakOf(pSignal) * INAUDIBLE;
     while (!pSignal.empty() && std::abs(pSignal.back()) < floor) pSignal.pop_back();
     const size_t fade = std::min(pSignal.size(), samplesIn(0.01));
-    for (size_t i = 0; i < fade; ++i) pSignal[pSignal.size() - 1 - i] *= static_cast<float>(i) / fade;
+    for (size_t i = 0; i < fade; ++i)
+        pSignal[pSignal.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
 float peakOf(const Signal& pSignal) {

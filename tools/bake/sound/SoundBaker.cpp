@@ -145,6 +145,7 @@ void bakeSounds(const fs::path& pSourceFolder, const fs::path& pOutputFolder) {
         if (entry.path().extension() == ".sound") sources.insert(entry.path());
     }
     std::vector<std::vector<Block>> files;
+    files.reserve(sources.size());
     for (const fs::path& source : sources) files.push_back(readBlocks(source));
 
     // A sound that was renamed must not live on under its old name.

@@ -115,7 +115,8 @@ Fonts::Rendering Fonts::render(const Run& pRun, int pPixelSize) {
 
     Rendering rendering{Image(surface->w, surface->h), surface->h - TTF_FontAscent(font)};
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + (surface->h - 1 - y) * surface->pitch;
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) +
+                          static_cast<std::ptrdiff_t>(surface->h - 1 - y) * surface->pitch;
         // The order of the colours does not matter: only the alpha, which comes last, is read.
         std::memcpy(static_cast<void*>(&rendering.image.at(0, y)), row, surface->w * sizeof(Color32));
     }

@@ -58,8 +58,8 @@ void TextLayout::chooseDirections(bool pRightToLeft) {
                                                 [](FriBidiCharType pType) { return FRIBIDI_IS_RTL(pType); });
         if (!hasRightToLeft) continue;
         FriBidiParType direction = pRightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
-        [[maybe_unused]] const int depth = fribidi_get_par_embedding_levels_ex(&types[begin], &brackets[begin],
-                                                                               end - begin, &direction, &levels[begin]);
+        [[maybe_unused]] const FriBidiLevel depth = fribidi_get_par_embedding_levels_ex(
+            &types[begin], &brackets[begin], end - begin, &direction, &levels[begin]);
     }
 }
 
@@ -137,7 +137,8 @@ std::vector<TextLayout::ColoredRun> TextLayout::runsOf(const Line& pLine) const 
     for (int depth = deepest; depth > 0; --depth) {
         for (size_t begin = 0, end = 0; begin < runs.size(); begin = ++end) {
             while (end < runs.size() && depths[end] >= depth) ++end;
-            std::reverse(runs.begin() + begin, runs.begin() + end);
+            std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(begin),
+                         runs.begin() + static_cast<std::ptrdiff_t>(end));
         }
     }
     return runs;
