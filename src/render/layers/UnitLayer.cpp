@@ -25,18 +25,18 @@ Color32 dotColor(const Actor& pActor) {
 } // namespace
 
 void UnitLayer::clear() {
-    prevTiles.clear();
+    dottedTiles.clear();
     MapLayer::clear();
 }
 
 void UnitLayer::UpdateDirty(float pElapsed) {
     if (!countdownFires(timer, pElapsed, REPAINT_SECONDS)) return;
 
-    for (const WorldTile* tile : prevTiles) setPixel(*tile, Toolbox::clear);
-    prevTiles.clear();
+    for (const int tileID : dottedTiles) setPixel(tileID, Toolbox::clear);
+    dottedTiles.clear();
     for (const auto& actor : world().creaturesList) {
         if (!hasDot(*actor)) continue;
-        prevTiles.push_back(actor->currentTile);
+        dottedTiles.push_back(actor->currentTile->data.tile_id);
         setPixel(*actor->currentTile, dotColor(*actor));
     }
 }
