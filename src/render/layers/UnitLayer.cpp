@@ -17,7 +17,8 @@ bool hasDot(const Actor& pActor) {
 }
 
 Color32 dotColor(const Actor& pActor) {
-    if (!pActor.isAlive()) return DEAD_COLOR;
+    // Its own record rather than `isAlive`, whose reference lies on a line that the dots need not read.
+    if (!pActor.data.alive) return DEAD_COLOR;
     const bool showsKingdom = (pActor.stats->isBoat || pActor.stats->unit) && pActor.kingdom && pActor.kingdom->isCiv();
     return (showsKingdom ? pActor.kingdom->kingdomColor->colorBorderInside : pActor.stats->color).toBytes();
 }
