@@ -16,6 +16,13 @@ bool hasDot(const Actor& pActor) {
     return pActor.stats->hideOnMinimap && pActor.stats->color.a > 0 && !pActor.insideBuilding && pActor.currentTile;
 }
 
+/// The lines of memory that the choice of a dot reads.
+void prefetchForDot(const Actor& pActor) {
+    __builtin_prefetch(&pActor.currentTile);
+    __builtin_prefetch(&pActor.stats);
+    __builtin_prefetch(&pActor.data.alive);
+}
+
 Color32 dotColor(const Actor& pActor) {
     // Its own record rather than `isAlive`, whose reference lies on a line that the dots need not read.
     if (!pActor.data.alive) return DEAD_COLOR;
@@ -35,9 +42,14 @@ void UnitLayer::UpdateDirty(float pElapsed) {
 
     for (const int tileID : dottedTiles) setPixel(tileID, Toolbox::clear);
     dottedTiles.clear();
-    for (const auto& actor : world().creaturesList) {
-        if (!hasDot(*actor)) continue;
-        dottedTiles.push_back(actor->currentTile->data.tile_id);
-        setPixel(*actor->currentTile, dotColor(*actor));
+    // A crowd is larger than the cache: the creatures some places ahead are asked for while this one is painted.
+    constexpr size_t AHEAD = 16;
+    const auto& creatures = world().creaturesList;
+    for (size_t i = 0; i < creatures.size(); ++i) {
+        if (i + AHEAD < creatures.size()) prefetchForDot(*creatures[i + AHEAD]);
+        const Actor& actor = *creatures[i];
+        if (!hasDot(actor)) continue;
+        dottedTiles.push_back(actor.currentTile->data.tile_id);
+        setPixel(*actor.currentTile, dotColor(actor));
     }
 }
