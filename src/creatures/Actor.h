@@ -27,7 +27,8 @@ enum class RaceID;
 
 using BaseActionActor = std::function<void(Actor&)>;
 
-class Actor : public BaseSimObject {
+// On whole cache lines, so that the members that every step reads fill as few of them as they can.
+class alignas(64) Actor : public BaseSimObject {
 public:
     explicit Actor(const ActorStats& pStats);
     ~Actor() override;
@@ -55,6 +56,8 @@ public:
 
     // The step (ActorStep.cpp).
     virtual void update(float pElapsed);
+    /// Asks for the memory that the step reads, so that it is at hand when the step comes.
+    void prefetchStep() const;
 
     // Tasks (tasks/TaskControl.cpp and tasks/TaskInterpreter.cpp).
     void setTask(const ActorTask& pTask);
@@ -231,31 +234,23 @@ public:
     // Who it is.
     const ActorStats* stats;
     Race* race = nullptr;
-    ActorStatus data;
-    ActorBag inventory;
-    /// Only for species that use items.
-    std::unique_ptr<ActorEquipment> equipment;
 
-    // Where it is.
+    // The members up to `data` are those that the step reads of every creature, every frame. They stay together, in
+    // a few lines of memory: a crowd of creatures is far larger than the cache, and it is the lines read that cost.
+
     /// False while it is out of sight and reach, in a house or a boat.
     bool active = true;
     Handle<Building> insideBuilding;
     Handle<Boat> insideBoat;
-    Handle<Building> homeBuilding;
 
     // What it is doing.
-    const ActorJob* job = nullptr;
-    int currentJobIndex = 0;
     const ActorTask* currentTask = nullptr;
     const ActorSubTask* subTask = nullptr;
-    int currentTaskIndex = -1;
     ActorState currentState = ActorState::Nothing;
     std::vector<AiCommand> commands;
     /// Seconds until its next decision.
     float timer_action = 0;
-    int diet_index = 0;
     WorldTile* tileTarget = nullptr;
-    Handle<Building> buildingTarget;
     Handle<Actor> actorTarget;
 
     // How it moves.
@@ -263,10 +258,8 @@ public:
     bool flying = false;
     WorldTile* nextStepTile = nullptr;
     Vec3 nextStepPosition = Globals::emptyVector;
-    WorldTile* pathTarget = nullptr;
     /// The tiles still to walk; the next one is last.
     std::vector<WorldTile*> current_path;
-    std::vector<Handle<MapRegion>> current_path_global;
     /// A push in progress: x and y along the ground, z upward.
     Vec3 forceVector{};
     /// Its y is the height of the walking hop, or of hovering.
@@ -275,12 +268,81 @@ public:
 
     // Whom it fights.
     Handle<BaseSimObject> attackTarget;
-    Handle<BaseSimObject> attackedBy;
-    std::vector<Handle<BaseSimObject>> targetsToIgnore;
     WorldTimer targetsToIgnoreTimer{3};
     float attackTimer = 0;
     /// Seconds until it next looks for enemies.
     float _timeout_targets = 0;
+    bool _trait_weightless = false;
+    bool _trait_peaceful = false;
+    bool _trait_fire_resistant = false;
+
+    // Its body's clocks.
+    WorldTimer timerReproduction = WorldTimer::stopWatch(10);
+    WorldTimer shakeTimer = WorldTimer::stopWatch(0.3f);
+
+    // How it looks.
+    float actorScale = 1;
+    float targetScale = 1;
+    /// Facing right; its pictures face left.
+    bool flip = false;
+    bool _positionDirty = true;
+    /// In degrees: y is the turn from left to right, z the tilt.
+    Vec3 targetAngle{};
+    Vec3 curAngle{};
+    /// Seconds before a tilt begins to right itself.
+    float rotationCooldown = 0;
+    /// Seconds of flash left.
+    float colorEffect = 0;
+    /// Where the picture stands off the body, for a species' own animation: the bomber's rattle.
+    Vec2 spriteOffset{};
+
+private:
+    using ComponentList = std::vector<std::unique_ptr<BaseActorComponent>>;
+
+    bool _isInWater = false;
+    bool _currentTileDirty = true;
+    bool _animDirty = true;
+    bool shakeHorizontal = true;
+    bool shakeVertical = true;
+    float shakeVolume = 0.1f;
+    Vec2 shakeOffset{};
+    float flipAngle = 0;
+    /// The phase of the walking hop: up until 1, down until 2.
+    float jumpTime = 0;
+    /// Where it stood when its tile was last looked up.
+    Vec2 lastLookUp{-10};
+
+    WorldTimer growTimer{0.05f};
+    WorldTimer hungerTimer;
+    WorldTimer specialTimer{1};
+    WorldTimer timerSound{2};
+
+    /// Stepped always, even when dead or paused.
+    ComponentList children_special;
+    /// Stepped while alive and not paused.
+    ComponentList children_pre_behaviour;
+    /// Stepped by a decision of a creature that stands.
+    ComponentList children_behaviour;
+
+public:
+    // What fewer steps read. Its health and life come first, next to the above.
+    ActorStatus data;
+    ActorBag inventory;
+    /// Only for species that use items.
+    std::unique_ptr<ActorEquipment> equipment;
+    Handle<Building> homeBuilding;
+
+    const ActorJob* job = nullptr;
+    int currentJobIndex = 0;
+    int currentTaskIndex = -1;
+    int diet_index = 0;
+    Handle<Building> buildingTarget;
+
+    WorldTile* pathTarget = nullptr;
+    std::vector<Handle<MapRegion>> current_path_global;
+
+    Handle<BaseSimObject> attackedBy;
+    std::vector<Handle<BaseSimObject>> targetsToIgnore;
     /// Play time of its last decision while fighting, last enemy search and last task step, for the developer panel.
     double timer_checkedUpdateBehaviour = 0;
     double timer_checkedTargets = 0;
@@ -292,30 +354,8 @@ public:
     int s_loyalty = 0;
     float s_attackSpeed_seconds = 0;
     float s_crit_chance = 0;
-    bool _trait_weightless = false;
-    bool _trait_peaceful = false;
-    bool _trait_fire_resistant = false;
 
-    // Its body's clocks.
-    WorldTimer timerReproduction = WorldTimer::stopWatch(10);
-    WorldTimer shakeTimer = WorldTimer::stopWatch(0.3f);
-
-    // How it looks.
     UnitSpriteAnimation spriteAnimation{spriteRenderer, *this};
-    float actorScale = 1;
-    float targetScale = 1;
-    /// Facing right; its pictures face left.
-    bool flip = false;
-    /// In degrees: y is the turn from left to right, z the tilt.
-    Vec3 targetAngle{};
-    Vec3 curAngle{};
-    /// Seconds before a tilt begins to right itself.
-    float rotationCooldown = 0;
-    /// Seconds of flash left.
-    float colorEffect = 0;
-    /// Where the picture stands off the body, for a species' own animation: the bomber's rattle.
-    Vec2 spriteOffset{};
-    bool _positionDirty = true;
 
     std::vector<BaseActionActor> callbacks_on_death;
     std::vector<BaseActionActor> callbacks_landed;
@@ -325,8 +365,6 @@ public:
 
 private:
     friend class UnitSpriteAnimation;
-
-    using ComponentList = std::vector<std::unique_ptr<BaseActorComponent>>;
 
     // Birth and death.
     void generatePersonality();
@@ -369,32 +407,15 @@ private:
     void updateRotationBack(float pElapsed);
     void updateDeadAnimation();
 
-    bool _isInWater = false;
-    bool _currentTileDirty = true;
-    bool _animDirty = true;
-    bool shakeHorizontal = true;
-    bool shakeVertical = true;
-    float shakeVolume = 0.1f;
-    Vec2 shakeOffset{};
-    float flipAngle = 0;
-    /// The phase of the walking hop: up until 1, down until 2.
-    float jumpTime = 0;
-    /// Where it stood when its tile was last looked up.
-    Vec2 lastLookUp{-10};
-
-    WorldTimer growTimer{0.05f};
-    WorldTimer hungerTimer;
-    WorldTimer specialTimer{1};
-    WorldTimer timerSound{2};
-
     const AnimationDataUnit* actorAnimationData = nullptr;
     const Sprite* head = nullptr;
     const Sprite* hands = nullptr;
-
-    /// Stepped always, even when dead or paused.
-    ComponentList children_special;
-    /// Stepped while alive and not paused.
-    ComponentList children_pre_behaviour;
-    /// Stepped by a decision of a creature that stands.
-    ComponentList children_behaviour;
 };
+
+inline void Actor::prefetchStep() const {
+    constexpr uintptr_t CACHE_LINE = 64;
+    const uintptr_t first = reinterpret_cast<uintptr_t>(this) & ~(CACHE_LINE - 1);
+    const uintptr_t last = reinterpret_cast<uintptr_t>(&data.health);
+    for (uintptr_t line = first; line <= last; line += CACHE_LINE)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}

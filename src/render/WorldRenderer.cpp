@@ -46,6 +46,13 @@ bool isInView(const Actor& pActor, const Rect& pView) {
     return room.contains(pActor.currentPosition);
 }
 
+/// The lines of memory that `isInView` and the visibility read.
+void prefetchForView(const Actor& pActor) {
+    __builtin_prefetch(&pActor.currentPosition);
+    __builtin_prefetch(&pActor._is_visible);
+    __builtin_prefetch(&pActor.active);
+}
+
 Rect buildingRoom(const Rect& pView) {
     return world().qualityChanger->showsDetail() ? standingRoom(pView, BUILDING_REACH) : Rect{};
 }
@@ -105,9 +112,14 @@ void WorldRenderer::updateVisibility() {
     const Rect view = steady.visibleRect();
 
     updateBuildingVisibility(buildingRoom(view));
-    for (const auto& actor : world().creaturesList) {
-        const bool visible = isInView(*actor, view);
-        if (visible != actor->_is_visible) actor->setVisible(visible);
+    // A crowd is larger than the cache: the creatures some places ahead are asked for while this one is looked at.
+    constexpr size_t AHEAD = 16;
+    const auto& creatures = world().creaturesList;
+    for (size_t i = 0; i < creatures.size(); ++i) {
+        if (i + AHEAD < creatures.size()) prefetchForView(*creatures[i + AHEAD]);
+        Actor& actor = *creatures[i];
+        const bool visible = isInView(actor, view);
+        if (visible != actor._is_visible) actor.setVisible(visible);
     }
 }
 

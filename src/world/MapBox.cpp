@@ -186,7 +186,7 @@ void MapBox::updateActors() {
     constexpr size_t TILE_AHEAD = 4;
     // By index: a step can bring creatures into the world and take others out.
     for (size_t i = 0; i < creaturesList.size(); ++i) {
-        if (i + CREATURE_AHEAD < creaturesList.size()) __builtin_prefetch(creaturesList[i + CREATURE_AHEAD].get());
+        if (i + CREATURE_AHEAD < creaturesList.size()) creaturesList[i + CREATURE_AHEAD]->prefetchStep();
         if (i + TILE_AHEAD < creaturesList.size()) {
             if (const WorldTile* tile = creaturesList[i + TILE_AHEAD]->currentTile) __builtin_prefetch(&tile->data);
         }

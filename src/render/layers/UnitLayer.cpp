@@ -16,8 +16,16 @@ bool hasDot(const Actor& pActor) {
     return pActor.stats->hideOnMinimap && pActor.stats->color.a > 0 && !pActor.insideBuilding && pActor.currentTile;
 }
 
+/// The lines of memory that the choice of a dot reads.
+void prefetchForDot(const Actor& pActor) {
+    __builtin_prefetch(&pActor.currentTile);
+    __builtin_prefetch(&pActor.stats);
+    __builtin_prefetch(&pActor.data.alive);
+}
+
 Color32 dotColor(const Actor& pActor) {
-    if (!pActor.isAlive()) return DEAD_COLOR;
+    // Its own record rather than `isAlive`, whose reference lies on a line that the dots need not read.
+    if (!pActor.data.alive) return DEAD_COLOR;
     const bool showsKingdom = (pActor.stats->isBoat || pActor.stats->unit) && pActor.kingdom && pActor.kingdom->isCiv();
     return (showsKingdom ? pActor.kingdom->kingdomColor->colorBorderInside : pActor.stats->color).toBytes();
 }
@@ -25,18 +33,23 @@ Color32 dotColor(const Actor& pActor) {
 } // namespace
 
 void UnitLayer::clear() {
-    prevTiles.clear();
+    dottedTiles.clear();
     MapLayer::clear();
 }
 
 void UnitLayer::UpdateDirty(float pElapsed) {
     if (!countdownFires(timer, pElapsed, REPAINT_SECONDS)) return;
 
-    for (const WorldTile* tile : prevTiles) setPixel(*tile, Toolbox::clear);
-    prevTiles.clear();
-    for (const auto& actor : world().creaturesList) {
-        if (!hasDot(*actor)) continue;
-        prevTiles.push_back(actor->currentTile);
-        setPixel(*actor->currentTile, dotColor(*actor));
+    for (const int tileID : dottedTiles) setPixel(tileID, Toolbox::clear);
+    dottedTiles.clear();
+    // A crowd is larger than the cache: the creatures some places ahead are asked for while this one is painted.
+    constexpr size_t AHEAD = 16;
+    const auto& creatures = world().creaturesList;
+    for (size_t i = 0; i < creatures.size(); ++i) {
+        if (i + AHEAD < creatures.size()) prefetchForDot(*creatures[i + AHEAD]);
+        const Actor& actor = *creatures[i];
+        if (!hasDot(actor)) continue;
+        dottedTiles.push_back(actor.currentTile->data.tile_id);
+        setPixel(*actor.currentTile, dotColor(actor));
     }
 }

@@ -12,6 +12,7 @@ public:
 private:
     void UpdateDirty(float pElapsed) override;
 
-    std::vector<const WorldTile*> prevTiles;
+    /// By tile id: clearing the dots then reads no tile.
+    std::vector<int> dottedTiles;
     float timer = 0;
 };

@@ -32,20 +32,21 @@ public:
     Actor* asActor();
     Building* asBuilding();
 
+    // Every step reads the kingdom and the flags, and they share a cache line with the picture's place.
     /// Kingdom records outlive every object of their world, so a plain pointer is safe.
     Kingdom* kingdom = nullptr;
-    /// Its index in that kingdom's list of members.
-    size_t placeInKingdom = 0;
-    Handle<City> city;
-    BaseObjectData& base_data;
     const MapObjectType objectType;
     /// On screen, as worked out from the camera every frame, drawn or not.
     bool _is_visible = false;
     bool statsDirty = true;
+    /// Its index in that kingdom's list of members.
+    size_t placeInKingdom = 0;
+    Handle<City> city;
+    BaseObjectData& base_data;
     BaseStats curStats;
 
 protected:
-    BaseSimObject(MapObjectType pType, BaseObjectData& pData) : base_data(pData), objectType(pType) {}
+    BaseSimObject(MapObjectType pType, BaseObjectData& pData) : objectType(pType), base_data(pData) {}
 };
 
 /// Nothing when the object is dead, as well as when it is gone.
