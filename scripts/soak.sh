@@ -19,10 +19,10 @@ preset=release folder=build
 frameLimitMs=10
 readonly START_SECONDS=60
 readonly TYPES=(islands archipelago earth custom)
-sizes=(tiny small standard large huge gigantic)
+readonly SIZES=(tiny small standard large huge gigantic)
 if [ "${1:-}" = --sanitize ]; then
-    # The sanitizers make a frame ten to twenty times as dear, so they keep to the smaller worlds.
-    preset=sanitize folder=build-sanitize frameLimitMs=150 sizes=(tiny small standard)
+    # The sanitizers make a frame several times as dear.
+    preset=sanitize folder=build-sanitize frameLimitMs=150
     shift
 fi
 seeds=${1:-20} frames=${2:-50000} every=${3:-5000} atOnce=${4:-3}
@@ -50,8 +50,8 @@ people() {
 # newWorld SEED REMAKE: the script's REMAKEth world for that seed, the types turning with each remake and with the
 # seed, the sizes growing every four seeds.
 newWorld() {
-    local size=$((($1 / ${#TYPES[@]} + $2) % ${#sizes[@]}))
-    echo "world ${TYPES[$((($1 + $2) % ${#TYPES[@]}))]} ${sizes[$size]}"
+    local size=$((($1 / ${#TYPES[@]} + $2) % ${#SIZES[@]}))
+    echo "world ${TYPES[$((($1 + $2) % ${#TYPES[@]}))]} ${SIZES[$size]}"
     people "$size"
 }
 
