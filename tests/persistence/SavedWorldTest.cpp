@@ -376,6 +376,24 @@ TEST_F(SavedWorld, ValuesThatFitNoWorldAreLeftOut) {
     map.frames(60);
 }
 
+TEST_F(SavedWorld, AKingdomThatComesBackWithoutACityLeavesNoSideBehind) {
+    TestWorld map("soil");
+    loadJson(R"({"saveVersion":7,"width":1,"height":1,)"
+             R"("kingdoms":[{"id":"k1","raceID":"human","saved_enemies":["k2"],"saved_allies":["k3"]},)"
+             R"({"id":"k2","raceID":"orc","saved_enemies":["k1"]},{"id":"k3","raceID":"elf","saved_allies":["k1"]}],)"
+             R"("cities":[{"cityID":"c1","kingdomID":"k1","race":"human","zones":[{"x":1,"y":1}]}],)"
+             R"("actors":[{"x":10,"y":10,"cityID":"c1","status":{"statsID":"unit_human"}}]})");
+    ASSERT_EQ(world().kingdoms->list_civs.size(), 1u);
+    const Kingdom& kept = *world().kingdoms->list_civs[0];
+    EXPECT_EQ(kept.id, "k1");
+    for (const std::vector<Kingdom*>* side : {&kept.allies, &kept.enemies, &kept.civs_allies, &kept.civs_enemies}) {
+        for (const Kingdom* other : *side) EXPECT_TRUE(other->hidden) << "still sided with " << other->id;
+    }
+    EXPECT_TRUE(world().kingdoms->diplomacyManager.save().empty()) << "a relation with a kingdom out of play";
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
+    map.frames(60);
+}
+
 TEST_F(SavedWorld, BoatsComeBackToTheirDocksWithTheirPassengersAboard) {
     TestWorld map;
     map.paint("soil", {8, 8, 34, 32});

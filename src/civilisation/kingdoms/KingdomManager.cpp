@@ -56,9 +56,12 @@ void KingdomManager::enter(Kingdom& pKingdom) {
     if (pKingdom.isCiv()) list_civs.push_back(&pKingdom);
 }
 
-void KingdomManager::strikeOff(const Kingdom& pKingdom) {
+void KingdomManager::strikeOff(Kingdom& pKingdom) {
     removeFirst(list, &pKingdom);
     removeFirst(list_civs, &pKingdom);
+    // Those who counted it a friend or a foe would go on naming, and saving, a kingdom that is out of play.
+    for (Kingdom* other : list) other->setDiplomacyState(pKingdom, DiplomacyState::Clear);
+    diplomacyManager.removeRelations(pKingdom);
 }
 
 void KingdomManager::makeDefaultAlliances() {
@@ -157,14 +160,12 @@ Kingdom& KingdomManager::makeNewKingdom(City& pCity) {
 }
 
 void KingdomManager::destroyKingdom(Kingdom& pKingdom) {
-    diplomacyManager.removeRelations(pKingdom);
     strikeOff(pKingdom);
     if (areRelationsShownOf(pKingdom)) Interface::unselectAllPowers();
     if (pKingdom.alive) {
         pKingdom.alive = false;
         WorldLog::log("kingdom_destroyed", pKingdom.name);
     }
-    for (Kingdom* other : list) other->setDiplomacyState(pKingdom, DiplomacyState::Clear);
     pKingdom.makeSurvivorsToNomads();
 }
 
@@ -209,7 +210,7 @@ Kingdom& KingdomManager::addKingdom(KingdomData pSaved) {
 }
 
 void KingdomManager::checkKingdoms() {
-    for (const Kingdom* kingdom : std::vector(list_civs)) {
+    for (Kingdom* kingdom : std::vector(list_civs)) {
         if (kingdom->isEmpty()) strikeOff(*kingdom);
     }
     for (Kingdom* first : list_civs) {

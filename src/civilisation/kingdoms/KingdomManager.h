@@ -60,7 +60,7 @@ private:
     void makeDefaultAlliances();
     void makeAllies(Kingdom& pKingdom, std::initializer_list<std::string_view> pHiddenIDs);
     void enter(Kingdom& pKingdom);
-    void strikeOff(const Kingdom& pKingdom);
+    void strikeOff(Kingdom& pKingdom);
 
     /// By `Kingdom::index`: the hidden ones come first.
     std::vector<std::unique_ptr<Kingdom>> records;
