@@ -1,4 +1,3 @@
-#include "ui/windows/SavesWindow.h"
 #include "persistence/saves/SaveManager.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Files.h"
@@ -8,6 +7,7 @@
 #include "ui/NameTip.h"
 #include "ui/localisation/LocalizedText.h"
 #include "ui/localisation/LocalizedTextManager.h"
+#include "ui/windows/LevelPreview.h"
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowLibrary.h"
 #include "world/Config.h"

@@ -1,15 +1,12 @@
 // The saved worlds: thirty slots as pictures of their maps, three to a row, and beside them the window of the slot that
 // the player picks, which saves into it, loads it or deletes it.
-#include "ui/windows/SavesWindow.h"
-
 #include "persistence/saves/SaveManager.h"
-#include "render/layers/MapLayer.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "ui/pieces/Pieces.h"
+#include "ui/windows/LevelPreview.h"
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowLibrary.h"
 #include "world/Config.h"
-#include "world/MapBox.h"
 
 namespace {
 
@@ -31,10 +28,6 @@ struct Summary {
 
 /// Only the current slot's save is ever summed up. An empty slot hides it, and leaves it as it was.
 Summary summary;
-
-const Sprite* blankSlot() {
-    return Theme::icon("iconSaves");
-}
 
 Summary summaryOf(const SavedMap& pSaved) {
     const MapStats& stats = pSaved.mapStats;
@@ -104,28 +97,6 @@ void addSummary(Widget& pParent) {
 }
 
 } // namespace
-
-LevelPreview::LevelPreview(int pSlotID) : ImageView(blankSlot(), ImageFit::Contain), slotID(pSlotID) {
-    name = "preview";
-    onEnable += [this] { reloadImage(); };
-}
-
-void LevelPreview::reloadImage() {
-    if (!Config::gameLoaded) return;
-    std::unique_ptr<Toolbox::FileSprite> picture;
-    const Sprite* shown = nullptr;
-    if (slotID != SaveManager::CURRENT_SLOT || SaveManager::slotExists()) {
-        // A damaged or missing file gives nothing, and the slot shows blank.
-        picture = Toolbox::LoadSprite(SaveManager::getPngPath(slotID));
-        if (picture) shown = &picture->sprite;
-    } else if (MapBox::instance && world().worldLayer) {
-        liveWorld = Sprite::covering(world().worldLayer->texture());
-        shown = &liveWorld;
-    }
-    sprite = shown ? shown : blankSlot();
-    fit = shown ? ImageFit::Cover : ImageFit::Contain;
-    loaded = std::move(picture);
-}
 
 void buildSavesWindow(ScrollWindow& pWindow) {
     Widget& slots = Pieces::column(pWindow.body, SLOT_GAP);
