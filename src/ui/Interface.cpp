@@ -11,7 +11,7 @@
 #include "ui/powerbar/PowerButton.h"
 #include "ui/powerbar/PowerButtonSelector.h"
 #include "ui/powerbar/PowerTabController.h"
-#include "ui/screens/LoadingScreen.h"
+#include "ui/screens/TransitionScreen.h"
 #include "ui/screens/Tutorial.h"
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowHistory.h"
