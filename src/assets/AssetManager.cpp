@@ -8,7 +8,9 @@
 #include "assets/creatures/ActorJob.h"
 #include "assets/creatures/ActorStats.h"
 #include "assets/creatures/ActorTrait.h"
-#include "assets/items/ItemAsset.h"
+#include "assets/items/ItemAffixes.h"
+#include "assets/items/ItemLibrary.h"
+#include "assets/items/ItemMaterials.h"
 #include "creatures/items/ItemGenerator.h"
 #include "powers/PowerLibrary.h"
 

@@ -2,6 +2,7 @@
 #include "assets/civilisation/Race.h"
 #include "assets/creatures/ActorStats.h"
 #include "assets/items/ItemAsset.h"
+#include "assets/items/ItemLibrary.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/storage/Resources.h"
 #include "support/LibrariesTest.h"

@@ -1,5 +1,7 @@
 #include "assets/AssetManager.h"
 #include "assets/civilisation/Race.h"
+#include "assets/items/ItemAffixes.h"
+#include "assets/items/ItemLibrary.h"
 #include "civilisation/WorldLaws.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"

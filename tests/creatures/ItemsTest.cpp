@@ -1,4 +1,6 @@
 #include "assets/AssetManager.h"
+#include "assets/items/ItemLibrary.h"
+#include "assets/items/ItemMaterials.h"
 #include "creatures/items/ItemTools.h"
 #include "support/LibrariesTest.h"
 

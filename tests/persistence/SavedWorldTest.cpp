@@ -1,6 +1,7 @@
 #include "assets/AssetManager.h"
 #include "assets/buildings/BuildingLibrary.h"
 #include "assets/creatures/ActorStats.h"
+#include "assets/items/ItemLibrary.h"
 #include "civilisation/buildings/Building.h"
 #include "civilisation/buildings/components/Docks.h"
 #include "civilisation/buildings/components/UnitSpawner.h"

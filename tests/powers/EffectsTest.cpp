@@ -1,6 +1,7 @@
 #include "assets/AssetManager.h"
 #include "assets/ProjectileAsset.h"
 #include "assets/items/ItemAsset.h"
+#include "assets/items/ItemLibrary.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Image.h"
 #include "platform/storage/Resources.h"

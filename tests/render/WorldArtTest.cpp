@@ -1,5 +1,6 @@
 #include "assets/AssetManager.h"
 #include "assets/items/ItemAsset.h"
+#include "assets/items/ItemLibrary.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/storage/Resources.h"

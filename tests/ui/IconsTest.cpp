@@ -4,6 +4,8 @@
 #include "assets/creatures/ActorStats.h"
 #include "assets/creatures/ActorTrait.h"
 #include "assets/items/ItemAsset.h"
+#include "assets/items/ItemLibrary.h"
+#include "assets/items/ItemMaterials.h"
 #include "civilisation/WorldLaws.h"
 #include "persistence/Achievements.h"
 #include "platform/graphics/Sprite.h"

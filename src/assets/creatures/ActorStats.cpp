@@ -4,6 +4,7 @@
 #include "assets/civilisation/Race.h"
 #include "assets/creatures/ActorJob.h"
 #include "assets/items/ItemAsset.h"
+#include "assets/items/ItemLibrary.h"
 #include "world/ListExtensions.h"
 
 void ActorStats::addTraits(std::initializer_list<std::string_view> pIds) {

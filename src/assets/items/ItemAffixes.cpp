@@ -1,5 +1,5 @@
 // The prefixes and suffixes of items. A row reads: id, weight in the draw, value, pools, quality, stats.
-#include "assets/items/ItemAsset.h"
+#include "assets/items/ItemAffixes.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The materials of items. A row reads: id, city level, value, stats; then its cost in gold and in resources.
-#include "assets/items/ItemAsset.h"
+#include "assets/items/ItemMaterials.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // A city's smiths make weapons and armour, and the city hands them out from the top down.
 #include "assets/AssetManager.h"
+#include "assets/items/ItemLibrary.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"

@@ -3,6 +3,7 @@
 #include "assets/civilisation/NameGenerator.h"
 #include "assets/creatures/ActorNameGenerator.h"
 #include "assets/creatures/ActorTrait.h"
+#include "assets/items/ItemLibrary.h"
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
 #include "creatures/items/ItemGenerator.h"

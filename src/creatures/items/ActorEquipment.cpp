@@ -1,6 +1,7 @@
 #include "creatures/items/ActorEquipment.h"
 
 #include "assets/AssetManager.h"
+#include "assets/items/ItemLibrary.h"
 #include "creatures/Actor.h"
 #include "creatures/items/ItemTools.h"
 

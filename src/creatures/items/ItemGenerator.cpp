@@ -1,6 +1,7 @@
 #include "creatures/items/ItemGenerator.h"
 
 #include "assets/AssetManager.h"
+#include "assets/items/ItemAffixes.h"
 #include "world/Toolbox.h"
 
 #include <sstream>

@@ -1,6 +1,9 @@
 #include "creatures/items/ItemTools.h"
 
 #include "assets/AssetManager.h"
+#include "assets/items/ItemAffixes.h"
+#include "assets/items/ItemLibrary.h"
+#include "assets/items/ItemMaterials.h"
 
 #include <algorithm>
 
