@@ -6,6 +6,7 @@
 #include "powers/effects/EffectTemplate.h"
 #include "powers/effects/Projectile.h"
 #include "powers/effects/SmallEffects.h"
+#include "powers/effects/SpawnEffect.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,5 @@
 #include "powers/effects/SmallEffects.h"
 
-#include "powers/GodPower.h"
 #include "world/MapBox.h"
 #include "world/WorldTimer.h"
 
@@ -14,8 +13,6 @@ constexpr float SMOKE_FADE_STEP = 0.01f;
 constexpr float SMOKE_GROWTH_STEP = 0.03f;
 constexpr float SMOKE_MAX_SCALE = 4;
 constexpr float SMOKE_WIND_SHARE = 0.5f;
-
-constexpr int ARRIVAL_FRAME = 14;
 
 } // namespace
 
@@ -37,16 +34,4 @@ void Smoke::update(float pElapsed) {
     if (alpha <= 0) return kill();
     if (scale < SMOKE_MAX_SCALE) setScale(scale + SMOKE_GROWTH_STEP);
     spriteRenderer.position += Vec3(world().wind_direction * SMOKE_WIND_SHARE, 0);
-}
-
-void SpawnEffect::setEvent(const GodPower& pPower, WorldTile& pTile) {
-    power = &pPower;
-    tile = &pTile;
-}
-
-void SpawnEffect::update(float pElapsed) {
-    BaseEffect::update(pElapsed);
-    if (!power || spriteAnimation.currentFrameIndex != ARRIVAL_FRAME) return;
-    world().createNewUnit(power->actorStatsId, tile, power->actorSpawnHeight);
-    power = nullptr;
 }

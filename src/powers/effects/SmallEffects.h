@@ -1,9 +1,7 @@
-// The effects that do a little more than play their frames.
+// Small effects that fade away by themselves: a spark and a puff of smoke.
 #pragma once
 
 #include "powers/effects/BaseEffect.h"
-
-struct GodPower;
 
 /// A coloured spark that shrinks away.
 class StatusParticle : public BaseEffect {
@@ -19,16 +17,4 @@ public:
 
 private:
     float timer_scale = 0;
-};
-
-/// The great gate through which a giant arrives.
-class SpawnEffect : public BaseEffect {
-public:
-    /// The power's creature is made on the tile at the height of the animation.
-    void setEvent(const GodPower& pPower, WorldTile& pTile);
-    void update(float pElapsed) override;
-
-private:
-    /// Nothing once the creature has arrived.
-    const GodPower* power = nullptr;
 };
