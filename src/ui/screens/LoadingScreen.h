@@ -4,7 +4,6 @@
 
 #include "platform/widgets/ImageView.h"
 
-class Label;
 class LocalizedText;
 class ProgressBar;
 
