@@ -72,7 +72,6 @@ public:
     void taskFailure();
     void cancelEverything();
     void makeWait(float pSeconds);
-    bool isAvailableForTask() const { return data.alive && zPosition.y == 0 && forceVector == Vec3(0); }
 
     // Work and home (tasks/Jobs.cpp).
     /// What the job command, the civic command and the settler command do.
@@ -99,7 +98,6 @@ public:
     void setTileTarget(WorldTile* pTile);
     ExecuteEvent followObject(BaseSimObject* pObject);
     ExecuteEvent calculatePathToObject(BaseSimObject& pTarget);
-    void moveToCity(const City& pCity);
     void swimToIsland();
     void setCurrentTilePosition(WorldTile& pTile);
     void findCurrentTile(bool pCheckNeighbours = true);

@@ -74,10 +74,6 @@ inline bool tooltipsActive = true;
 inline bool showCityInfo = false;
 inline bool showCityZones = false;
 inline bool showZonesInfo = false;
-inline bool showFPS = true;
-inline bool spriteAnimationsOn = true;
-/// Tile graphics are drawn when zoomed in.
-inline bool newRender = true;
 
 // Developers' switches.
 inline bool authEnabled = false;

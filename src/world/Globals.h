@@ -22,7 +22,6 @@ constexpr int maxTreesInZone = 3;
 constexpr int FIRE_DAMAGE = 5;
 constexpr int GREY_GOO_DAMAGE = 50;
 
-constexpr int CITIZEN_FOOD_COST = 1;
 constexpr int FOOD_FROM_FISH = 1;
 constexpr int FOOD_FROM_BUSH = 1;
 constexpr int FOOD_FROM_TILE = 1;

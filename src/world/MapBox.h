@@ -232,8 +232,6 @@ public:
     void centerCamera();
     /// Each closes the windows and zooms in on its subject.
     void locatePosition(Vec2 pPoint);
-    void locateSelectedUnit();
-    void locatedSelectedVillage();
     void startShake(float pDuration, float pInterval, float pIntensity, bool pShakeX = true, bool pShakeY = true);
     /// The player is drawing or dragging, or the earth quakes.
     bool isActionHappening() const;

@@ -1,7 +1,6 @@
 #include "world/Toolbox.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/storage/Files.h"
 #include "world/ListExtensions.h"
 
@@ -27,13 +26,6 @@ Vec2 randomPointOnCircle(int pRadiusMin, int pRadiusMax) {
     const float angle = randomFloat(0, 2 * std::numbers::pi_v<float>);
     const auto radius = static_cast<float>(randomInt(pRadiusMin, pRadiusMax));
     return Vec2(std::cos(angle), std::sin(angle)) * radius;
-}
-
-Color getRandomColor() {
-    const float red = sharedRandom.value();
-    const float green = sharedRandom.value();
-    const float blue = sharedRandom.value();
-    return {red, green, blue};
 }
 
 Vec3 getNewPoint(float pX1, float pY1, float pX2, float pY2, float pDist, bool pConvertNegative) {
@@ -101,14 +93,6 @@ std::unique_ptr<FileSprite> LoadSprite(const std::string& pPath) {
     loaded->sprite = Sprite::covering(loaded->texture);
     loaded->sprite.pivot = loaded->sprite.size() / 2.0f;
     return loaded;
-}
-
-double bench() {
-    return Time::realtimeSinceStartup();
-}
-
-void benchEnd(std::string_view pMessage, double pStart) {
-    Log::info("{} : {}", pMessage, bench() - pStart);
 }
 
 } // namespace Toolbox

@@ -46,7 +46,6 @@ inline bool randomChance(float pChance) {
 
 /// In a random direction, at a whole distance from `pRadiusMin` up to but not including `pRadiusMax`.
 Vec2 randomPointOnCircle(int pRadiusMin, int pRadiusMax);
-Color getRandomColor();
 
 /// A random item; of an empty list, its type's empty value.
 template <class List>
@@ -115,9 +114,5 @@ struct FileSprite {
 };
 /// Nothing when there is no file at the path, or it is no picture.
 std::unique_ptr<FileSprite> LoadSprite(const std::string& pPath);
-
-/// `benchEnd` logs the message with the seconds since `bench` was read.
-double bench();
-void benchEnd(std::string_view pMessage, double pStart);
 
 } // namespace Toolbox

@@ -36,7 +36,6 @@ public:
     void startTimer() { timer = interval; }
     void startTimer(float pInterval) { timer = interval = pInterval; }
     void setTime(float pTime) { timer = pTime; }
-    void setInterval(float pInterval) { interval = pInterval; }
     void stop() { isActive = false; }
 
     float interval;

@@ -95,10 +95,6 @@ void TaxiManager::finish(TaxiRequest& pRequest) {
     remove(pRequest);
 }
 
-void TaxiManager::cancelTaxiRequestForActor(const Actor& pActor) {
-    if (TaxiRequest* request = getRequestForActor(pActor)) cancelRequest(*request);
-}
-
 void TaxiManager::clear() {
     while (!list.empty()) remove(*list.back());
     timer_check = 0;

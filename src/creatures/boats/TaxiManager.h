@@ -47,7 +47,6 @@ public:
     static TaxiRequest* getNewRequestForBoat(const Actor& pBoat);
     static void cancelRequest(TaxiRequest& pRequest);
     static void finish(TaxiRequest& pRequest);
-    static void cancelTaxiRequestForActor(const Actor& pActor);
     /// For a new world.
     static void clear();
     /// Now and then, drops the requests that nobody waits for any more.

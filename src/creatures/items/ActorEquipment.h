@@ -12,7 +12,6 @@ struct ActorEquipmentSlot {
     std::optional<ItemData> data;
 
     bool isEmpty() const { return !data; }
-    void emptySlot() { data.reset(); }
 };
 
 struct ActorEquipment {

@@ -117,12 +117,6 @@ ExecuteEvent Actor::calculatePathToObject(BaseSimObject& pTarget) {
     return answer;
 }
 
-void Actor::moveToCity(const City& pCity) {
-    if (pCity.zones.empty()) return;
-    const TileZone* zone = ListExtensions::GetRandom(pCity.zones);
-    CommandMan::newCommandMove(*this, ListExtensions::GetRandom(zone->tiles), /*pNow=*/false);
-}
-
 void Actor::swimToIsland() {
     const MapRegion* shore = nearestShore(*currentTile);
     if (shore && planPath(ListExtensions::GetRandom(shore->tiles)) == ExecuteEvent::True) return;

@@ -37,7 +37,3 @@ std::string Register::getRoundedTimestamp() {
 void Register::UnsubscribeRegisterQueueListener() {
     queue.unsubscribe();
 }
-
-const std::string& Register::registerKey() {
-    return queue.key();
-}

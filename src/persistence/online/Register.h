@@ -16,6 +16,5 @@ std::string createRegisterQueueItemAsJSON(const std::string& pUsername, const st
 std::string getRoundedTimestamp();
 void UnsubscribeRegisterQueueListener();
 /// The key of the latest request; empty before the first.
-const std::string& registerKey();
 
 } // namespace Register

@@ -99,7 +99,3 @@ void UploadManager::deleteUpload() {
 std::string UploadManager::getRoundedTimestamp() {
     return RequestQueue::getRoundedTimestamp();
 }
-
-void UploadManager::UnsubscribeMapQueueListener() {
-    queue.unsubscribe();
-}

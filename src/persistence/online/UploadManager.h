@@ -42,6 +42,5 @@ std::string createMapMetaDataAsJSON();
 void finalUpload();
 void deleteUpload();
 std::string getRoundedTimestamp();
-void UnsubscribeMapQueueListener();
 
 } // namespace UploadManager

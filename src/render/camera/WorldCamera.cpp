@@ -17,14 +17,6 @@ void MapBox::locatePosition(Vec2 pPoint) {
     moveCamera->focusOn(pPoint);
 }
 
-void MapBox::locateSelectedUnit() {
-    if (const Actor* actor = Config::selectedUnit.get()) locatePosition(actor->currentPosition);
-}
-
-void MapBox::locatedSelectedVillage() {
-    if (const City* city = Config::selectedCity.get()) locatePosition(city->cityCenter);
-}
-
 void MapBox::startShake(float pDuration, float pInterval, float pIntensity, bool pShakeX, bool pShakeY) {
     moveCamera->shake.start(pDuration, pInterval, pIntensity, pShakeX, pShakeY);
 }

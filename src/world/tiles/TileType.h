@@ -13,7 +13,6 @@ struct TileType {
     static constexpr int COUNT = 53;
     static constexpr int FIRE_STAGES = 30;
     static constexpr int BURNED_STAGES = 30;
-    static constexpr int EXPLOSION_STAGES = 60;
     static constexpr int MAX_HEIGHT = 255;
 
     // The rims that the zoomed-out map draws along coasts, pits and cliffs.

@@ -66,6 +66,5 @@ void buildCustomWorldWindow(ScrollWindow& pWindow) {
     addNumberStepper(settings, "custom_water_level", WATER_LEVELS, Config::customWaterLevel);
     addSizeStepper(settings);
     Pieces::textButton(
-        pWindow.footer, "custom_world_generate",
-        [] { Interface::startTransition([] { world().generateNewMap("custom"); }); }, Pieces::Tone::Green);
+        pWindow.footer, "custom_world_generate", [] { world().clickGenerateNewMap("custom"); }, Pieces::Tone::Green);
 }

@@ -9,8 +9,7 @@ void buildNewWorldWindow(ScrollWindow& pWindow) {
     Widget& kinds = Pieces::section(pWindow.body, "new_world_kinds");
     for (const char* type : {"islands", "archipelago", "earth"}) {
         const std::string key = fmt::format("new_world_{}", type);
-        Pieces::textButton(kinds, key,
-                           [type] { Interface::startTransition([type] { world().generateNewMap(type); }); });
+        Pieces::textButton(kinds, key, [type] { world().clickGenerateNewMap(type); });
     }
     Pieces::textButton(pWindow.footer, "new_world_custom", [] {
         if (ScrollWindow* custom = WindowLibrary::get("custom_world")) custom->clickShow();
