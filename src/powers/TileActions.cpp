@@ -2,7 +2,7 @@
 #include "assets/TerraformOptions.h"
 #include "creatures/Actor.h"
 #include "creatures/specials/Tornado.h"
-#include "powers/effects/ConwayLife.h"
+#include "powers/effects/lasting/ConwayLife.h"
 #include "world/MapBox.h"
 
 void MapBox::tryRemoveTornadoFromTile(WorldTile& pTile) {

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "powers/ExplosionsEffects.h"
-#include "powers/effects/ConwayLife.h"
+#include "powers/effects/lasting/ConwayLife.h"
 #include "render/WorldRenderer.h"
 #include "render/camera/MoveCamera.h"
 #include "render/decor/Bloom.h"

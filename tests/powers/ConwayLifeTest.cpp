@@ -1,4 +1,4 @@
-#include "powers/effects/ConwayLife.h"
+#include "powers/effects/lasting/ConwayLife.h"
 #include "support/TestWorld.h"
 #include "world/Config.h"
 #include "world/tiles/TileType.h"

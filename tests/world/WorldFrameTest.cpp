@@ -4,7 +4,7 @@
 #include "devtools/overlays/DebugLayerCursor.h"
 #include "devtools/overlays/PathFindingVisualiser.h"
 #include "powers/ExplosionsEffects.h"
-#include "powers/effects/ConwayLife.h"
+#include "powers/effects/lasting/ConwayLife.h"
 #include "render/layers/BurnedTilesLayer.h"
 #include "render/layers/FireLayer.h"
 #include "render/layers/PixelFlashEffects.h"

@@ -7,7 +7,7 @@
 #include "powers/Brush.h"
 #include "powers/GodPower.h"
 #include "powers/PrintLibrary.h"
-#include "powers/effects/ConwayLife.h"
+#include "powers/effects/lasting/ConwayLife.h"
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
 

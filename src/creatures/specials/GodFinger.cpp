@@ -7,7 +7,7 @@
 #include "powers/Brush.h"
 #include "powers/GodPower.h"
 #include "powers/PowerLibrary.h"
-#include "powers/effects/ConwayLife.h"
+#include "powers/effects/lasting/ConwayLife.h"
 #include "world/ListExtensions.h"
 #include "world/MapBox.h"
 

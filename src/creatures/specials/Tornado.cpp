@@ -7,7 +7,7 @@
 #include "persistence/Achievements.h"
 #include "powers/Brush.h"
 #include "powers/FallingPixels.h"
-#include "powers/effects/ConwayLife.h"
+#include "powers/effects/lasting/ConwayLife.h"
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"
 #include "world/processes/LavaLayer.h"

@@ -18,7 +18,7 @@
 #include "persistence/GameStats.h"
 #include "powers/ExplosionsEffects.h"
 #include "powers/FallingPixels.h"
-#include "powers/effects/ConwayLife.h"
+#include "powers/effects/lasting/ConwayLife.h"
 #include "render/camera/MoveCamera.h"
 #include "render/layers/PixelFlashEffects.h"
 #include "render/sound/MusicMan.h"

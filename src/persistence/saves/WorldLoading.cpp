@@ -17,7 +17,7 @@
 #include "creatures/boats/Boat.h"
 #include "persistence/saves/SaveManager.h"
 #include "platform/core/Log.h"
-#include "powers/effects/ConwayLife.h"
+#include "powers/effects/lasting/ConwayLife.h"
 #include "world/MapBox.h"
 #include "world/processes/GreyGooLayer.h"
 #include "world/processes/LavaLayer.h"

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "powers/effects/BlastEffects.h"
-#include "powers/effects/EffectInfinityCoin.h"
 #include "powers/effects/EffectTemplate.h"
 #include "powers/effects/Projectile.h"
 #include "powers/effects/SmallEffects.h"
 #include "powers/effects/SpawnEffect.h"
+#include "powers/effects/lasting/EffectInfinityCoin.h"
 
 #include <array>
 #include <optional>

@@ -8,7 +8,7 @@
 #include "creatures/Actor.h"
 #include "powers/FallingPixels.h"
 #include "powers/GodPower.h"
-#include "powers/effects/ConwayLife.h"
+#include "powers/effects/lasting/ConwayLife.h"
 #include "render/layers/PixelFlashEffects.h"
 #include "render/sound/Sfx.h"
 #include "world/MapBox.h"

@@ -1,4 +1,4 @@
-#include "powers/effects/WaveController.h"
+#include "powers/effects/lasting/WaveController.h"
 
 #include "world/MapBox.h"
 #include "world/WorldTimer.h"

@@ -1,4 +1,4 @@
-#include "powers/effects/Earthquake.h"
+#include "powers/effects/lasting/Earthquake.h"
 
 #include "assets/TerraformOptions.h"
 #include "powers/PrintLibrary.h"

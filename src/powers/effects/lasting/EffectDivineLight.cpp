@@ -1,4 +1,4 @@
-#include "powers/effects/EffectDivineLight.h"
+#include "powers/effects/lasting/EffectDivineLight.h"
 
 #include "platform/graphics/SpriteBatch.h"
 #include "render/SortingLayer.h"

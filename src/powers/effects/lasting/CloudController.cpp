@@ -1,4 +1,4 @@
-#include "powers/effects/CloudController.h"
+#include "powers/effects/lasting/CloudController.h"
 
 #include "assets/AssetManager.h"
 #include "platform/graphics/Sprite.h"

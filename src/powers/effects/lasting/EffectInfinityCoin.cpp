@@ -1,4 +1,4 @@
-#include "powers/effects/EffectInfinityCoin.h"
+#include "powers/effects/lasting/EffectInfinityCoin.h"
 
 #include "assets/civilisation/Race.h"
 #include "creatures/Actor.h"

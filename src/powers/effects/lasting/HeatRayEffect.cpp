@@ -1,4 +1,4 @@
-#include "powers/effects/HeatRayEffect.h"
+#include "powers/effects/lasting/HeatRayEffect.h"
 
 #include "platform/graphics/SpriteBatch.h"
 #include "render/SortingLayer.h"

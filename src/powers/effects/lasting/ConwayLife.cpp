@@ -1,4 +1,4 @@
-#include "powers/effects/ConwayLife.h"
+#include "powers/effects/lasting/ConwayLife.h"
 
 #include "assets/TerraformOptions.h"
 #include "world/Config.h"
