@@ -411,9 +411,9 @@ private:
 };
 
 inline void Actor::prefetchStep() const {
-    constexpr uintptr_t CACHE_LINE = 64;
-    const uintptr_t first = reinterpret_cast<uintptr_t>(this) & ~(CACHE_LINE - 1);
-    const uintptr_t last = reinterpret_cast<uintptr_t>(&data.health);
-    for (uintptr_t line = first; line <= last; line += CACHE_LINE)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    constexpr std::ptrdiff_t CACHE_LINE = 64;
+    // The record starts on a line of its own, so each step of a line's length reaches the next one.
+    const char* const first = reinterpret_cast<const char*>(this);
+    const std::ptrdiff_t reach = reinterpret_cast<const char*>(&data.health) - first;
+    for (std::ptrdiff_t offset = 0; offset <= reach; offset += CACHE_LINE) __builtin_prefetch(first + offset);
 }
