@@ -66,7 +66,7 @@ void updateOnline(float pFrameTime) {
 void updateSound(float pFrameTime) {
     Audio::update(pFrameTime);
     const Camera& camera = Camera::main();
-    Sfx::setView({camera.position, camera.orthographicSize, world().moveCamera->orthographicSizeMax});
+    Sfx::setView({camera.position, camera.orthographicSize, world().moveCamera->orthographicSizeMax, camera.aspect()});
     Sfx::update(pFrameTime);
     MusicMan::update(pFrameTime);
 }

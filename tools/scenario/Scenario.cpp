@@ -1,6 +1,7 @@
 #include "scenario/Scenario.h"
 
 #include "platform/graphics/Renderer.h"
+#include "platform/graphics/Screen.h"
 #include "platform/widgets/Label.h"
 #include "ui/GameInterface.h"
 
@@ -34,6 +35,7 @@ void Scenario::runFrames(int pCount) {
         }));
         // Every frame, drawn or not: a stand-in may show for a moment only.
         if (GameInterface::instance) collectStandIns(gameInterface().canvas, standInTexts);
+        if (pacer) pacer->waitForNextFrame(Screen::targetFrameRate);
     }
 }
 

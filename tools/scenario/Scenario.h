@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "devtools/DebugActorsSpeed.h"
 #include "devtools/Tester.h"
+#include "platform/core/FramePacer.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/GameWindow.h"
 
@@ -18,6 +19,8 @@ struct Scenario {
     /// While it is on.
     std::optional<Tester> tester;
     std::optional<DebugActorsSpeed> passes;
+    /// While the sound device is open, frames keep to the real time, so that what it plays is heard as in the game.
+    std::optional<FramePacer> pacer;
     Game::Drawing drawing = Game::Drawing::Off;
     /// How long each frame since the last report took.
     std::vector<double> frameMilliseconds;

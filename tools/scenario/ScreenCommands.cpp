@@ -25,9 +25,13 @@ void camera(Scenario&, Arguments& pArguments) {
     world().moveCamera->jumpTo({x, y}, static_cast<float>(pArguments.number()));
 }
 
+/// Of the script's screen size, rather than of the one that the game's first window takes on the display.
 void window(Scenario& pScenario, Arguments&) {
+    const Vec2i screen{Screen::width(), Screen::height()};
     const std::string& failure = pScenario.window.emplace("Vellmora scenario").failure();
     if (!failure.empty()) throw ScriptError(fmt::format("cannot open a window: {}", failure));
+    Screen::setSize(screen.x, screen.y);
+    pScenario.window->handleEvents();
 }
 
 void draw(Scenario& pScenario, Arguments& pArguments) {

@@ -53,7 +53,3 @@ void Audio::update(float pElapsed) {
 double Audio::clock() {
     return secondsPassed;
 }
-
-void Audio::setListener(Vec3 pPosition) {
-    if (hasDevice()) alListener3f(AL_POSITION, pPosition.x, pPosition.y, pPosition.z);
-}

@@ -1,8 +1,7 @@
-// The sound device and the listener. Only the windowed game opens a device. Without one, clips and voices behave the
-// same in silence, and time passes for them only through `Audio::update`.
+// The sound device. The windowed game opens one, and tests that listen. Without one, clips and voices behave the same
+// in silence, and time passes for them only through `Audio::update`. The listener never moves: voices are placed
+// around it.
 #pragma once
-
-#include "platform/core/Math.h"
 
 namespace Audio {
 
@@ -16,8 +15,5 @@ void update(float pElapsed);
 
 /// The sum of all frame times so far, in seconds.
 double clock();
-
-/// The listener looks down at the map from z above it, with y up.
-void setListener(Vec3 pPosition);
 
 } // namespace Audio

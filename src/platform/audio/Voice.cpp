@@ -21,7 +21,7 @@ void Voice::startOnDevice() {
     const Vec3 position = placed ? playback.position : Vec3(0);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(clip->buffer));
     alSourcei(source, AL_LOOPING, playback.loop);
-    alSourcei(source, AL_SOURCE_RELATIVE, !placed);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, position.x, position.y, position.z);
     alSourcef(source, AL_ROLLOFF_FACTOR, playback.spatialBlend);
     alSourcef(source, AL_REFERENCE_DISTANCE, playback.rolloffDistance);
@@ -56,6 +56,12 @@ float Voice::time() const {
 void Voice::setVolume(float pVolume) {
     playback.volume = clamp01(pVolume);
     if (source && Audio::hasDevice()) alSourcef(source, AL_GAIN, playback.volume);
+}
+
+void Voice::setPosition(Vec3 pPosition) {
+    if (playback.spatialBlend <= 0) return;
+    playback.position = pPosition;
+    if (source && Audio::hasDevice()) alSource3f(source, AL_POSITION, pPosition.x, pPosition.y, pPosition.z);
 }
 
 double Voice::secondsPlayed() const {

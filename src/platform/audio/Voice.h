@@ -14,6 +14,7 @@ struct Playback {
     float startTime = 0;
     /// At 0 the sound is heard the same everywhere; at 1 it comes from `position` and rolls off fully.
     float spatialBlend = 0;
+    /// From the listener, in its own space: x to its right, y up, and ahead along -z.
     Vec3 position{0};
     /// Full volume up to this distance from the listener, and half of it with every doubling.
     float rolloffDistance = 1;
@@ -40,6 +41,8 @@ public:
     float volume() const { return playback.volume; }
     /// Held to 0..1.
     void setVolume(float pVolume);
+    /// Of a sound that comes from a place, which it keeps until it is played again.
+    void setPosition(Vec3 pPosition);
 
 private:
     void startOnDevice();

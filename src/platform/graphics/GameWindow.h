@@ -1,5 +1,6 @@
 // The program's one window. While it is open the `Renderer` draws into it, `Screen` follows its size, and its events
-// feed `Input`.
+// feed `Input`. It opens in the shape of the display, and no larger than leaves it and its frame on the display's
+// usable area; from then on the player and the window manager size it.
 #pragma once
 
 #include "platform/core/Math.h"

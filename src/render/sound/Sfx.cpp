@@ -1,17 +1,19 @@
 #include "render/sound/Sfx.h"
 
 #include "persistence/PlayerConfig.h"
-#include "platform/audio/Audio.h"
 #include "render/sound/SoundController.h"
 
 namespace {
 
 /// How much of an ambient sound is lost at the farthest zoom.
 constexpr float ZOOM_FADE = 0.7f;
+/// How far from straight ahead a sound at the screen's side edge is turned. A pair of speakers plays it about 6 dB
+/// louder on that side: a clear lean, and the other ear still hears it at every zoom.
+constexpr float EDGE_DEGREES = 15;
 
 std::vector<SoundController> listAll;
 std::unordered_map<uint64_t, SoundController*> dict;
-float zoomVolume = 1;
+Sfx::View view;
 
 SoundController* find(SoundId pName) {
     const auto entry = dict.find(pName.key);
@@ -24,7 +26,7 @@ void request(SoundId pName, std::optional<Vec2> pPlace) {
     if (!sound || sound->isBlocked()) return;
     if (sound->isAmbient() && !PlayerConfig::switches.soundAmbient) return;
     sound->startTimeout();
-    sound->play(pPlace, zoomVolume);
+    sound->play(pPlace, view);
 }
 
 } // namespace
@@ -36,15 +38,27 @@ void Sfx::start() {
     for (const SoundRule& rule : soundRules()) dict[SoundId(rule.name).key] = &listAll.emplace_back(rule);
 }
 
+float Sfx::View::zoomVolume() const {
+    // Before there is a world to measure, the camera has no zoom limit.
+    const float zoomed = orthographicSizeMax > 0 ? orthographicSize / orthographicSizeMax : 0;
+    return clamp01(1 - ZOOM_FADE * zoomed);
+}
+
+Vec3 Sfx::View::heardFrom(Vec2 pPlace) const {
+    const Vec2 offset = pPlace - position;
+    const float distance = glm::length(Vec3(offset, LISTENER_HEIGHT));
+    const float halfWidth = orthographicSize * aspect;
+    const float side = halfWidth > 0 ? glm::clamp(offset.x / halfWidth, -1.0f, 1.0f) : 0;
+    const float angle = side * glm::radians(EDGE_DEGREES);
+    return distance * Vec3(std::sin(angle), 0, -std::cos(angle));
+}
+
 void Sfx::update(float pElapsed) {
-    for (SoundController& sound : listAll) sound.update(pElapsed, zoomVolume);
+    for (SoundController& sound : listAll) sound.update(pElapsed, view);
 }
 
 void Sfx::setView(const View& pView) {
-    // Before there is a world to measure, the camera has no zoom limit.
-    const float zoomed = pView.orthographicSizeMax > 0 ? pView.orthographicSize / pView.orthographicSizeMax : 0;
-    zoomVolume = clamp01(1 - ZOOM_FADE * zoomed);
-    Audio::setListener(Vec3(pView.position, SoundController::LISTENER_HEIGHT));
+    view = pView;
 }
 
 void Sfx::play(SoundId pName) {

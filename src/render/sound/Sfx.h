@@ -33,11 +33,24 @@ private:
 
 namespace Sfx {
 
+/// The player listens from this many tiles above the middle of the view, and what is right below is at full volume.
+constexpr float LISTENER_HEIGHT = 20;
+
 /// Where the player listens from: the camera.
 struct View {
     Vec2 position{0};
     float orthographicSize = 0;
     float orthographicSizeMax = 1;
+    /// Of the screen, its width over its height.
+    float aspect = 1;
+
+    /// What the zoom leaves of an ambient sound.
+    float zoomVolume() const;
+
+    /// Where a sound at a map place is heard from, in the listener's own space: x to the right, y up, and the view
+    /// ahead along -z. It is as far away as from the listener above the view, so that it rolls off by its distance
+    /// alone, and it comes from its side of the screen, by no more at the edge than leaves the other ear hearing it.
+    Vec3 heardFrom(Vec2 pPlace) const;
 };
 
 /// Builds the registry, anew if there is one. Until then nothing plays.

@@ -3,9 +3,10 @@
 #include "platform/storage/Resources.h"
 #include "world/Toolbox.h"
 
-SoundController::SoundController(const SoundRule& pRule) : rule(pRule), voices(1 + pRule.copies) {}
+SoundController::SoundController(const SoundRule& pRule)
+    : rule(pRule), voices(1 + pRule.copies), places(voices.size()) {}
 
-void SoundController::play(std::optional<Vec2> pPlace, float pZoomVolume) {
+void SoundController::play(std::optional<Vec2> pPlace, const Sfx::View& pView) {
     const auto idle =
         std::find_if(voices.begin(), voices.end(), [](const Voice& pVoice) { return !pVoice.isPlaying(); });
     if (idle == voices.end()) return;
@@ -13,38 +14,43 @@ void SoundController::play(std::optional<Vec2> pPlace, float pZoomVolume) {
     if (clips.empty()) return;
 
     const AudioClip& clip = *clips[Toolbox::soundRandom.range(0, countOf(clips))];
-    idle->play(clip, drawPlayback(pPlace, pZoomVolume));
+    const Playback playback = drawPlayback(pPlace, pView);
+    idle->play(clip, playback);
+    places[idle - voices.begin()] = playback.spatialBlend > 0 ? pPlace : std::nullopt;
     awake = true;
 }
 
-Playback SoundController::drawPlayback(std::optional<Vec2> pPlace, float pZoomVolume) const {
+Playback SoundController::drawPlayback(std::optional<Vec2> pPlace, const Sfx::View& pView) const {
     Playback playback{.volume = rule.originVolume};
     playback.pitch += Toolbox::soundRandom.range(-rule.randomizePitch, rule.randomizePitch);
     if (!isAmbient()) return playback;
 
     // One on the map's edge starts at its full volume; the zoom catches up with it in the next frame.
     const bool onAnEdgeLine = pPlace && (pPlace->x == 0 || pPlace->y == 0);
-    if (!onAnEdgeLine) playback.volume *= pZoomVolume;
+    if (!onAnEdgeLine) playback.volume *= pView.zoomVolume();
     if (pPlace) {
         playback.spatialBlend = 1;
-        playback.position = Vec3(*pPlace, 0);
-        playback.rolloffDistance = LISTENER_HEIGHT;
+        playback.position = pView.heardFrom(*pPlace);
+        playback.rolloffDistance = Sfx::LISTENER_HEIGHT;
     }
     return playback;
 }
 
-void SoundController::update(float pElapsed, float pZoomVolume) {
+void SoundController::update(float pElapsed, const Sfx::View& pView) {
     if (timeout > 0) timeout -= pElapsed;
     if (!awake) return;
 
     awake = false;
-    for (Voice& voice : voices) {
+    for (size_t i = 0; i < voices.size(); ++i) {
+        Voice& voice = voices[i];
         if (!voice.isPlaying()) {
             voice.stop();
             continue;
         }
         awake = true;
-        if (isAmbient()) voice.setVolume(pZoomVolume * rule.originVolume);
+        if (!isAmbient()) continue;
+        voice.setVolume(pView.zoomVolume() * rule.originVolume);
+        if (places[i]) voice.setPosition(pView.heardFrom(*places[i]));
     }
 }
 

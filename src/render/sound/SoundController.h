@@ -3,6 +3,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Voice.h"
+#include "render/sound/Sfx.h"
 #include "render/sound/SoundRules.h"
 
 #include <memory>
@@ -11,18 +12,16 @@
 
 class SoundController {
 public:
-    /// The listener floats this many tiles above the map, and what is right below it is at full volume.
-    static constexpr float LISTENER_HEIGHT = 20;
-
     explicit SoundController(const SoundRule& pRule);
 
     bool isAmbient() const { return rule.ambientSound; }
     bool isBlocked() const { return timeout > 0; }
     void startTimeout() { timeout = rule.timeoutInterval; }
 
-    /// Starts an idle voice, if there is one. `pZoomVolume` is what the zoom leaves of an ambient sound.
-    void play(std::optional<Vec2> pPlace, float pZoomVolume);
-    void update(float pElapsed, float pZoomVolume);
+    /// Starts an idle voice, if there is one.
+    void play(std::optional<Vec2> pPlace, const Sfx::View& pView);
+    /// An ambient sound follows the view while it is heard.
+    void update(float pElapsed, const Sfx::View& pView);
 
     int countPlaying() const;
     /// Of the first voice with 0, the template, and of those that join it; 0 for one that is silent.
@@ -30,7 +29,7 @@ public:
 
 private:
     void loadClips();
-    Playback drawPlayback(std::optional<Vec2> pPlace, float pZoomVolume) const;
+    Playback drawPlayback(std::optional<Vec2> pPlace, const Sfx::View& pView) const;
 
     const SoundRule& rule;
     float timeout = 0;
@@ -39,4 +38,6 @@ private:
     bool awake = false;
     std::vector<std::unique_ptr<AudioClip>> clips;
     std::vector<Voice> voices;
+    /// Where on the map each voice's sound is, if anywhere.
+    std::vector<std::optional<Vec2>> places;
 };

@@ -3,6 +3,7 @@
 #include "persistence/PlayerConfig.h"
 #include "platform/audio/Audio.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +111,45 @@ TEST(Sfx, AmbientCopiesTakeTheirBaseVolumeTimesTheZoom) {
     Sfx::update(0);
     EXPECT_FLOAT_EQ(Sfx::volumeOf("punch", 0), 1);
     Sfx::setView({});
+}
+
+/// However far the camera draws back, and on a wide or an upright screen, a sound at the side edge of the view is
+/// turned the same way and by the same angle, and one beyond the edge no further; its distance stays that from the
+/// listener above the view, by which it rolls off.
+TEST(Sfx, AWorldSoundComesFromItsSideOfTheScreenAtItsOwnDistance) {
+    constexpr float EDGE_DEGREES = 15;
+    struct Case {
+        float acrossTheHalfWidth;
+        float up;
+        float degrees;
+    };
+    constexpr Case CASES[] = {
+        {0, 0, 0},
+        {0, 30, 0},
+        {0.5f, 0, EDGE_DEGREES / 2},
+        {-0.5f, -8, -EDGE_DEGREES / 2},
+        {1, 0, EDGE_DEGREES},
+        {-1, 3, -EDGE_DEGREES},
+        {3, 0, EDGE_DEGREES},
+        {-40, 0, -EDGE_DEGREES},
+    };
+    for (const float zoom : {3.0f, 12.0f, 60.0f, 200.0f}) {
+        for (const float aspect : {16 / 9.0f, 9 / 16.0f}) {
+            const Sfx::View view{
+                .position = {90, 40}, .orthographicSize = zoom, .orthographicSizeMax = 200, .aspect = aspect};
+            for (const Case& sound : CASES) {
+                const Vec2 offset{sound.acrossTheHalfWidth * zoom * aspect, sound.up};
+                const Vec3 heard = view.heardFrom(view.position + offset);
+                const auto label =
+                    fmt::format("zoom {}, aspect {}, {} of the half width", zoom, aspect, sound.acrossTheHalfWidth);
+                EXPECT_NEAR(glm::length(heard), glm::length(Vec3(offset, Sfx::LISTENER_HEIGHT)), 1e-3f) << label;
+                EXPECT_NEAR(glm::degrees(std::atan2(heard.x, -heard.z)), sound.degrees, 1e-3f) << label;
+                EXPECT_EQ(heard.y, 0) << label;
+            }
+        }
+    }
+    // A camera that has not been given its size yet.
+    EXPECT_EQ(Sfx::View{}.heardFrom({7, 0}), Vec3(0, 0, -glm::length(Vec2(7, Sfx::LISTENER_HEIGHT))));
 }
 
 } // namespace
