@@ -174,7 +174,9 @@ Button& toggle(Widget& pParent, std::string_view pKey, std::function<bool()> pIs
                const Sprite* pIcon) {
     Button& line = listButton(pParent, pKey, std::move(pSwitch));
     if (pIcon) line.add<ImageView>(pIcon);
-    text(line, pKey).grow = 1;
+    LocalizedText& caption = text(line, pKey);
+    caption.name = "Caption";
+    caption.grow = 1;
     auto& lever = line.add<ImageView>();
     keepFresh(lever, [&lever, pIsOn = std::move(pIsOn), on = Theme::sprite("switchOn"),
                       off = Theme::sprite("switchOff")] { lever.sprite = pIsOn() ? on : off; });
