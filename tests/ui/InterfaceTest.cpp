@@ -12,6 +12,7 @@
 #include "powers/PowerLibrary.h"
 #include "render/camera/MoveCamera.h"
 #include "support/InterfaceFixture.h"
+#include "ui/AchievementPopup.h"
 #include "ui/GameInterface.h"
 #include "ui/NameTip.h"
 #include "ui/SelectedPowerNameTip.h"
@@ -110,6 +111,42 @@ TEST_F(InterfaceTest, HebrewTurnsItsTextsButNotTheLayoutNorTheNumbers) {
     Widget& entry = *WindowLibrary::get("world_history")->find("log_entry");
     EXPECT_TRUE(static_cast<Label&>(*entry.children()[1]).readsFromRight());
     EXPECT_FALSE(static_cast<Label&>(*entry.children()[0]).readsFromRight()) << "its date";
+}
+
+TEST_F(InterfaceTest, TheBannerOfAFeatHidesNoCounterAndNoWindowsTitle) {
+    start();
+    const struct {
+        Vec2i screen;
+        const char* feat;
+    } cases[] = {{{1280, 720}, "achievementSacrifice"}, {{720, 1280}, "achievementPrintHeart"}};
+    for (const auto& each : cases) {
+        const Vec2i screen = each.screen;
+        SCOPED_TRACE(screen.x);
+        Screen::setSize(screen.x, screen.y);
+        click("open_world_laws");
+        Achievements::unlock(*Achievements::get(each.feat));
+        // Dropped in, and staying.
+        frames(90);
+        const Widget& banner = *AchievementPopup::instance;
+        ASSERT_TRUE(banner.isActiveInTree());
+        const Rect shown = banner.screenRect();
+        EXPECT_GE(shown.x, 0);
+        EXPECT_LE(shown.right(), screen.x);
+        EXPECT_GE(shown.y, 0);
+        EXPECT_LE(shown.top(), screen.y);
+
+        std::vector<const Widget*> spared{gameInterface().canvas.find("world_summary")};
+        ScrollWindow& laws = window("world_laws");
+        spared.push_back(laws.titleText.parent());
+        spared.push_back(laws.find("close"));
+        spared.push_back(laws.find("back"));
+        for (const Widget* widget : spared) {
+            if (!widget->isActiveInTree()) continue;
+            EXPECT_FALSE(shown.overlaps(widget->screenRect())) << widget->name;
+        }
+        click("close", 60 * 6);
+        ASSERT_FALSE(banner.isActiveInTree());
+    }
 }
 
 TEST_F(InterfaceTest, AnOpenWindowPausesTheWorldAndKeepsThePowerOffTheMap) {
