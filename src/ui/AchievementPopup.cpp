@@ -8,11 +8,17 @@
 
 namespace {
 
-/// Below the top of the screen while it is shown, and well above it while not.
-constexpr float SHOWN_Y = -6;
+/// From the right side of the screen.
+constexpr float MARGIN = 4;
+/// Below the top of the screen, or of the counters, while it is shown: room for its close button. Well above the top
+/// while it is not shown.
+constexpr float SHOWN_GAP = 6;
 constexpr float HIDDEN_Y = 100;
-constexpr float WIDTH = 220;
+/// Narrow enough to fit beside the windows of a landscape screen, which stand in the middle.
+constexpr float WIDTH = 180;
 constexpr float ICON_SIZE = 30;
+/// How far a window's close button reaches out past its side.
+constexpr float CLOSE_BUTTON_OVERHANG = 3;
 
 constexpr float DROP_DELAY = 0.2f;
 constexpr float DROP_SECONDS = 1;
@@ -26,13 +32,13 @@ const Sprite* achievementIcon(const Achievement& pAchievement) {
     return Theme::icon(fmt::format("achievements/{}", pAchievement.name));
 }
 
-AchievementPopup::AchievementPopup()
+AchievementPopup::AchievementPopup(float pCountersBottom)
     : ImageView(Theme::sprite("tip")), icon(Pieces::icon(*this, nullptr, ICON_SIZE)),
       title(Pieces::text(Pieces::column(*this, 1), "", Theme::HEADING)),
-      description(Pieces::text(*title.parent(), "", Theme::BODY)) {
+      description(Pieces::text(*title.parent(), "", Theme::BODY)), countersBottom(pCountersBottom) {
     instance = this;
     name = "achievementPopup";
-    pin(Anchor::TOP, {0, HIDDEN_Y});
+    pin(Anchor::TOP_RIGHT, {-MARGIN, HIDDEN_Y});
     size.x = WIDTH;
     layout = {.flow = Flow::Row, .spacing = Theme::GAP, .padding = Insets::sides(8, 6)};
     blocksPointer = true;
@@ -56,7 +62,7 @@ void AchievementPopup::show(const Achievement& pAchievement) {
     title.setKey(pAchievement.name);
     description.setKey(fmt::format("{} Description", pAchievement.name));
     position.y = HIDDEN_Y;
-    slide = Tween::to(*this, position.y, SHOWN_Y,
+    slide = Tween::to(*this, position.y, shownY(),
                       {.duration = DROP_SECONDS, .ease = Ease::OutBack, .delay = DROP_DELAY, .onComplete = [this] {
                            stay = Routine::after(*this, STAY_SECONDS, [this] { riseAway(RISE_SECONDS); });
                        }});
@@ -72,6 +78,13 @@ void AchievementPopup::forceHide() {
 void AchievementPopup::riseAway(float pSeconds) {
     slide = Tween::to(*this, position.y, HIDDEN_Y,
                       {.duration = pSeconds, .ease = Ease::OutBack, .onComplete = [this] { setActive(false); }});
+}
+
+/// In the corner beside the windows where there is room for it there, as on a landscape screen; below the counters
+/// where there is not, as on an upright one, whose windows stand lower.
+float AchievementPopup::shownY() const {
+    const float besideWindows = (parent()->frame().width - Theme::WINDOW_WIDTH) / 2 - CLOSE_BUTTON_OVERHANG;
+    return besideWindows >= WIDTH + 2 * MARGIN ? -SHOWN_GAP : -(countersBottom + SHOWN_GAP);
 }
 
 void AchievementPopup::update(float) {

@@ -1,5 +1,5 @@
 // The banner that drops in from the top of the screen when the player manages a feat, stays a few seconds while
-// fireworks go up over a city, and rises away again.
+// fireworks go up over a city, and rises away again. It keeps clear of the counters and of the windows' titles.
 #pragma once
 
 #include "platform/scene/Routine.h"
@@ -17,7 +17,8 @@ class AchievementPopup : public ImageView {
 public:
     static inline AchievementPopup* instance = nullptr;
 
-    AchievementPopup();
+    /// `pCountersBottom`: how far down from the top of the screen the counters reach.
+    explicit AchievementPopup(float pCountersBottom);
     ~AchievementPopup() override;
 
     /// Ignored while it is still dropping in: a second feat of the same moment is stored, but not shown.
@@ -30,10 +31,12 @@ protected:
 
 private:
     void riseAway(float pSeconds);
+    float shownY() const;
 
     ImageView& icon;
     LocalizedText& title;
     LocalizedText& description;
     Tween slide;
     Routine stay;
+    float countersBottom;
 };

@@ -68,9 +68,10 @@ GameInterface::GameInterface()
     joys = addJoysticks(hud);
     auto& summary = hud.add<UiPanelInfo>();
     summary.pin(Anchor::TOP_LEFT, {SUMMARY_MARGIN, -SUMMARY_MARGIN});
-    DeveloperTools::addTo(hud, SUMMARY_MARGIN + summary.measure().y);
+    const float countersBottom = SUMMARY_MARGIN + summary.measure().y;
+    DeveloperTools::addTo(hud, countersBottom);
     addBackdrop(windows);
-    overlay.add<AchievementPopup>();
+    overlay.add<AchievementPopup>(countersBottom);
     overlay.add<Tooltip>();
     wasPortrait = Screen::orientation() == ScreenOrientation::Portrait;
 }

@@ -12,7 +12,7 @@ constexpr float FADE_OUT_RATE = 2;
 
 } // namespace
 
-NameTip::NameTip() : ImageView(Theme::sprite("tip")), label(add<Label>(Theme::CENTERED)) {
+NameTip::NameTip() : ImageView(Theme::sprite("tip")), label(add<LocalizedText>("", Theme::CENTERED)) {
     layout = {.flow = Flow::Column, .padding = Insets::sides(9, 6)};
     maxSize.x = Theme::WINDOW_WIDTH;
     alpha = 0;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/widgets/ImageView.h"
-#include "platform/widgets/Label.h"
+#include "ui/localisation/LocalizedText.h"
 
 class NameTip : public ImageView {
 public:
@@ -12,7 +12,8 @@ public:
     void show(std::string_view pMarkup, float pSeconds);
     void startHide() { timeout = 0; }
 
-    Label& label;
+    /// Its texts are localised, and read from the right where the language does.
+    LocalizedText& label;
 
 protected:
     void update(float pElapsed) override;

@@ -141,15 +141,44 @@ TEST_F(Conquest, ACapitalIsLoyalAndADistantCityRatesItsDistance) {
     City& distant = settle(120, 20, 4, "human", &kingdom);
     kingdom.capital = &capital;
     distant.cityCenter = capital.cityCenter + Vec3(250, 0, 0);
-    capital.loyalty._opinion_new_city = 7;
 
     EXPECT_EQ(capital.getRelationRating(), 100);
-    EXPECT_EQ(capital.loyalty._opinion_new_city, 7) << "a capital's youth stays as it was last rated";
     distant.getRelationRating();
     EXPECT_EQ(distant.loyalty._opinion_distance, -25);
     EXPECT_EQ(distant.loyalty._opinion_new_city, 25);
     EXPECT_EQ(distant.loyalty._opinion_new_kingdom, 30);
     EXPECT_EQ(distant.loyalty._opinion_cities, -4) << "no king, two cities";
+}
+
+TEST_F(Conquest, ACityThatBecomesACapitalOwesItsLoyaltyToThatAlone) {
+    const struct {
+        const char* story;
+        void (*promote)(City& pCapital, City& pCity);
+    } cases[] = {
+        {"its capital fell", [](City& pCapital, City&) { world().destroyCity(pCapital); }},
+        {"it broke away", [](City&, City& pCity) { pCity.useInspire(); }},
+    };
+    int y = 20;
+    for (const auto& [story, promote] : cases) {
+        SCOPED_TRACE(story);
+        City& capital = settle(20, y, 4);
+        City& city = settle(100, y, 4, "human", capital.kingdom);
+        y += 60;
+        capital.kingdom->capital = &capital;
+        makeLeader(city);
+        city.cityCenter = capital.cityCenter + Vec3(300, 0, 0);
+        city.getRelationRating();
+        ASSERT_NE(city.loyalty._opinion_new_city, 0);
+        ASSERT_NE(city.loyalty._opinion_new_kingdom, 0);
+        ASSERT_NE(city.loyalty._opinion_distance, 0);
+
+        promote(capital, city);
+        // The next kingdom tick finds the capital.
+        kingdoms.update(1.5f);
+        ASSERT_EQ(city.kingdom->capital.get(), &city);
+        EXPECT_EQ(city.getRelationRating(), 100);
+        EXPECT_EQ(city.loyalty, (CityLoyalty{._opinion_capital = 100, ._opinion_total = 100}));
+    }
 }
 
 TEST_F(Conquest, AnUnhappyCityRevoltsAndGoesToWarWithItsOldKingdom) {

@@ -1,6 +1,7 @@
 #include "ui/Interface.h"
 
 #include "assets/AssetManager.h"
+#include "civilisation/WorldLog.h"
 #include "creatures/Actor.h"
 #include "persistence/Achievements.h"
 #include "persistence/PlayerConfig.h"
@@ -11,6 +12,7 @@
 #include "powers/PowerLibrary.h"
 #include "render/camera/MoveCamera.h"
 #include "support/InterfaceFixture.h"
+#include "ui/AchievementPopup.h"
 #include "ui/GameInterface.h"
 #include "ui/NameTip.h"
 #include "ui/SelectedPowerNameTip.h"
@@ -75,6 +77,76 @@ TEST_F(InterfaceTest, TheBarSetsThePauseAndTheSpeedAndEscapeLeavesStepByStep) {
     EXPECT_TRUE(Interface::goBack());
     EXPECT_FALSE(gameInterface().canvas.find("rain")->isActiveInTree());
     EXPECT_FALSE(Interface::goBack());
+}
+
+TEST_F(InterfaceTest, HebrewTurnsItsTextsButNotTheLayoutNorTheNumbers) {
+    start();
+    const auto leftEdges = [](const auto& pWidgets) {
+        std::vector<float> edges;
+        for (const auto& widget : pWidgets) edges.push_back(widget->screenRect().x);
+        return edges;
+    };
+    std::vector<Widget*> counters;
+    for (const char* name :
+         {"info_time", "info_population", "info_beasts", "info_infected", "info_deaths", "info_buildings"})
+        counters.push_back(gameInterface().canvas.find(name));
+    const auto& counter = static_cast<const Label&>(*counters.front()->children().back());
+
+    for (const char* language : {"en", "he"}) {
+        SCOPED_TRACE(language);
+        LocalizedTextManager::setLanguage(language);
+        click("open_world_laws");
+        Widget& law = *WindowLibrary::get("world_laws")->find("world_law_hunger");
+        EXPECT_EQ(static_cast<LocalizedText&>(*law.find("Caption")).readsFromRight(), language == std::string("he"));
+        EXPECT_FALSE(counter.readsFromRight());
+        EXPECT_TRUE(std::ranges::is_sorted(leftEdges(counters))) << "the counters run from the left";
+        ASSERT_EQ(law.children().size(), 3u) << "picture, caption and switch";
+        EXPECT_TRUE(std::ranges::is_sorted(leftEdges(law.children()))) << "the switch stays on the right";
+        click("close");
+    }
+
+    // A sentence of the history that opens with a name still reads from the right.
+    WorldLog::log("king_new", "Vale", "Bors");
+    click("open_world_history");
+    Widget& entry = *WindowLibrary::get("world_history")->find("log_entry");
+    EXPECT_TRUE(static_cast<Label&>(*entry.children()[1]).readsFromRight());
+    EXPECT_FALSE(static_cast<Label&>(*entry.children()[0]).readsFromRight()) << "its date";
+}
+
+TEST_F(InterfaceTest, TheBannerOfAFeatHidesNoCounterAndNoWindowsTitle) {
+    start();
+    const struct {
+        Vec2i screen;
+        const char* feat;
+    } cases[] = {{{1280, 720}, "achievementSacrifice"}, {{720, 1280}, "achievementPrintHeart"}};
+    for (const auto& each : cases) {
+        const Vec2i screen = each.screen;
+        SCOPED_TRACE(screen.x);
+        Screen::setSize(screen.x, screen.y);
+        click("open_world_laws");
+        Achievements::unlock(*Achievements::get(each.feat));
+        // Dropped in, and staying.
+        frames(90);
+        const Widget& banner = *AchievementPopup::instance;
+        ASSERT_TRUE(banner.isActiveInTree());
+        const Rect shown = banner.screenRect();
+        EXPECT_GE(shown.x, 0);
+        EXPECT_LE(shown.right(), screen.x);
+        EXPECT_GE(shown.y, 0);
+        EXPECT_LE(shown.top(), screen.y);
+
+        std::vector<const Widget*> spared{gameInterface().canvas.find("world_summary")};
+        ScrollWindow& laws = window("world_laws");
+        spared.push_back(laws.titleText.parent());
+        spared.push_back(laws.find("close"));
+        spared.push_back(laws.find("back"));
+        for (const Widget* widget : spared) {
+            if (!widget->isActiveInTree()) continue;
+            EXPECT_FALSE(shown.overlaps(widget->screenRect())) << widget->name;
+        }
+        click("close", 60 * 6);
+        ASSERT_FALSE(banner.isActiveInTree());
+    }
 }
 
 TEST_F(InterfaceTest, AnOpenWindowPausesTheWorldAndKeepsThePowerOffTheMap) {

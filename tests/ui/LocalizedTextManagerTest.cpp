@@ -3,7 +3,6 @@
 #include "persistence/Achievements.h"
 #include "persistence/PlayerConfig.h"
 #include "platform/core/Log.h"
-#include "platform/graphics/text/TextBlock.h"
 #include "platform/storage/Resources.h"
 
 #include <cstdlib>
@@ -37,12 +36,12 @@ TEST(LocalizedTextManager, HebrewAndPersianReadFromTheRight) {
     LocalizedTextManager::init();
     LocalizedTextManager::setLanguage("he");
     EXPECT_EQ(LocalizedTextManager::getText("Sheeps"), "כבשה");
-    EXPECT_TRUE(TextBlock::rightToLeft);
+    EXPECT_TRUE(LocalizedTextManager::readsFromRight());
     LocalizedTextManager::setLanguage("de");
     EXPECT_EQ(LocalizedTextManager::getText("Sheeps"), "Schaf");
-    EXPECT_FALSE(TextBlock::rightToLeft);
+    EXPECT_FALSE(LocalizedTextManager::readsFromRight());
     LocalizedTextManager::setLanguage("fa");
-    EXPECT_TRUE(TextBlock::rightToLeft);
+    EXPECT_TRUE(LocalizedTextManager::readsFromRight());
 }
 
 TEST(LocalizedTextManager, EveryAchievementHasItsTexts) {

@@ -6,11 +6,15 @@
 #include "assets/items/ItemAffixes.h"
 #include "assets/items/ItemAsset.h"
 #include "assets/items/ItemLibrary.h"
+#include "civilisation/cities/City.h"
+#include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/items/ItemData.h"
 #include "creatures/items/ItemTools.h"
+#include "platform/widgets/Label.h"
 #include "support/InterfaceFixture.h"
 #include "support/LibrariesTest.h"
 #include "ui/GameInterface.h"
+#include "ui/Interface.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "world/Config.h"
 
@@ -147,6 +151,28 @@ TEST_F(TooltipTest, ThereIsNoTipForWhatIsNoLongerThere) {
 } // namespace
 
 namespace {
+
+TEST_F(TooltipTest, ACapitalThatWasOnceAnOrdinaryCityOwesItsLoyaltyToBeingTheCapital) {
+    start();
+    const Village village = foundVillage();
+    ASSERT_TRUE(village.city);
+    City& city = *village.city;
+    Kingdom& kingdom = *city.kingdom;
+    kingdom.capital = nullptr;
+    city.getRelationRating();
+    ASSERT_GT(city.loyalty._opinion_new_city, 0) << "rated as a young city first";
+    kingdom.capital = &city;
+
+    Config::selectedKingdom = kingdom;
+    Interface::showWindow("kingdom");
+    frames(SLIDE_FRAMES);
+    click("loyalty");
+    const Tooltip& tip = *Tooltip::instance;
+    ASSERT_TRUE(tip.isActive());
+    EXPECT_EQ(plain(tip.statsValues.text()), "100\n\n+100");
+    EXPECT_EQ(plain(tip.statsDescription.text()), LocalizedTextManager::getText("opinion_total") + "\n\n" +
+                                                      LocalizedTextManager::getText("opinion_capital"));
+}
 
 TEST_F(TooltipTest, ItHangsBelowItsIconAndMovesAboveOrBesideItAtTheEdges) {
     start();

@@ -226,7 +226,7 @@ TEST(Regions, ALinkIsNamedByWhereItsRunBeginsAndWhatItIs) {
     EXPECT_EQ(names, (std::set<std::string>{"lr 32_16_5_Water", "ud 31_16_1_Water"}));
 }
 
-TEST(Regions, RecalculationWaitsWhileThePlayerActsButNotForANewWorld) {
+TEST(Regions, RecalculationWaitsWhileThePlayerActsEvenForEveryChunk) {
     const struct {
         const char* action;
         bool phone;
@@ -261,10 +261,12 @@ TEST(Regions, RecalculationWaitsWhileThePlayerActsButNotForANewWorld) {
         test.frames(5);
         EXPECT_EQ(test.tile(25, 25).region->type, waits ? TileLayerType::Water : TileLayerType::Ground);
 
+        // Even a recalculation of everything keeps every chunk queued until the player lets go.
         test.paint("soil", {60, 60, 10, 10});
-        world().mapChunkManager->allDirty();
-        EXPECT_EQ(test.tile(65, 65).region->type, TileLayerType::Ground);
-        EXPECT_TRUE(world().mapChunkManager->dirtyChunks.empty());
+        MapChunkManager& chunks = *world().mapChunkManager;
+        chunks.allDirty();
+        EXPECT_EQ(test.tile(65, 65).region->type, waits ? TileLayerType::Water : TileLayerType::Ground);
+        EXPECT_EQ(chunks.dirtyChunks.size(), waits ? chunks.list.size() : 0u);
 
         test.paint("soil", {100, 100, 10, 10});
         test.frames(2);
@@ -275,6 +277,8 @@ TEST(Regions, RecalculationWaitsWhileThePlayerActsButNotForANewWorld) {
             test.frames(1);
         }
         EXPECT_EQ(test.tile(105, 105).region->type, TileLayerType::Ground);
+        EXPECT_EQ(test.tile(65, 65).region->type, TileLayerType::Ground);
+        EXPECT_TRUE(chunks.dirtyChunks.empty());
         Config::isMobile = false;
         Input::Inject::releaseAll();
         Input::beginFrame();

@@ -72,6 +72,8 @@ struct CityLoyalty {
     int _opinion_cities = 0;
     int _opinion_superior_enemies = 0;
     int _opinion_total = 0;
+
+    bool operator==(const CityLoyalty&) const = default;
 };
 
 class City : public Tracked {

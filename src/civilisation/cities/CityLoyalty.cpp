@@ -61,9 +61,8 @@ void repaintBorders(const Kingdom& pKingdom) {
 } // namespace
 
 int City::getRelationRating() {
-    // The youth of city and kingdom are worked out only for a city that could revolt.
-    CityLoyalty& rated = loyalty = {._opinion_new_city = loyalty._opinion_new_city,
-                                    ._opinion_new_kingdom = loyalty._opinion_new_kingdom};
+    // A capital owes its loyalty to being the capital alone, whatever it felt as an ordinary city.
+    CityLoyalty& rated = loyalty = {};
     if (kingdom->capital == this) {
         rated._opinion_capital = rated._opinion_total = CAPITAL_LOYALTY;
         return CAPITAL_LOYALTY;

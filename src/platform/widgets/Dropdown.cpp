@@ -12,7 +12,7 @@ constexpr Insets TEXT_PADDING = Insets::sides(5, 2);
 
 Dropdown::Dropdown(const Look& pLook, std::vector<std::string> pOptions)
     : Button(pLook.button), look(pLook), options(std::move(pOptions)), caption(add<Label>(pLook.text)) {
-    layout = {.flow = Flow::Row, .padding = TEXT_PADDING, .followsReading = true};
+    layout = {.flow = Flow::Row, .padding = TEXT_PADDING};
     caption.grow = 1;
     if (!options.empty()) caption.setText(options.front());
     onClick += [this] { unfold(); };

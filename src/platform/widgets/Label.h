@@ -12,6 +12,8 @@ public:
     /// Costs nothing when the text is the same, so it may be set in every frame.
     void setText(std::string_view pText) { block.setText(pText); }
     TextStyle& style() { return block.style; }
+    bool readsFromRight() const { return block.readsFromRight(); }
+    void setReadsFromRight(bool pRightToLeft) { block.setReadsFromRight(pRightToLeft); }
 
     /// Where the lines stand in a box that is too high: 0 at the top, 1 at the bottom.
     float verticalAlign = 0.5f;

@@ -1,6 +1,5 @@
 #include "platform/widgets/Layout.h"
 
-#include "platform/graphics/text/TextBlock.h"
 #include "platform/widgets/Widget.h"
 
 /// One pass over the children of a row, column or grid: to measure them, or to place them too.
@@ -34,7 +33,6 @@ private:
 
     /// `pCorner` is the child's upper left corner, counted rightward and downward from that of the room.
     void place(Widget& pChild, Vec2 pCorner, Vec2 pSize) const {
-        if (layout.followsReading && TextBlock::rightToLeft) pCorner.x = room.x - pCorner.x - pSize.x;
         const Vec2 corner{layout.padding.left + pCorner.x, layout.padding.bottom + room.y - pCorner.y - pSize.y};
         const Vec2 at = glm::floor(corner) + pChild.position;
         pChild.arrange({at.x, at.y, pSize.x, pSize.y});

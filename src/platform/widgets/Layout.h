@@ -36,8 +36,6 @@ struct Layout {
     float justify = 0;
     /// The same across the flow: 0 at the left or the top.
     float align = 0.5f;
-    /// Rows start at the right in a language that reads from there.
-    bool followsReading = false;
 };
 
 /// Points of a rectangle, as anchors and pivots.

@@ -31,6 +31,7 @@ void LocalizedText::update(float) {
 
 void LocalizedText::updateText() {
     shownRevision = LocalizedTextManager::revision();
+    setReadsFromRight(LocalizedTextManager::readsFromRight());
     if (key.empty() || shownRevision == 0) return;
     std::string shown = LocalizedTextManager::getText(key);
     if (convertToUppercase) shown = Utf8::toUpper(shown);

@@ -3,7 +3,6 @@
 #include "persistence/PlayerConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/StringMap.h"
-#include "platform/graphics/text/TextBlock.h"
 #include "platform/storage/Resources.h"
 #include "world/Toolbox.h"
 
@@ -22,6 +21,7 @@ constexpr Language LANGUAGES[] = {
 constexpr std::string_view BOAT_WORDS[] = {"Boat", "Boat", "Ahoy", "Ahoy", "Aye", "boat", "Argh", "ye"};
 
 std::string currentLanguage = "not_set";
+bool rightToLeft = false;
 StringMap<std::string> localizedText;
 int timesApplied = 0;
 
@@ -71,9 +71,8 @@ void setLanguage(std::string_view pLanguage) {
     currentLanguage = isShipped(pLanguage) ? std::string(pLanguage) : PlayerConfig::detectLanguage();
     const bool ownTable = isShipped(currentLanguage) && loadLocalizedText(currentLanguage);
     if (!ownTable) loadLocalizedText("en");
-    // Every text lays itself out anew in the new direction, the world's labels as well as the interface. English texts
-    // in place of missing Hebrew ones still read from the left.
-    TextBlock::rightToLeft = ownTable && (currentLanguage == "fa" || currentLanguage == "he");
+    // English texts in place of missing Hebrew ones still read from the left.
+    rightToLeft = ownTable && (currentLanguage == "fa" || currentLanguage == "he");
 
     const bool mustSave = timesApplied > 0 || storedLanguage() != currentLanguage;
     ++timesApplied;
@@ -83,6 +82,10 @@ void setLanguage(std::string_view pLanguage) {
 
 const std::string& language() {
     return currentLanguage;
+}
+
+bool readsFromRight() {
+    return rightToLeft;
 }
 
 std::vector<Language> languages() {

@@ -23,6 +23,10 @@ void setLanguage(std::string_view pLanguage);
 /// The present code; "not_set" before `init`.
 const std::string& language();
 
+/// Whether the texts of the present language read from the right. Only the localised texts do; the layout, numbers
+/// and names stay as they are in every language.
+bool readsFromRight();
+
 /// The languages that the game ships with.
 std::vector<Language> languages();
 

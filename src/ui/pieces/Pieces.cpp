@@ -15,7 +15,7 @@ constexpr float STEPPER_VALUE_WIDTH = 56;
 constexpr std::array BUTTON_SPRITES{"buttonBlue", "buttonGreen", "buttonRed"};
 
 Layout rowLayout(Insets pPadding = {}) {
-    return {.flow = Flow::Row, .spacing = Theme::GAP, .padding = pPadding, .justify = 0.5f, .followsReading = true};
+    return {.flow = Flow::Row, .spacing = Theme::GAP, .padding = pPadding, .justify = 0.5f};
 }
 
 /// Calls `pRefresh` now, whenever the widget is shown, and in every frame while it is.
@@ -174,7 +174,9 @@ Button& toggle(Widget& pParent, std::string_view pKey, std::function<bool()> pIs
                const Sprite* pIcon) {
     Button& line = listButton(pParent, pKey, std::move(pSwitch));
     if (pIcon) line.add<ImageView>(pIcon);
-    text(line, pKey).grow = 1;
+    LocalizedText& caption = text(line, pKey);
+    caption.name = "Caption";
+    caption.grow = 1;
     auto& lever = line.add<ImageView>();
     keepFresh(lever, [&lever, pIsOn = std::move(pIsOn), on = Theme::sprite("switchOn"),
                       off = Theme::sprite("switchOff")] { lever.sprite = pIsOn() ? on : off; });
@@ -185,7 +187,6 @@ Widget& stepper(Widget& pParent, std::string_view pKey, TextSource pValue, std::
     Widget& line = row(pParent);
     text(line, pKey).grow = 1;
     Widget& control = row(line, Theme::SMALL_GAP);
-    control.layout.followsReading = false;
 
     const Action less = [pStep] { pStep(-1); };
     const Action more = [pStep = std::move(pStep)] { pStep(1); };

@@ -62,7 +62,7 @@ Button& iconButton(Widget& pParent, std::string_view pName, const Sprite* pIcon,
                    float pSize = Theme::ICON_BUTTON);
 /// A line of a list that can be clicked: a row to fill.
 Button& listButton(Widget& pParent, std::string_view pName, Action pAction);
-/// A line with a caption and an on/off switch.
+/// A line with a caption, named "Caption", and an on/off switch.
 Button& toggle(Widget& pParent, std::string_view pKey, std::function<bool()> pIsOn, Action pSwitch,
                const Sprite* pIcon = nullptr);
 /// A line with a caption and a value between two arrows, named by the key and "_less" or "_more". They step by -1 and

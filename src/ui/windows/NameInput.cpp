@@ -13,7 +13,7 @@ size_t countCharacters(std::string_view pUtf8) {
 
 NameInput::NameInput(int pCharacterLimit)
     : inputField(Pieces::inputField(*this, "name", pCharacterLimit)), counter(add<Label>(Theme::NOTE)) {
-    layout = {.flow = Flow::Row, .spacing = Theme::GAP, .justify = 0.5f, .followsReading = true};
+    layout = {.flow = Flow::Row, .spacing = Theme::GAP, .justify = 0.5f};
     grow = 1;
     inputField.grow = 1;
     inputField.onChanged += [this] { updateCounter(); };

@@ -18,7 +18,7 @@ Label& nameLabel(Widget& pParent, const TextStyle& pStyle) {
 
 Label& numberIcon(Widget& pParent, std::string_view pName, std::string_view pIcon, std::string_view pTipKey) {
     Button& button = Pieces::button(pParent, pName, nullptr, {});
-    button.layout = {.flow = Flow::Row, .spacing = Theme::SMALL_GAP, .justify = 0, .followsReading = true};
+    button.layout = {.flow = Flow::Row, .spacing = Theme::SMALL_GAP, .justify = 0};
     Pieces::icon(button, Theme::icon(pIcon));
     TextStyle style = Theme::VALUE;
     style.align = TextAlign::Start;

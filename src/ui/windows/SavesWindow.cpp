@@ -102,7 +102,6 @@ void buildSavesWindow(ScrollWindow& pWindow) {
     Widget& slots = Pieces::column(pWindow.body, SLOT_GAP);
     for (int row = 0; row < ROWS; ++row) {
         Widget& line = Pieces::row(slots, SLOT_GAP);
-        line.layout.followsReading = false;
         for (int column = 0; column < COLUMNS; ++column) addSlotButton(pWindow, line, row * COLUMNS + column + 1);
     }
 }

@@ -76,13 +76,13 @@ void MapChunkManager::update(float pElapsed) {
         timer -= pElapsed;
         return;
     }
-    // A stroke of drawing is recalculated once, when the player lets go.
-    if (world().isActionHappening()) return;
     updateDirty();
 }
 
 void MapChunkManager::updateDirty() {
-    if (dirtyChunks.empty() || !DebugConfig::isOn(DebugOption::SystemUpdateDirtyChunks)) return;
+    // A stroke of drawing is recalculated once, when the player lets go.
+    if (dirtyChunks.empty() || !DebugConfig::isOn(DebugOption::SystemUpdateDirtyChunks) || world().isActionHappening())
+        return;
 
     // By index: the chunks beside new regions join the queue.
     for (size_t i = 0; i < dirtyChunks.size(); ++i) {

@@ -16,11 +16,11 @@ public:
     /// Queues the chunk for new regions, new links, or both. New regions always bring new links, here and in the
     /// chunks beside.
     void setDirty(MapChunk& pChunk, bool pRegions, bool pLinks);
-    /// Recalculates everything, at once, whatever the player is doing.
+    /// Queues every chunk and recalculates them at once, unless the player is acting: then they wait like any other.
     void allDirty();
-    /// Recalculates what is queued, but not while the player acts.
+    /// Recalculates what is queued, once the first moments of the world have passed.
     void update(float pElapsed);
-    /// Recalculates what is queued, at once.
+    /// Recalculates what is queued, at once, but not while the player acts.
     void updateDirty();
 
     int calcRegions() const;

@@ -12,6 +12,7 @@
 #include "support/TestWorld.h"
 #include "ui/GameInterface.h"
 #include "ui/Interface.h"
+#include "ui/localisation/LocalizedText.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowLibrary.h"
@@ -59,6 +60,24 @@ TEST_F(WorldWindowsTest, ALawSwitchesOnlyTheWorldsOwnLaw) {
     EXPECT_FALSE(world().worldLaws->world_law_hunger.boolVal);
     click("world_law_hunger");
     EXPECT_TRUE(world().worldLaws->world_law_hunger.boolVal);
+}
+
+TEST_F(WorldWindowsTest, ALawReadsInAmberWhenOnAndInFadedAmberWhenOff) {
+    constexpr Color32 ON{0xFF, 0xBC, 0x66, 0xFF};
+    constexpr Color32 OFF{0xFF, 0xBC, 0x66, 153};
+    const auto caption = [](std::string_view pLaw) -> LocalizedText& {
+        return dynamic_cast<LocalizedText&>(*WindowLibrary::get("world_laws")->find(pLaw)->find("Caption"));
+    };
+    click("open_world_laws");
+    EXPECT_EQ(caption("world_law_hunger").style().color, ON);
+    EXPECT_EQ(caption("world_law_peaceful_monsters").style().color, OFF);
+
+    click("world_law_hunger");
+    click("world_law_peaceful_monsters");
+    EXPECT_EQ(caption("world_law_hunger").style().color, OFF);
+    EXPECT_EQ(caption("world_law_peaceful_monsters").style().color, ON);
+    for (const char* law : {"world_law_hunger", "world_law_peaceful_monsters"})
+        EXPECT_EQ(WindowLibrary::get("world_laws")->find(law)->alpha, 1) << "only the text fades";
 }
 
 TEST(WorldLogText, ANameIsFilledInOnceAndOnlyALivingSubjectIsFound) {

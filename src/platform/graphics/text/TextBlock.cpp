@@ -55,11 +55,16 @@ void TextBlock::setText(std::string_view pText) {
     stale = true;
 }
 
+void TextBlock::setReadsFromRight(bool pRightToLeft) {
+    if (rightToLeft == pRightToLeft) return;
+    rightToLeft = pRightToLeft;
+    stale = true;
+}
+
 void TextBlock::refreshLayout() {
-    if (!stale && style == laidOutStyle && rightToLeft == laidOutRightToLeft) return;
+    if (!stale && style == laidOutStyle) return;
     stale = false;
     laidOutStyle = style;
-    laidOutRightToLeft = rightToLeft;
     layout = TextLayout(Markup::parse(style.markup ? source : Markup::literal(source), style.color), rightToLeft);
     naturalSize = extentOf(layout.breakLines(UNBOUNDED)) * style.size;
     wrappedWidth = -1;
@@ -85,7 +90,7 @@ std::vector<int> TextBlock::lineStarts(float pMaxWidth) {
 
 float TextBlock::alignment() const {
     if (style.align == TextAlign::Center) return 0.5f;
-    return (style.align == TextAlign::End) != rightToLeft ? 1 : 0;
+    return style.align == TextAlign::End ? 1 : 0;
 }
 
 const TextBlock::Picture& TextBlock::picture(Vec2 pBox, float pPixelsPerUnit) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-/// Start is the left, but the right in a language that reads from there.
+/// Start is the left, also for a text that reads from the right: a box stands where the layout put it.
 enum class TextAlign : uint8_t { Start, Center, End };
 enum class TextEffect : uint8_t { None, Shadow, Outline };
 
@@ -33,13 +33,15 @@ class TextBlock {
 public:
     static constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
 
-    /// The direction of the player's language, for every text at once.
-    static inline bool rightToLeft = false;
-
     TextStyle style;
 
     const std::string& text() const { return source; }
     void setText(std::string_view pText);
+
+    /// Whether its lines with letters of a right-to-left script read from the right whatever they begin with. Without
+    /// it, a line takes the direction of its first letter.
+    bool readsFromRight() const { return rightToLeft; }
+    void setReadsFromRight(bool pRightToLeft);
 
     /// At the full size, wrapped to this width.
     Vec2 measure(float pMaxWidth = UNBOUNDED);
@@ -65,10 +67,10 @@ private:
     void paint(Vec2 pBox, float pPixelsPerUnit);
 
     std::string source;
+    bool rightToLeft = false;
     TextLayout layout;
     bool stale = true;
     TextStyle laidOutStyle;
-    bool laidOutRightToLeft = false;
 
     Vec2 naturalSize{};
     float wrappedWidth = -1;

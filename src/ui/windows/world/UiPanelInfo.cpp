@@ -26,7 +26,7 @@ UiPanelInfo::UiPanelInfo()
       deaths(addFigure(*this, "deaths", "iconDeath", "world_statistics_deaths_total")),
       buildings(addFigure(*this, "buildings", "iconBuildings", "world_statistics_houses")) {
     name = "world_summary";
-    layout = {.flow = Flow::Row, .spacing = Theme::GAP * 2, .padding = Insets::sides(6, 3), .followsReading = true};
+    layout = {.flow = Flow::Row, .spacing = Theme::GAP * 2, .padding = Insets::sides(6, 3)};
 }
 
 UiPanelInfo::Figures UiPanelInfo::count(const MapBox& pWorld) {

@@ -22,7 +22,10 @@ void addEntry(Widget& pList, const WorldLogMessage& pMessage) {
     // Names are the player's, or were typed by someone: they never carry colours.
     style.markup = false;
     if (sentence.color) style.color = *sentence.color;
-    row.add<Label>(style, sentence.text).grow = 1;
+    // A localised sentence, which reads from the right where the language does, even when it opens with a name.
+    LocalizedText& text = Pieces::text(row, "", style);
+    text.setText(sentence.text);
+    text.grow = 1;
 
     if (!WorldLogText::subjectPosition(pMessage)) {
         // The button's room stays, so that every line is as tall as the next and their sentences line up.

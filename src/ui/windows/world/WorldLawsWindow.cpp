@@ -7,7 +7,9 @@
 
 namespace {
 
+constexpr Color32 LAW_ON{0xFF, 0xBC, 0x66, 0xFF};
 constexpr float ALPHA_OFF = 0.6f;
+constexpr Color32 LAW_OFF = Color(LAW_ON).withAlpha(ALPHA_OFF).toBytes();
 
 bool isOn(std::string_view pLaw) {
     const PlayerOptionData* law = MapBox::instance ? world().worldLaws->find(pLaw) : nullptr;
@@ -26,7 +28,10 @@ void addLaw(Widget& pList, const std::string& pLaw) {
     Button& line = Pieces::toggle(
         pList, pLaw, [pLaw] { return isOn(pLaw); }, [pLaw] { switchLaw(pLaw); },
         Resources::sprite("ui/Icons/laws/" + pLaw));
-    line.onUpdate += [&line, pLaw](float) { line.alpha = isOn(pLaw) ? 1 : ALPHA_OFF; };
+    auto& caption = static_cast<LocalizedText&>(*line.find("Caption"));
+    const auto showState = [&caption, pLaw] { caption.style().color = isOn(pLaw) ? LAW_ON : LAW_OFF; };
+    showState();
+    line.onUpdate += [showState](float) { showState(); };
 }
 
 } // namespace
