@@ -24,6 +24,7 @@
 #include "world/tiles/TileZone.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <signal.h>
@@ -537,6 +538,42 @@ TEST_F(SavedWorld, AFailedWriteLeavesTheEarlierSave) {
     EXPECT_GT(Log::errorCount(), errors);
     EXPECT_EQ(Json::write(*SaveManager::readSlot(6)), earlier);
     EXPECT_TRUE(SaveManager::loadSlot(6));
+    EXPECT_EQ(map.typeAt(0, 0), "sand");
+}
+
+TEST_F(SavedWorld, ADiskThatFillsUpBetweenTheTwoFilesLeavesTheSlotAsItWas) {
+    TestWorld map("sand");
+    ASSERT_TRUE(SaveManager::saveSlot(6));
+    const auto pairIn = [](int pSlot) {
+        return std::pair(Files::read(SaveManager::getPath(pSlot)), Files::read(SaveManager::getPngPath(pSlot)));
+    };
+    const auto earlier = pairIn(6);
+    const auto everyFile = [] {
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SaveManager::getSaveDirPath())) {
+            files.insert(std::filesystem::relative(entry.path(), SaveManager::getSaveDirPath()));
+        }
+        return files;
+    };
+    const std::set<std::string> before = everyFile();
+    map.paint("soil", {0, 0, 20, 20});
+    // Room for neither file, and room for "map.json" but not for the picture.
+    for (const int filesThatFit : {0, 1}) {
+        const int errors = Log::errorCount();
+        Files::runOutOfRoomAfter(filesThatFit);
+        EXPECT_FALSE(SaveManager::saveSlot(6)) << filesThatFit;
+        Files::runOutOfRoomAfter(filesThatFit);
+        EXPECT_FALSE(SaveManager::saveSlot(8)) << filesThatFit << ": an empty slot";
+        Files::runOutOfRoomAfter(-1);
+        EXPECT_GT(Log::errorCount(), errors) << filesThatFit;
+        EXPECT_TRUE(pairIn(6) == earlier) << filesThatFit;
+        EXPECT_FALSE(SaveManager::slotExists(8)) << filesThatFit;
+        EXPECT_EQ(everyFile(), before) << filesThatFit;
+    }
+    EXPECT_TRUE(SaveManager::loadSlot(6));
+    EXPECT_EQ(map.typeAt(0, 0), "sand");
+    ASSERT_TRUE(SaveManager::saveSlot(8));
+    EXPECT_TRUE(SaveManager::loadSlot(8));
     EXPECT_EQ(map.typeAt(0, 0), "sand");
 }
 

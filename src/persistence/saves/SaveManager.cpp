@@ -46,8 +46,16 @@ bool writeSlot(int pSlot) {
     if (preview.empty()) return false;
     SavedMap record;
     record.create();
-    if (!Files::write(SaveManager::getPath(pSlot), SaveManager::encode(record))) return false;
-    return Files::write(SaveManager::getPngPath(pSlot), preview);
+    const std::string map = SaveManager::encode(record);
+    const std::string folder = SaveManager::getDirPath(pSlot);
+    const bool wasEmpty = !Files::exists(folder);
+    // Together, so that a disk that fills up between them leaves the earlier pair whole.
+    if (Files::writeTogether({{SaveManager::getPath(pSlot), map}, {SaveManager::getPngPath(pSlot), preview}})) {
+        return true;
+    }
+    // A slot that was empty stays so, without even its folder.
+    if (wasEmpty && Files::exists(folder)) Files::remove(folder);
+    return false;
 }
 
 bool isSizeAllowed(int pBlocks) {
