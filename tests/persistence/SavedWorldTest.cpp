@@ -24,6 +24,7 @@
 #include "world/tiles/TileZone.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <signal.h>
@@ -461,32 +462,68 @@ TEST_F(SavedWorld, AnEnumerationOutsideItsValuesTakesItsDefault) {
     }
 }
 
-TEST_F(SavedWorld, ADamagedFileLeavesTheRunningWorldAsItWas) {
+TEST_F(SavedWorld, ADamagedFileLeavesTheRunningWorldAsItWasAndTheSlotTakesASoundSaveAgain) {
     TestWorld map("sand");
+    world().createNewUnit("sheep", &map.tile(10, 10));
     map.frames(1);
-    const uint32_t before = worldChecksum();
+    ASSERT_TRUE(SaveManager::saveSlot(4));
+    const std::string sound = *Files::read(SaveManager::getPath(4));
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::string good = SaveManager::encode(SavedMap{.saveVersion = 7, .width = 1, .height = 1});
+    const auto packed = [](const std::string& pJson) { return Base64::encode(Zlib::compress(pJson)); };
     const std::pair<const char*, std::string> cases[] = {
         {"not Base64", "*** not a save ***"},
         {"not zlib", Base64::encode("plain bytes")},
         {"cut short", good.substr(0, good.size() / 2)},
-        {"not JSON", Base64::encode(Zlib::compress(R"({"saveVersion":7,"width":)"))},
-        {"a list", Base64::encode(Zlib::compress("[1,2]"))},
-        {"too deep", Base64::encode(Zlib::compress(R"({"tiles":)" + deep + "}"))},
-        {"no width", Base64::encode(Zlib::compress(R"({"width":0})"))},
-        {"too high", Base64::encode(Zlib::compress(R"({"height":17})"))},
+        {"not JSON", packed(R"({"saveVersion":7,"width":)")},
+        {"a list", packed("[1,2]")},
+        {"too deep", packed(R"({"tiles":)" + deep + "}")},
+        {"no width", packed(R"({"width":0})")},
+        {"too high", packed(R"({"height":17})")},
+        // Each field of the record itself must be of its own kind, and so must the elements of its lists.
+        {"a width in words", packed(R"({"saveVersion":7,"width":"2","height":2})")},
+        {"a height that is true", packed(R"({"saveVersion":7,"width":2,"height":true})")},
+        {"a version in a list", packed(R"({"saveVersion":[7],"width":2,"height":2})")},
+        {"tiles as a number", packed(R"({"saveVersion":7,"width":1,"height":1,"tileString":5})")},
+        {"creatures as texts", packed(R"({"saveVersion":7,"width":1,"height":1,"actors":["x","y"]})")},
+        {"cities as a record", packed(R"({"saveVersion":7,"width":1,"height":1,"cities":{"a":1}})")},
+        {"a number among kingdoms", packed(R"({"saveVersion":7,"width":1,"height":1,"kingdoms":[{"id":"k"},7]})")},
+        {"buildings as a text", packed(R"({"saveVersion":7,"width":1,"height":1,"buildings":"none"})")},
+        {"relations as a record", packed(R"({"saveVersion":7,"width":1,"height":1,"relations":{"id":"r"}})")},
+        {"old tiles as numbers", packed(R"({"width":1,"height":1,"tiles":[1,2]})")},
+        {"statistics as a list", packed(R"({"saveVersion":7,"width":1,"height":1,"mapStats":[1,2,3]})")},
+        {"statistics as a number", packed(R"({"saveVersion":7,"width":1,"height":1,"mapStats":3})")},
+        {"laws as a list", packed(R"({"saveVersion":7,"width":1,"height":1,"worldLaws":[]})")},
     };
     for (const auto& [label, text] : cases) {
+        const uint32_t before = worldChecksum();
         ASSERT_TRUE(Files::write(SaveManager::getPath(4), text));
         const int errors = Log::errorCount();
         EXPECT_FALSE(SaveManager::loadSlot(4)) << label;
         EXPECT_EQ(Log::errorCount(), errors + 1) << label;
         EXPECT_FALSE(Config::worldLoading) << label;
         EXPECT_EQ(worldChecksum(), before) << label;
+        EXPECT_FALSE(SaveManager::readSlot(4)) << label;
+
+        ASSERT_TRUE(Files::write(SaveManager::getPath(4), sound));
+        EXPECT_TRUE(SaveManager::loadSlot(4)) << label;
+        EXPECT_EQ(world().creaturesList.size(), 1u) << label;
     }
+    const uint32_t before = worldChecksum();
     EXPECT_FALSE(SaveManager::loadSlot(5)) << "an empty slot";
     EXPECT_EQ(worldChecksum(), before);
+}
+
+TEST_F(SavedWorld, NullCountsAsAbsentAndDeeperValuesOfAnotherKindAsTheirDefaults) {
+    TestWorld map;
+    const SavedMap record = loadJson(
+        R"({"saveVersion":7,"width":1,"height":1,"mapStats":{"name":5,"year":"3"},"worldLaws":null,"tileString":null,)"
+        R"("cities":null,"actors":[null,{"x":"3","y":3,"status":{"statsID":"sheep","traits":7}}],"buildings":[null]})");
+    EXPECT_EQ(record.mapStats.name, MapStats{}.name);
+    EXPECT_EQ(record.mapStats.year, 0);
+    EXPECT_EQ(world().creaturesList.size(), 1u);
+    EXPECT_EQ(map.typeAt(0, 0), "deep_ocean");
+    EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
 }
 
 TEST_F(SavedWorld, AFailedWriteLeavesTheEarlierSave) {
@@ -501,6 +538,42 @@ TEST_F(SavedWorld, AFailedWriteLeavesTheEarlierSave) {
     EXPECT_GT(Log::errorCount(), errors);
     EXPECT_EQ(Json::write(*SaveManager::readSlot(6)), earlier);
     EXPECT_TRUE(SaveManager::loadSlot(6));
+    EXPECT_EQ(map.typeAt(0, 0), "sand");
+}
+
+TEST_F(SavedWorld, ADiskThatFillsUpBetweenTheTwoFilesLeavesTheSlotAsItWas) {
+    TestWorld map("sand");
+    ASSERT_TRUE(SaveManager::saveSlot(6));
+    const auto pairIn = [](int pSlot) {
+        return std::pair(Files::read(SaveManager::getPath(pSlot)), Files::read(SaveManager::getPngPath(pSlot)));
+    };
+    const auto earlier = pairIn(6);
+    const auto everyFile = [] {
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SaveManager::getSaveDirPath())) {
+            files.insert(std::filesystem::relative(entry.path(), SaveManager::getSaveDirPath()));
+        }
+        return files;
+    };
+    const std::set<std::string> before = everyFile();
+    map.paint("soil", {0, 0, 20, 20});
+    // Room for neither file, and room for "map.json" but not for the picture.
+    for (const int filesThatFit : {0, 1}) {
+        const int errors = Log::errorCount();
+        Files::runOutOfRoomAfter(filesThatFit);
+        EXPECT_FALSE(SaveManager::saveSlot(6)) << filesThatFit;
+        Files::runOutOfRoomAfter(filesThatFit);
+        EXPECT_FALSE(SaveManager::saveSlot(8)) << filesThatFit << ": an empty slot";
+        Files::runOutOfRoomAfter(-1);
+        EXPECT_GT(Log::errorCount(), errors) << filesThatFit;
+        EXPECT_TRUE(pairIn(6) == earlier) << filesThatFit;
+        EXPECT_FALSE(SaveManager::slotExists(8)) << filesThatFit;
+        EXPECT_EQ(everyFile(), before) << filesThatFit;
+    }
+    EXPECT_TRUE(SaveManager::loadSlot(6));
+    EXPECT_EQ(map.typeAt(0, 0), "sand");
+    ASSERT_TRUE(SaveManager::saveSlot(8));
+    EXPECT_TRUE(SaveManager::loadSlot(8));
     EXPECT_EQ(map.typeAt(0, 0), "sand");
 }
 

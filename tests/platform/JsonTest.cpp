@@ -75,6 +75,26 @@ TEST(Json, KeepsDefaultsForWhatIsAbsentUnknownOrUnfit) {
     EXPECT_THAT(readTrader(R"({"traits":["a",1,null,["b"],"c"]})").traits, testing::ElementsAre("a", "c"));
 }
 
+TEST(Json, CanRefuseValuesOfAnotherKindInTheRecordsOwnFields) {
+    const auto strictly = [](std::string_view pText) { return Json::read<Trader>(pText, Json::Misfits::RefusedAtTop); };
+    for (const char* text :
+         {R"({"age":"9"})", R"({"name":5})", R"({"alive":0})", R"({"held":[1]})", R"({"bags":{"amount":1}})",
+          R"({"traits":"bold"})", R"({"traits":["a",1]})", R"({"bags":[{"amount":1},[]]})", R"({"timer":true})"}) {
+        EXPECT_FALSE(strictly(text)) << text;
+        EXPECT_TRUE(Json::read<Trader>(text)) << text;
+    }
+    // null is no value, and what lies deeper is read as leniently as ever.
+    const std::optional<Trader> trader =
+        strictly(R"({"name":null,"held":{"amount":"2"},"bags":[null,{"resource":7,"amount":4}],"traits":[null,"c"]})");
+    ASSERT_TRUE(trader);
+    EXPECT_EQ(trader->name, "Ann");
+    EXPECT_EQ(trader->held->amount, 3);
+    ASSERT_EQ(trader->bags.size(), 1u);
+    EXPECT_EQ(Json::write(trader->bags[0]), R"({"resource":"","amount":4})");
+    EXPECT_THAT(trader->traits, testing::ElementsAre("c"));
+    EXPECT_TRUE(strictly(R"({"unknown":[1],"pet":"x"})"));
+}
+
 TEST(Json, ReadsAnyNumberFormAndClampsIt) {
     const std::pair<std::string, int> cases[] = {
         {"12.0", 12}, {"1.2E+2", 120}, {"-2.9", -2}, {"18446744073709551615", INT32_MAX}, {"-1e300", INT32_MIN}};

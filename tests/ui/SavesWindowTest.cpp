@@ -1,5 +1,6 @@
 #include "persistence/saves/SaveManager.h"
 #include "platform/input/Input.h"
+#include "platform/storage/Encoding.h"
 #include "platform/storage/Files.h"
 #include "render/layers/MapLayer.h"
 #include "support/InterfaceFixture.h"
@@ -99,13 +100,18 @@ TEST_F(SavesWindowTest, DamageShowsAsSuchAndAFailedSaveKeepsTheWindowOpen) {
     Config::currentSlot = 9;
     ASSERT_TRUE(SaveManager::saveSlot());
     Files::write(SaveManager::getPath(10), "bm90IGEgd29ybGQ=");
+    // As damaged as that: a field of the wrong kind.
+    Files::write(SaveManager::getPath(11),
+                 Base64::encode(Zlib::compress(R"({"saveVersion":7,"width":"2","height":2,"mapStats":{"name":"K"}})")));
     openSlot(9);
     const std::string name = value("slot_name");
-    openSlot(10);
-    EXPECT_TRUE(shows("slot_saved"));
-    EXPECT_EQ(value("slot_name"), LocalizedTextManager::getText("slot_damaged"));
-    EXPECT_NE(value("slot_name"), name);
-    EXPECT_EQ(value("slot_size"), "?");
+    for (const int damaged : {10, 11}) {
+        openSlot(damaged);
+        EXPECT_TRUE(shows("slot_saved")) << damaged;
+        EXPECT_EQ(value("slot_name"), LocalizedTextManager::getText("slot_damaged")) << damaged;
+        EXPECT_NE(value("slot_name"), name) << damaged;
+        EXPECT_EQ(value("slot_size"), "?") << damaged;
+    }
 
     // A file where the slot's folder belongs: nothing can be written there.
     Files::write(SaveManager::getDirPath(8), "in the way");

@@ -46,8 +46,16 @@ bool writeSlot(int pSlot) {
     if (preview.empty()) return false;
     SavedMap record;
     record.create();
-    if (!Files::write(SaveManager::getPath(pSlot), SaveManager::encode(record))) return false;
-    return Files::write(SaveManager::getPngPath(pSlot), preview);
+    const std::string map = SaveManager::encode(record);
+    const std::string folder = SaveManager::getDirPath(pSlot);
+    const bool wasEmpty = !Files::exists(folder);
+    // Together, so that a disk that fills up between them leaves the earlier pair whole.
+    if (Files::writeTogether({{SaveManager::getPath(pSlot), map}, {SaveManager::getPngPath(pSlot), preview}})) {
+        return true;
+    }
+    // A slot that was empty stays so, without even its folder.
+    if (wasEmpty && Files::exists(folder)) Files::remove(folder);
+    return false;
 }
 
 bool isSizeAllowed(int pBlocks) {
@@ -134,7 +142,8 @@ std::optional<SavedMap> decode(std::string_view pText) {
 }
 
 std::optional<SavedMap> decodeJson(std::string_view pJson) {
-    std::optional<SavedMap> record = Json::read<SavedMap>(pJson);
+    // A field of the wrong kind is no value left out: the file has been damaged, or written by something else.
+    std::optional<SavedMap> record = Json::read<SavedMap>(pJson, Json::Misfits::RefusedAtTop);
     if (record && !(isSizeAllowed(record->width) && isSizeAllowed(record->height))) record.reset();
     return record;
 }

@@ -18,12 +18,19 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+/// Set by tests: how many more files the disk has room for. Negative: as many as it really has.
+int filesBeforeFullDisk = -1;
+
 std::error_code writeAndFlush(const std::string& pPath, std::string_view pBytes) {
     std::FILE* file = std::fopen(pPath.c_str(), "wbe");
     if (!file) return lastError();
-    const bool written = pBytes.empty() || std::fwrite(pBytes.data(), pBytes.size(), 1, file) == 1;
+    const bool diskFull = filesBeforeFullDisk == 0;
+    if (filesBeforeFullDisk > 0) --filesBeforeFullDisk;
+    const std::string_view fits = diskFull ? pBytes.substr(0, pBytes.size() / 2) : pBytes;
+    const bool written = fits.empty() || std::fwrite(fits.data(), fits.size(), 1, file) == 1;
     std::error_code error;
     if (!written || std::fflush(file) != 0 || fsync(fileno(file)) != 0) error = lastError();
+    if (diskFull && !error) error = std::make_error_code(std::errc::no_space_on_device);
     if (std::fclose(file) != 0 && !error) error = lastError();
     return error;
 }
@@ -43,6 +50,40 @@ std::error_code failureLogged;
 bool succeeded(std::error_code pError, std::string_view pAction, const std::string& pPath) {
     if (pError) Log::error("Could not {} {}: {}", pAction, pPath, pError.message());
     return !pError;
+}
+
+bool noteWrite(std::error_code pError, const std::string& pPath) {
+    if (pError == failureLogged) return !pError;
+    failureLogged = pError;
+    return succeeded(pError, "write", pPath);
+}
+
+/// Always the same name, so that the next write clears away what a crash left behind.
+std::string temporaryFor(const std::string& pPath) {
+    return pPath + ".tmp";
+}
+
+/// Makes the file's folder if need be, and writes the file under its temporary name, or leaves nothing there.
+std::error_code writeTemporary(const std::string& pPath, std::string_view pBytes) {
+    std::error_code error;
+    const fs::path folder = fs::absolute(pPath, error).parent_path();
+    if (!error) fs::create_directories(folder, error);
+    if (error) return error;
+    error = writeAndFlush(temporaryFor(pPath), pBytes);
+    if (error) unlink(temporaryFor(pPath).c_str());
+    return error;
+}
+
+/// The file written by `writeTemporary` takes the place of the one before it.
+std::error_code putInPlace(const std::string& pPath) {
+    std::error_code error;
+    fs::rename(temporaryFor(pPath), pPath, error);
+    if (error) {
+        unlink(temporaryFor(pPath).c_str());
+        return error;
+    }
+    flushFolder(fs::absolute(pPath, error).parent_path());
+    return {};
 }
 
 } // namespace
@@ -65,28 +106,35 @@ std::optional<std::string> read(const std::string& pPath, size_t pMaxSize) {
 }
 
 bool write(const std::string& pPath, std::string_view pBytes) {
-    const std::error_code error = writeSilently(pPath, pBytes);
-    if (error == failureLogged) return !error;
-    failureLogged = error;
-    return succeeded(error, "write", pPath);
+    return noteWrite(writeSilently(pPath, pBytes), pPath);
 }
 
 std::error_code writeSilently(const std::string& pPath, std::string_view pBytes) {
-    std::error_code error;
-    const fs::path folder = fs::absolute(pPath, error).parent_path();
-    if (!error) fs::create_directories(folder, error);
-    if (error) return error;
+    std::error_code error = writeTemporary(pPath, pBytes);
+    if (!error) error = putInPlace(pPath);
+    return error;
+}
 
-    // Always the same name, so that the next write clears away what a crash left behind.
-    const std::string temporary = pPath + ".tmp";
-    error = writeAndFlush(temporary, pBytes);
-    if (!error) fs::rename(temporary, pPath, error);
-    if (error) {
-        unlink(temporary.c_str());
-        return error;
+bool writeTogether(const std::vector<Content>& pFiles) {
+    for (size_t i = 0; i < pFiles.size(); ++i) {
+        const std::error_code error = writeTemporary(pFiles[i].path, pFiles[i].bytes);
+        if (!error) continue;
+        for (size_t written = 0; written < i; ++written) unlink(temporaryFor(pFiles[written].path).c_str());
+        return noteWrite(error, pFiles[i].path);
     }
-    flushFolder(folder);
-    return {};
+    // Renames within a folder take no room, so a full disk cannot part the files here.
+    for (size_t i = 0; i < pFiles.size(); ++i) {
+        const std::error_code error = putInPlace(pFiles[i].path);
+        if (!error) continue;
+        for (size_t left = i + 1; left < pFiles.size(); ++left) unlink(temporaryFor(pFiles[left].path).c_str());
+        return noteWrite(error, pFiles[i].path);
+    }
+    failureLogged.clear();
+    return true;
+}
+
+void runOutOfRoomAfter(int pFiles) {
+    filesBeforeFullDisk = pFiles;
 }
 
 bool checkFolder(const std::string& pPath) {

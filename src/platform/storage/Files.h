@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace Files {
 
@@ -23,6 +24,20 @@ bool write(const std::string& pPath, std::string_view pBytes);
 
 /// The same as `write`, but logs nothing.
 std::error_code writeSilently(const std::string& pPath, std::string_view pBytes);
+
+/// One of the files that `writeTogether` writes.
+struct Content {
+    std::string path;
+    std::string_view bytes;
+};
+
+/// Writes the files as one, and logs as `write` does: each goes under its temporary name first, and none is renamed
+/// before all of them are written and flushed. A failure leaves every one as it was, and no temporary file behind.
+bool writeTogether(const std::vector<Content>& pFiles);
+
+/// For tests, a disk that fills up: once pFiles more files have been written, each write after them stops part way
+/// with "No space left on device". A negative count gives the room back.
+void runOutOfRoomAfter(int pFiles);
 
 /// Whether files can be written in the folder, which is made if need be. If not, the log says so, and the failures of
 /// `write` that follow for the same reason are not logged again.

@@ -8,7 +8,7 @@ namespace {
 /// Receives the parser's events. Answering false stops it.
 class Reader final : public nlohmann::json::json_sax_t {
 public:
-    Reader(Kind pRootKind, Slot pRoot) : rootKind(pRootKind), root(pRoot) {}
+    Reader(Kind pRootKind, Slot pRoot, Misfits pMisfits) : rootKind(pRootKind), root(pRoot), misfits(pMisfits) {}
 
     bool null() override { return scalar(Kind::Null, {}); }
     bool boolean(bool pValue) override { return scalar(Kind::Bool, {.number = pValue ? 1.0L : 0.0L}); }
@@ -32,11 +32,19 @@ private:
     /// Nothing when the whole text is to be refused.
     std::optional<Slot> nextSlot(Kind pKind) {
         if (parents.empty()) return pKind == rootKind ? std::optional(root) : std::nullopt;
-        const Slot& parent = parents.back();
+        const Slot& parent = parents.back().slot;
         if (!parent.child) return Slot{};
         listBytes += parent.elementSize;
         if (listBytes > MAX_LIST_BYTES) return std::nullopt;
-        return parent.child(parent.field, lastKey, pKind);
+        const Slot slot = parent.child(parent.field, lastKey, pKind);
+        if (slot.misfit && refusesMisfits()) return std::nullopt;
+        return slot;
+    }
+
+    /// In the root's own fields, and in the elements of the lists among them.
+    bool refusesMisfits() const {
+        if (misfits != Misfits::RefusedAtTop) return false;
+        return parents.size() == 1 || (parents.size() == 2 && parents.back().kind == Kind::List);
     }
 
     bool number(long double pValue) { return scalar(Kind::Number, {.number = pValue}); }
@@ -50,7 +58,7 @@ private:
     bool enter(Kind pKind) {
         const auto slot = nextSlot(pKind);
         if (!slot || parents.size() == MAX_DEPTH) return false;
-        parents.push_back(*slot);
+        parents.push_back({*slot, pKind});
         return true;
     }
 
@@ -59,17 +67,23 @@ private:
         return true;
     }
 
+    struct Parent {
+        Slot slot;
+        Kind kind;
+    };
+
     Kind rootKind;
     Slot root;
-    std::vector<Slot> parents;
+    Misfits misfits;
+    std::vector<Parent> parents;
     std::string lastKey;
     size_t listBytes = 0;
 };
 
 } // namespace
 
-bool parse(std::string_view pText, Kind pRootKind, Slot pRoot) {
-    Reader reader(pRootKind, pRoot);
+bool parse(std::string_view pText, Kind pRootKind, Slot pRoot, Misfits pMisfits) {
+    Reader reader(pRootKind, pRoot, pMisfits);
     return nlohmann::json::sax_parse(pText, &reader);
 }
 

@@ -20,6 +20,16 @@ struct Scalar {
     std::string_view text;
 };
 
+/// What a value of another kind than its field's does to the reading. null is never of another kind: it stands for no
+/// value, as an absent key does.
+enum class Misfits {
+    /// The value is dropped, wherever it stands.
+    Dropped,
+    /// In the root's own fields, and in the elements of the lists among them, the whole text is refused; deeper down
+    /// the value is dropped.
+    RefusedAtTop,
+};
+
 /// Where a value goes. An empty slot discards it.
 struct Slot {
     void* field = nullptr;
@@ -27,9 +37,11 @@ struct Slot {
     /// The slot of a record's member, or of a list's next element.
     Slot (*child)(void* pField, std::string_view pKey, Kind pKind) = nullptr;
     size_t elementSize = 0;
+    /// Empty because the field is there, and the value of another kind.
+    bool misfit = false;
 };
 
-bool parse(std::string_view pText, Kind pRootKind, Slot pRoot);
+bool parse(std::string_view pText, Kind pRootKind, Slot pRoot, Misfits pMisfits);
 
 template <class T>
 Slot slotFor(T& pField, Kind pKind);
@@ -54,9 +66,14 @@ void assignScalar(void* pField, const Scalar& pValue) {
     }
 }
 
+/// The empty slot of a field that cannot hold a value of this kind.
+inline Slot misfitFor(Kind pKind) {
+    return {.misfit = pKind != Kind::Null};
+}
+
 template <class List>
 Slot nextElement(void* pList, std::string_view, Kind pKind) {
-    if (pKind != kindOf<typename List::value_type>()) return {};
+    if (pKind != kindOf<typename List::value_type>()) return misfitFor(pKind);
     return slotFor(static_cast<List*>(pList)->emplace_back(), pKind);
 }
 
@@ -73,7 +90,7 @@ Slot memberNamed(void* pRecord, std::string_view pKey, Kind pKind) {
 /// Readies a field for a value of this kind, if it can hold one.
 template <class T>
 Slot slotFor(T& pField, Kind pKind) {
-    if (pKind != kindOf<T>()) return {};
+    if (pKind != kindOf<T>()) return misfitFor(pKind);
     if constexpr (IS_OPTIONAL<T>) {
         return slotFor(pField.emplace(), pKind);
     } else if constexpr (kindOf<T>() == Kind::List) {
