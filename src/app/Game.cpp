@@ -42,8 +42,11 @@ void startTheGame() {
     LocalizedTextManager::setLanguage(std::string(PlayerConfig::data.get("language")->stringVal));
     world().startTheGame();
     PlayerConfig::checkSettings();
-    if (!dataFolderTakesFiles)
+    if (!dataFolderTakesFiles) {
         SelectedPowerNameTip::showNow("data_folder_unwritable", true, "top", UNWRITABLE_TIP_SECONDS);
+    } else if (PlayerConfig::isFileUnreadable() || GameStats::isFileUnreadable()) {
+        SelectedPowerNameTip::showNow("stored_files_unreadable", true, "top", UNWRITABLE_TIP_SECONDS);
+    }
 
     Log::info("LOAD TIME INIT: {}", Config::LOAD_TIME_INIT);
     Log::info("LOAD TIME CREATE: {}", Config::LOAD_TIME_CREATE - Config::LOAD_TIME_INIT);

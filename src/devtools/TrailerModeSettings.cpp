@@ -36,13 +36,16 @@ std::string lineByLine(const std::string& pJson) {
 void TrailerModeSettings::startEvent() {
     const std::string file = path();
     TrailerModeSettings settings;
-    if (const std::optional<std::string> text = Files::read(file)) {
+    const Files::Reading reading = Files::tryRead(file);
+    if (reading.status == Files::Reading::Status::Read) {
         // A file that cannot be read leaves the defaults, and is left for the developer to mend.
-        if (auto read = Json::read<TrailerModeSettings>(*text)) {
+        if (auto read = Json::read<TrailerModeSettings>(reading.bytes)) {
             settings = *read;
         } else {
             Log::warning("trailer settings unreadable, defaults used: {}", file);
         }
+    } else if (reading.status == Files::Reading::Status::Unreadable) {
+        Log::warning("trailer settings cannot be read, defaults used: {}: {}", file, reading.error.message());
     } else {
         Files::write(file, lineByLine(Json::write(settings)));
     }

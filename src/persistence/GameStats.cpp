@@ -2,6 +2,7 @@
 
 #include "persistence/FailureTip.h"
 #include "persistence/PlayerConfig.h"
+#include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
@@ -27,9 +28,17 @@ constexpr Bucket BUCKETS[] = {{500, "500+"}, {200, "200+"}, {100, "100+"}, {50, 
 /// Runs from `start` on, so that counts which were never loaded cannot replace the player's.
 std::optional<WorldTimer> saveTimer;
 FailureTip saveFailure("stats_save_failed");
+/// The player's counts may well be in it, so it is left as it is for the whole run.
+bool fileUnreadable = false;
 
 void loadData() {
-    data = Json::read<GameStatsData>(Files::read(dataPath()).value_or("")).value_or(GameStatsData{});
+    const Files::Reading file = Files::tryRead(dataPath());
+    // Started twice at the start of a game, and said once.
+    if (file.status == Files::Reading::Status::Unreadable && !fileUnreadable)
+        Log::error("The play statistics in {} could not be read ({}): they count from zero, and the file is left alone",
+                   dataPath(), file.error.message());
+    fileUnreadable = file.status == Files::Reading::Status::Unreadable;
+    data = Json::read<GameStatsData>(file.bytes).value_or(GameStatsData{});
     data.gameTime = std::clamp(data.gameTime, 0.0, MAX_STORED_SECONDS);
 }
 
@@ -48,13 +57,17 @@ void updateStats(float pTime) {
 }
 
 void saveData() {
-    saveFailure.note(Files::write(dataPath(), Json::write(data)));
+    if (!fileUnreadable) saveFailure.note(Files::write(dataPath(), Json::write(data)));
     PlayerConfig::setUserProperty("game_launches", std::to_string(data.gameLaunches.value));
     PlayerConfig::setUserProperty("time_spent_hours", timeSpentBucket());
 }
 
 std::string dataPath() {
     return DataFolder::path("stats.json");
+}
+
+bool isFileUnreadable() {
+    return fileUnreadable;
 }
 
 std::string timeSpentBucket() {

@@ -45,7 +45,8 @@ namespace GameStats {
 
 inline GameStatsData data;
 
-/// Loads the file, or begins at zero, and counts this launch.
+/// Loads the file, or begins at zero, and counts this launch. A file that is there but cannot be read is not written
+/// during the run.
 void start();
 
 /// Adds a frame's time to the play time, and saves every half minute.
@@ -55,6 +56,9 @@ void updateStats(float pTime);
 void saveData();
 
 std::string dataPath();
+
+/// The file is there but could not be read, and the log has said so.
+bool isFileUnreadable();
 
 /// The play time as the analytics service is told it: "h_5+".
 std::string timeSpentBucket();

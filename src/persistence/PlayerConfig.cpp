@@ -64,6 +64,7 @@ constexpr std::pair<std::string_view, std::string_view> LANGUAGE_CODES[] = {
 constexpr int FRAMES_PER_SECOND = 60;
 
 bool created = false;
+bool fileUnreadable = false;
 FailureTip saveFailure("options_save_failed");
 
 /// The country tells the script: "cz" is simplified, "ch" traditional.
@@ -77,21 +78,17 @@ std::string& languageOption() {
     return data.get("language")->stringVal;
 }
 
-std::optional<PlayerConfigData> readFile() {
-    std::optional<std::string> text = Files::read(dataPath());
-    if (!text) return std::nullopt;
+std::optional<PlayerConfigData> readRecord(const std::string& pText) {
     // Older versions stored the record unenciphered. No Base64 text holds a brace.
-    if (text->starts_with('{')) {
-        Log::info("Load old... \n{}", *text);
-    } else {
-        text = Encryption::decode(*text);
-    }
+    const bool plain = pText.starts_with('{');
+    if (plain) Log::info("Load old... \n{}", pText);
+    const std::optional<std::string> text = plain ? pText : Encryption::decode(pText);
     if (!text || text->find("list") == std::string::npos) return std::nullopt;
     return Json::read<PlayerConfigData>(*text);
 }
 
-bool loadData() {
-    std::optional<PlayerConfigData> stored = readFile();
+bool loadData(const std::string& pText) {
+    std::optional<PlayerConfigData> stored = readRecord(pText);
     if (!stored) return false;
     data = std::move(*stored);
     data.initData();
@@ -100,11 +97,23 @@ bool loadData() {
     return true;
 }
 
-void initNewSave() {
+void initDefaults() {
     data = {};
     data.initData();
     languageOption() = detectLanguage();
+}
+
+void initNewSave() {
+    initDefaults();
     saveData();
+}
+
+/// The player's options may well be in it, so it is left as it is for the whole run.
+void playWithoutTheFile(std::error_code pError) {
+    Log::error("The options in {} could not be read ({}): the game plays with the defaults, and leaves the file alone",
+               dataPath(), pError.message());
+    fileUnreadable = true;
+    initDefaults();
 }
 
 void refreshSwitches() {
@@ -133,15 +142,25 @@ void create() {
     created = true;
     saveFailure.reset();
     Log::info("Init PlayerConfig ");
-    if (!loadData()) initNewSave();
+    const Files::Reading file = Files::tryRead(dataPath());
+    if (file.status == Files::Reading::Status::Unreadable) {
+        playWithoutTheFile(file.error);
+    } else {
+        fileUnreadable = false;
+        if (file.status == Files::Reading::Status::Absent || !loadData(file.bytes)) initNewSave();
+    }
     refreshSwitches();
 }
 
 void saveData() {
     // The player's file must never give way to a record that was not loaded from it.
     if (!created) return;
-    saveFailure.note(Files::write(dataPath(), Encryption::encode(Json::write(data))));
+    if (!fileUnreadable) saveFailure.note(Files::write(dataPath(), Encryption::encode(Json::write(data))));
     reportOptions();
+}
+
+bool isFileUnreadable() {
+    return fileUnreadable;
 }
 
 std::string dataPath() {

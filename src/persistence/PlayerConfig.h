@@ -52,11 +52,15 @@ inline Switches switches;
 /// Runs `create`, the first time only.
 void init();
 
-/// Loads the file. One that is absent or unreadable is replaced by the defaults.
+/// Loads the file. One that is absent or damaged is replaced by the defaults. One that is there but cannot be read
+/// leaves the defaults in play, and is not written during the run.
 void create();
 
 /// On failure an error is logged, and the earlier file stays.
 void saveData();
+
+/// The file is there but could not be read, and the log has said so.
+bool isFileUnreadable();
 
 std::string dataPath();
 

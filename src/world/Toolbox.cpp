@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
+#include "world/Config.h"
 #include "world/ListExtensions.h"
 
 #include <cctype>
@@ -82,10 +83,13 @@ std::string formatTimer(float pSeconds) {
 }
 
 std::unique_ptr<FileSprite> LoadSprite(const std::string& pPath) {
+    // No world makes a picture larger than the largest map it may be, one pixel a tile. A larger file is damaged, and
+    // decoding it could take more memory than the game has.
+    constexpr int LARGEST_SIDE = Config::LARGEST_MAP_BLOCKS * Config::MAP_BLOCK_SIZE;
     if (pPath.empty()) return nullptr;
     const std::optional<std::string> bytes = Files::read(pPath);
     if (!bytes) return nullptr;
-    std::optional<Image> image = decodePng(*bytes);
+    std::optional<Image> image = decodePng(*bytes, LARGEST_SIDE);
     if (!image) return nullptr;
 
     auto loaded = std::make_unique<FileSprite>();

@@ -112,7 +112,8 @@ struct FileSprite {
     Texture texture;
     Sprite sprite;
 };
-/// Nothing when there is no file at the path, or it is no picture.
+/// For pictures of the data folder. Nothing when there is no file at the path, it is no picture, or it is larger than
+/// any world makes.
 std::unique_ptr<FileSprite> LoadSprite(const std::string& pPath);
 
 } // namespace Toolbox

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "persistence/Achievements.h"
+#include "persistence/GameStats.h"
 #include "persistence/PlayerConfig.h"
 #include "persistence/saves/SaveManager.h"
 #include "platform/core/Log.h"
@@ -7,12 +9,16 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tween.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Encryption.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "support/PlainUserRights.h"
 #include "ui/GameInterface.h"
 #include "ui/NameTip.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "world/Config.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,4 +107,47 @@ TEST(GameStart, AFolderThatTakesNoFilesIsToldOfOnceAndThePlayGoesOn) {
     EXPECT_EQ(tip.text(), LocalizedTextManager::getText("save_failed"));
     EXPECT_EQ(Log::errorCount(), errors + 2);
     EXPECT_EQ(Files::read(DataFolder::path()), "the player's own file");
+}
+
+TEST(GameStart, OptionsAndStatisticsThatCannotBeReadAreLeftAsTheyAreAndToldOfOnce) {
+    PlayerConfigData options;
+    options.initData();
+    options.get("sound")->boolVal = false;
+    options.achievements = {"achievementBurger"};
+    GameStatsData statistics;
+    statistics.gameLaunches.value = 40;
+    const std::pair<std::string, std::string> files[] = {
+        {PlayerConfig::dataPath(), Encryption::encode(Json::write(options))},
+        {GameStats::dataPath(), Json::write(statistics)},
+    };
+    for (const auto& [path, bytes] : files) {
+        ASSERT_TRUE(Files::write(path, bytes));
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+    }
+
+    Config::customMapSizeDefault = "tiny";
+    const int errors = Log::errorCount();
+    {
+        const PlainUserRights plainUser;
+        Game game;
+        EXPECT_EQ(gameInterface().centerTip.label.text(), LocalizedTextManager::getText("stored_files_unreadable"));
+        EXPECT_EQ(Log::errorCount(), errors + 2);
+        EXPECT_TRUE(PlayerConfig::optionEnabled("sound"));
+        EXPECT_EQ(GameStats::data.gameLaunches, 1);
+
+        // Past a save of the statistics, with the changes that save the options.
+        constexpr int FRAMES_PAST_A_STATISTICS_SAVE = 31 * 60;
+        for (int i = 0; i < FRAMES_PAST_A_STATISTICS_SAVE; ++i) game.frame();
+        PlayerConfig::switchOption("sound");
+        PlayerConfig::saveData();
+        Achievements::unlock("achievementMayday");
+        LocalizedTextManager::setLanguage("de");
+        GameStats::saveData();
+        EXPECT_EQ(Log::errorCount(), errors + 2);
+    }
+    for (const auto& [path, bytes] : files) {
+        EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::none) << path;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        EXPECT_EQ(Files::read(path), bytes) << path;
+    }
 }

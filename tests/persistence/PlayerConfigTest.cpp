@@ -101,7 +101,7 @@ TEST(PlayerConfig, OpensslDeciphersTheFile) {
     EXPECT_EQ(Files::read(DataFolder::path("plain")), Json::write(PlayerConfig::data));
 }
 
-TEST(PlayerConfig, AnUnreadableFileGivesWayToTheDefaults) {
+TEST(PlayerConfig, ADamagedFileGivesWayToTheDefaults) {
     const std::string record = R"({"list":[],"lastRateID":4})";
     for (const std::string& text : {std::string(), std::string("not Base64!"), record.substr(0, record.size() - 1),
                                     Encryption::encode(record).substr(4), Encryption::encode(R"({"lastRateID":4})"),

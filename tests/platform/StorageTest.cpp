@@ -3,8 +3,10 @@
 #include "platform/storage/Encoding.h"
 #include "platform/storage/Files.h"
 #include "platform/system/Url.h"
+#include "support/PlainUserRights.h"
 
 #include <csignal>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -19,6 +21,38 @@ TEST(Files, AreWrittenIntoNewFoldersAndDeletedWithThem) {
 
     EXPECT_TRUE(Files::remove(DataFolder::path("saves/save1")));
     EXPECT_FALSE(Files::exists(path));
+}
+
+TEST(Files, TellAnAbsentFileFromOneThatIsThereButCannotBeRead) {
+    using Status = Files::Reading::Status;
+    ASSERT_TRUE(Files::write(DataFolder::path("kept"), "the player's own"));
+    ASSERT_TRUE(Files::write(DataFolder::path("locked"), "the player's own"));
+    ASSERT_TRUE(Files::write(DataFolder::path("large"), std::string(1001, 'x')));
+    ASSERT_TRUE(Files::createFolder(DataFolder::path("folder")));
+    std::filesystem::permissions(DataFolder::path("locked"), std::filesystem::perms::none);
+    const PlainUserRights plainUser;
+
+    struct Case {
+        const char* name;
+        Status status;
+        std::error_condition error;
+    };
+    const Case cases[] = {
+        {"kept", Status::Read, {}},
+        {"absent", Status::Absent, {}},
+        {"kept/inside", Status::Absent, {}},
+        {"locked", Status::Unreadable, std::errc::permission_denied},
+        {"folder", Status::Unreadable, std::errc::is_a_directory},
+        {"large", Status::Unreadable, std::errc::file_too_large},
+    };
+    for (const Case& file : cases) {
+        const Files::Reading reading = Files::tryRead(DataFolder::path(file.name), 1000);
+        EXPECT_EQ(reading.status, file.status) << file.name;
+        EXPECT_EQ(reading.error, file.error) << file.name << ": " << reading.error.message();
+        EXPECT_EQ(reading.bytes, file.status == Status::Read ? "the player's own" : "") << file.name;
+        EXPECT_EQ(Files::read(DataFolder::path(file.name), 1000).has_value(), file.status == Status::Read) << file.name;
+    }
+    EXPECT_EQ(Files::tryRead(DataFolder::path("large"), 1001).bytes.size(), 1001u);
 }
 
 TEST(Files, AWriteThatFailsPartWayKeepsTheEarlierFile) {

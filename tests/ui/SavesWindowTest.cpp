@@ -1,4 +1,5 @@
 #include "persistence/saves/SaveManager.h"
+#include "platform/graphics/Image.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Encoding.h"
 #include "platform/storage/Files.h"
@@ -120,6 +121,21 @@ TEST_F(SavesWindowTest, DamageShowsAsSuchAndAFailedSaveKeepsTheWindowOpen) {
     EXPECT_TRUE(slotWindow().isOpen());
     EXPECT_TRUE(shows("slot_empty"));
     EXPECT_EQ(gameInterface().centerTip.label.text(), LocalizedTextManager::getText("save_failed"));
+}
+
+TEST_F(SavesWindowTest, APictureLargerThanAnyWorldIsNotDecodedAndShowsAsDamaged) {
+    constexpr int LARGEST = Config::LARGEST_MAP_BLOCKS * Config::MAP_BLOCK_SIZE;
+    const std::pair<int, int> sizes[] = {{LARGEST, LARGEST}, {LARGEST + 1, 1}, {1, LARGEST + 1}};
+    for (int slot = 1; const auto& [width, height] : sizes) {
+        ASSERT_TRUE(Files::write(SaveManager::getPngPath(slot++), encodePng(Image(width, height, {0, 0, 255, 255}))));
+    }
+    ScrollWindow& saves = *WindowLibrary::get("saves");
+    saves.clickShow();
+    frames(SLIDE_FRAMES);
+    const Sprite* damaged = preview(saves, "slot_4").sprite;
+    EXPECT_EQ(preview(saves, "slot_1").sprite->width(), LARGEST);
+    EXPECT_EQ(preview(saves, "slot_2").sprite, damaged);
+    EXPECT_EQ(preview(saves, "slot_3").sprite, damaged);
 }
 
 TEST_F(SavesWindowTest, ASlotClickDuringASlideIsDropped) {

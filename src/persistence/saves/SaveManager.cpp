@@ -16,8 +16,6 @@
 
 namespace {
 
-/// Map blocks per side that a save may claim: the largest map of the game, and a little room beyond.
-constexpr int LARGEST_MAP_BLOCKS = 16;
 /// Far more than the largest world needs, and far less than damaged or hostile input could inflate to.
 constexpr size_t MAX_JSON_BYTES = size_t{256} << 20;
 constexpr float FAILURE_TIP_SECONDS = 4;
@@ -59,7 +57,7 @@ bool writeSlot(int pSlot) {
 }
 
 bool isSizeAllowed(int pBlocks) {
-    return pBlocks >= 1 && pBlocks <= LARGEST_MAP_BLOCKS;
+    return pBlocks >= 1 && pBlocks <= Config::LARGEST_MAP_BLOCKS;
 }
 
 } // namespace

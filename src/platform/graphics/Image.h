@@ -29,5 +29,9 @@ void resizeBilinear(Image& pImage, int pWidth, int pHeight);
 /// The bytes of a PNG file.
 std::string encodePng(const Image& pImage);
 
-/// Nothing when the bytes are damaged, or claim an unreasonable size.
-std::optional<Image> decodePng(std::string_view pBytes);
+/// The longest side of a picture that the game ships.
+constexpr int LARGEST_PICTURE_SIDE = 8192;
+
+/// Nothing when the bytes are damaged, or when their header gives a side longer than `pLargestSide`: such a picture is
+/// not decoded at all.
+std::optional<Image> decodePng(std::string_view pBytes, int pLargestSide = LARGEST_PICTURE_SIDE);

@@ -1,10 +1,9 @@
 #include "platform/graphics/Image.h"
 
+#include <algorithm>
 #include <png.h>
 
 namespace {
-
-constexpr png_uint_32 LARGEST_SIDE = 8192;
 
 /// A negative stride makes libpng take the rows bottom first.
 png_int_32 bottomUpStride(const png_image& pPng) {
@@ -28,10 +27,12 @@ std::string encodePng(const Image& pImage) {
     return bytes;
 }
 
-std::optional<Image> decodePng(std::string_view pBytes) {
+std::optional<Image> decodePng(std::string_view pBytes, int pLargestSide) {
+    // This reads what comes before the pixels, so that a picture too large to keep costs nothing.
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&png, pBytes.data(), pBytes.size())) return std::nullopt;
-    if (png.width > LARGEST_SIDE || png.height > LARGEST_SIDE) {
+    const auto largest = static_cast<png_uint_32>(std::max(pLargestSide, 0));
+    if (png.width > largest || png.height > largest) {
         png_image_free(&png);
         return std::nullopt;
     }

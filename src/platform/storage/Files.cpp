@@ -2,12 +2,13 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -20,6 +21,39 @@ std::error_code lastError() {
 
 /// Set by tests: how many more files the disk has room for. Negative: as many as it really has.
 int filesBeforeFullDisk = -1;
+
+Files::Reading unreadable(std::error_code pError) {
+    return {.status = Files::Reading::Status::Unreadable, .error = pError};
+}
+
+/// Reads to the end, which may come sooner or later than the size that the file had when it was opened.
+Files::Reading readOpened(int pFile, size_t pMaxSize) {
+    struct stat status {};
+    if (fstat(pFile, &status) != 0) return unreadable(lastError());
+    if (S_ISDIR(status.st_mode)) return unreadable(std::make_error_code(std::errc::is_a_directory));
+    if (!S_ISREG(status.st_mode)) return unreadable(std::make_error_code(std::errc::invalid_argument));
+    const auto tooLarge = [] { return unreadable(std::make_error_code(std::errc::file_too_large)); };
+    if (static_cast<uintmax_t>(status.st_size) > pMaxSize) return tooLarge();
+
+    Files::Reading reading{.status = Files::Reading::Status::Read};
+    reading.bytes.resize(static_cast<size_t>(status.st_size) + 1);
+    size_t filled = 0;
+    while (true) {
+        if (filled == reading.bytes.size()) {
+            if (filled > pMaxSize) return tooLarge();
+            reading.bytes.resize(std::min(filled * 2, pMaxSize + 1));
+        }
+        const ssize_t count = ::read(pFile, reading.bytes.data() + filled, reading.bytes.size() - filled);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return unreadable(lastError());
+        }
+        filled += static_cast<size_t>(count);
+    }
+    reading.bytes.resize(filled);
+    return reading;
+}
 
 std::error_code writeAndFlush(const std::string& pPath, std::string_view pBytes) {
     std::FILE* file = std::fopen(pPath.c_str(), "wbe");
@@ -95,14 +129,23 @@ bool exists(const std::string& pPath) {
     return fs::exists(pPath, error);
 }
 
+Reading tryRead(const std::string& pPath, size_t pMaxSize) {
+    // Not blocking, so that a pipe in the file's place cannot hold the game up.
+    const int file = open(pPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) {
+        // Nothing is there, nor can be where a file stands in the place of a folder.
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return unreadable(lastError());
+    }
+    Reading reading = readOpened(file, pMaxSize);
+    close(file);
+    return reading;
+}
+
 std::optional<std::string> read(const std::string& pPath, size_t pMaxSize) {
-    std::error_code error;
-    const auto size = fs::file_size(pPath, error);
-    if (error || size > pMaxSize) return std::nullopt;
-    std::string bytes(size, '\0');
-    std::ifstream file(pPath, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-    return bytes;
+    Reading reading = tryRead(pPath, pMaxSize);
+    if (reading.status != Reading::Status::Read) return std::nullopt;
+    return std::move(reading.bytes);
 }
 
 bool write(const std::string& pPath, std::string_view pBytes) {

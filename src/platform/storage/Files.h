@@ -13,7 +13,20 @@ namespace Files {
 
 constexpr size_t MAX_FILE_SIZE = size_t{256} << 20;
 
+/// A file's bytes, or why there are none. A file that is there but cannot be read is not a damaged one: it may well
+/// hold the player's own data, behind a permission or a failing disk.
+struct Reading {
+    enum class Status { Read, Absent, Unreadable };
+    Status status = Status::Absent;
+    std::string bytes;
+    /// Why a file that is there could not be read.
+    std::error_code error;
+};
+
 bool exists(const std::string& pPath);
+
+/// Unreadable is also what is no plain file, and a file larger than `pMaxSize`.
+Reading tryRead(const std::string& pPath, size_t pMaxSize = MAX_FILE_SIZE);
 
 /// Nothing for a file that is absent, unreadable or too large.
 std::optional<std::string> read(const std::string& pPath, size_t pMaxSize = MAX_FILE_SIZE);
