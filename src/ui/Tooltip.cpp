@@ -87,6 +87,17 @@ std::string fillTemplate(std::string_view pTemplate,
     return out;
 }
 
+/// The item's picture in a row of its own with the description, so that no text runs under it, however the title or
+/// the description wrap.
+ImageView& addIconRow(Widget& pPanel) {
+    Widget& body = pPanel.add();
+    body.name = "body";
+    body.layout = {.flow = Flow::Row, .spacing = PADDING, .align = 0};
+    ImageView& icon = body.add<ImageView>();
+    icon.size = Vec2(ICON_SIZE);
+    return icon;
+}
+
 /// The labels and the values side by side in one row, so that each value keeps to its label's line.
 Label& addLabelColumn(Widget& pPanel) {
     Widget& columns = pPanel.add();
@@ -145,16 +156,14 @@ void TooltipColumns::addSorted(std::vector<TooltipOpinionInfo> pLines) {
 }
 
 Tooltip::Tooltip()
-    : ImageView(Theme::sprite("tip")), title(add<Label>(Theme::CENTERED)), description(add<Label>(Theme::CENTERED)),
-      statsDescription(addLabelColumn(*this)), statsValues(statsDescription.parent()->add<Label>(Theme::VALUE)),
-      icon(add<ImageView>()) {
+    : ImageView(Theme::sprite("tip")), title(add<Label>(Theme::CENTERED)), icon(addIconRow(*this)),
+      description(icon.parent()->add<Label>(Theme::CENTERED)), statsDescription(addLabelColumn(*this)),
+      statsValues(statsDescription.parent()->add<Label>(Theme::VALUE)) {
     name = "tooltip";
     pivot = Anchor::TOP;
     size = {WIDTH, TITLE_HEIGHT};
     layout = {.flow = Flow::Column, .spacing = Theme::SMALL_GAP, .padding = Insets::all(PADDING)};
-    icon.floating = true;
-    icon.size = Vec2(ICON_SIZE);
-    icon.pin(Anchor::TOP_LEFT, {PADDING, -TITLE_HEIGHT - PADDING});
+    description.grow = 1;
     setActive(false);
     instance = this;
 }
@@ -231,6 +240,9 @@ void Tooltip::show(Widget& pObject, std::string_view pType, std::string_view pTi
 
     description.setText(text);
     description.setActive(!text.empty());
+    // Beside a picture the text keeps to the picture's side; alone it is centred under the title.
+    description.style().align = icon.isActive() ? TextAlign::Start : TextAlign::Center;
+    icon.parent()->setActive(description.isActive() || icon.isActive());
     statsDescription.setText(columns.labels);
     statsValues.setText(columns.values);
     statsDescription.parent()->setActive(!columns.empty());

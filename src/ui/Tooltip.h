@@ -71,10 +71,11 @@ public:
     static std::string itemHistory(const ItemData& pItem, int pYearNow);
 
     Label& title;
+    /// An item's picture, with the description beside it.
+    ImageView& icon;
     Label& description;
     Label& statsDescription;
     Label& statsValues;
-    ImageView& icon;
 
 private:
     void update(float pElapsed) override;

@@ -8,6 +8,7 @@
 #include "assets/items/ItemLibrary.h"
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
+#include "creatures/items/ActorEquipment.h"
 #include "creatures/items/ItemData.h"
 #include "creatures/items/ItemTools.h"
 #include "platform/widgets/Label.h"
@@ -18,6 +19,7 @@
 #include "ui/localisation/LocalizedTextManager.h"
 #include "world/Config.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -213,6 +215,58 @@ TEST_F(TooltipTest, ItHangsBelowItsIconAndMovesAboveOrBesideItAtTheEdges) {
         EXPECT_GE(panel.y, 0) << where;
         EXPECT_LE(panel.top(), layer.frame().height) << where;
         icon.destroy();
+    }
+}
+
+TEST_F(TooltipTest, NoTextOfAnItemLiesUnderItsPicture) {
+    start();
+    Tooltip& tip = *Tooltip::instance;
+    Widget& source = *gameInterface().canvas.find("tab_main");
+    // The short name fits on one line, so the description comes up right below it; the long one wraps.
+    const ActorEquipmentSlot items[] = {
+        {EquipmentType::Ring, ItemData{.year = 1,
+                                       .by = "Alda",
+                                       .from = "Oakham",
+                                       .id = "ring",
+                                       .material = "bone",
+                                       .prefix = "0",
+                                       .suffix = "0",
+                                       .type = EquipmentType::Ring}},
+        {EquipmentType::Amulet, ItemData{.year = 1,
+                                         .by = "Alda",
+                                         .from = "Oakham",
+                                         .id = "amulet",
+                                         .material = "adamantine",
+                                         .prefix = "uncomfortable",
+                                         .suffix = "protection",
+                                         .type = EquipmentType::Amulet}},
+    };
+    for (const char* language : {"en", "cz", "he", "fa"}) {
+        LocalizedTextManager::setLanguage(language);
+        float shortTitle = 0;
+        for (const ActorEquipmentSlot& item : items) {
+            SCOPED_TRACE(fmt::format("{}, {}", language, item.data->id));
+            Tooltip::info_equipment_slot = &item;
+            tip.show(source, "equipment");
+            frames(SLIDE_FRAMES);
+            ASSERT_TRUE(tip.isActive());
+            ASSERT_TRUE(tip.icon.isActiveInTree());
+            const Rect picture = tip.icon.screenRect();
+            const Rect panel = tip.screenRect();
+            EXPECT_TRUE(panel.x <= picture.x && picture.right() <= panel.right() && panel.y <= picture.y &&
+                        picture.top() <= panel.top())
+                << "the panel makes room for it";
+            for (const Label* text : {&tip.title, &tip.description, &tip.statsDescription, &tip.statsValues}) {
+                ASSERT_TRUE(text->isActiveInTree());
+                EXPECT_FALSE(text->screenRect().overlaps(picture)) << plain(text->text());
+            }
+            // No Chinese name of an item is long enough to wrap.
+            if (shortTitle == 0) {
+                shortTitle = tip.title.frame().height;
+            } else if (language != std::string_view("cz")) {
+                EXPECT_GT(tip.title.frame().height, shortTitle) << "the long name wraps";
+            }
+        }
     }
 }
 
