@@ -85,4 +85,33 @@ TEST(Text, ShrinksIntoItsBoxAtTheScreensResolution) {
     EXPECT_EQ(block.picture({60, 20}, 3).texture.revision(), revision);
 }
 
+TEST(Text, ALineTooLongForItsBoxIsCutShortWithAnEllipsis) {
+    // Each line by itself.
+    const TextLayout words(Markup::parse("short\nWide Wide Wide Wide", WHITE), false);
+    const float ellipsis = TextLayout(Markup::parse("…", WHITE), false).widthOf(0, 1);
+    const TextLayout cut = words.cutTo(words.widthOf(6, 16) + ellipsis + 0.01f);
+    std::vector<std::string> shown;
+    for (const TextLayout::Line& line : cut.breakLines(TextBlock::UNBOUNDED))
+        shown.push_back(Utf8::encode(cut.runsOf(line)[0].characters));
+    EXPECT_THAT(shown, ElementsAre("short", "Wide Wide…"));
+
+    // Right to left, the cut end is at the left.
+    const TextLayout hebrew(Markup::parse("שלום עולם שלום עולם", WHITE), false);
+    const TextLayout hebrewCut = hebrew.cutTo(hebrew.widthOf(0, 5));
+    EXPECT_EQ(Utf8::encode(hebrewCut.runsOf(hebrewCut.breakLines(TextBlock::UNBOUNDED)[0])[0].characters), "…");
+
+    const std::string marks = "<color=#FF0000>x</color><b>%s %n {0} $name$\u202E\u200F";
+    std::string wide;
+    while (wide.size() < 5000) wide += "Wide ";
+    for (const std::string& name : {std::string(5000, 'W'), marks + std::string(5000, 'W'), wide}) {
+        TextBlock block;
+        block.style = {.size = 8, .minSize = 5, .wrap = false, .markup = false};
+        block.setText(name);
+        const TextBlock::Picture& picture = block.picture({100, 12}, 2);
+        EXPECT_LE(picture.texture.width() - 2 * picture.margin, 200) << name.substr(0, 60);
+        EXPECT_GT(picture.texture.width() - 2 * picture.margin, 150) << "at its full size";
+        EXPECT_THAT(picture.texture.image.pixels, testing::Contains(WHITE));
+    }
+}
+
 } // namespace
