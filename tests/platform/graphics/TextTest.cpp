@@ -34,6 +34,22 @@ TEST(Text, TagsColourAndNamesStayAsTheyWereTyped) {
     }
 }
 
+TEST(Text, ANameKeepsItsOwnOrderOnOneLine) {
+    // The marks that would turn the letters round them show nothing, and turn nothing.
+    const std::string marked = "ab\u202Ecd\u200Fef\u2067gh";
+    const TextLayout layout(Markup::parse(Markup::literal(marked), WHITE), false);
+    std::u32string shown;
+    for (const auto& run : layout.runsOf(layout.breakLines(99)[0])) {
+        EXPECT_FALSE(run.rightToLeft);
+        shown += run.characters;
+    }
+    EXPECT_EQ(shown, U"ab\u2060cd\u2060ef\u2060gh");
+    EXPECT_THAT(linesOf(Markup::literal("one\ntwo"), 99), ElementsAre("one two"));
+    EXPECT_THAT(linesOf(Markup::literal("%s {0} $name$"), 99), ElementsAre("%s {0} $name$"));
+    // One character for each, so that a caret counts in either.
+    EXPECT_EQ(Markup::parse(Markup::literal(marked + "<b>"), WHITE).characters.size(), Utf8::decode(marked).size() + 3);
+}
+
 TEST(Text, DamagedBytesAreReplaced) {
     EXPECT_EQ(Utf8::decode("a\xE4\xB8z\xFF"), U"a\uFFFDz\uFFFD");
     EXPECT_EQ(Utf8::toUpper("мир größe"), "МИР GRÖßE");
