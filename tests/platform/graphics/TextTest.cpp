@@ -48,6 +48,10 @@ TEST(Text, ANameKeepsItsOwnOrderOnOneLine) {
     EXPECT_THAT(linesOf(Markup::literal("%s {0} $name$"), 99), ElementsAre("%s {0} $name$"));
     // One character for each, so that a caret counts in either.
     EXPECT_EQ(Markup::parse(Markup::literal(marked + "<b>"), WHITE).characters.size(), Utf8::decode(marked).size() + 3);
+
+    EXPECT_EQ(Utf8::shortened("Oakham", 6), "Oakham");
+    EXPECT_EQ(Utf8::shortened("Oakhamshire", 6), "Oakha…");
+    EXPECT_EQ(Utf8::shortened("миру мир", 4), "мир…");
 }
 
 TEST(Text, DamagedBytesAreReplaced) {
