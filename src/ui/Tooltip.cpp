@@ -9,6 +9,7 @@
 #include "creatures/items/ActorEquipment.h"
 #include "creatures/items/ItemTools.h"
 #include "platform/graphics/text/Markup.h"
+#include "platform/graphics/text/Utf8.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Tween.h"
 #include "platform/storage/Resources.h"
@@ -62,6 +63,11 @@ std::string_view qualityEnding(ItemQuality pQuality) {
     case ItemQuality::Legendary: return "_legendary";
     default: return "";
     }
+}
+
+/// A name of any length keeps the panel a tip.
+std::string nameInText(std::string_view pName) {
+    return Utf8::shortened(pName, Theme::NAME_IN_TEXT);
 }
 
 /// Every "$tag$" of the template is replaced in one pass, and what goes in is never searched again: a name that
@@ -222,7 +228,8 @@ void Tooltip::show(Widget& pObject, std::string_view pType, std::string_view pTi
     std::vector<TooltipOpinionInfo> lines;
     std::string text;
     if (pType == "kingdom") {
-        title.setText(colored(Markup::literal(info_kingdom->name), hex(info_kingdom->kingdomColor->colorBorderOut)));
+        title.setText(
+            colored(Markup::literal(nameInText(info_kingdom->name)), hex(info_kingdom->kingdomColor->colorBorderOut)));
         fillKingdom(columns, lines);
     } else if (pType == "normal") {
         if (!pTitle.empty()) title.setText(LocalizedTextManager::getText(pTitle));
@@ -355,8 +362,8 @@ std::string Tooltip::itemHistory(const ItemData& pItem, int pYearNow) {
     }
     return fillTemplate(
         LocalizedTextManager::getText("item_template_description_full"),
-        {{"$item_creator_name$", Markup::literal(pItem.by)},
-         {"$item_creator_kingdom$", Markup::literal(pItem.from)},
+        {{"$item_creator_name$", Markup::literal(nameInText(pItem.by))},
+         {"$item_creator_kingdom$", Markup::literal(nameInText(pItem.from))},
          {"$item_creator_years$", fmt::format("{}", years)},
          {"$year_ending$", LocalizedTextManager::getText(years == 1 ? "item_template_description_year"
                                                                     : "item_template_description_years")}});

@@ -88,6 +88,8 @@ TEST(TooltipText, AnItemOfThisYearIsOneYearOldAndItsMakerIsWrittenAsTyped) {
     EXPECT_NE(history.find("$item_creator_years$"), std::string::npos) << history;
     EXPECT_NE(history.find("of $year_ending$, 1 year ago"), std::string::npos) << history;
     EXPECT_NE(history.find("<<color=#FF0000>Red"), std::string::npos) << "shown as typed, not as a colour";
+    item.by = std::string(5000, 'W');
+    EXPECT_LT(Tooltip::itemHistory(item, 30).size(), 120) << "a tip, not a page";
 }
 
 using TooltipWords = LibrariesTest;

@@ -8,7 +8,6 @@ namespace {
 constexpr float SIDE_MARGIN = 5;
 constexpr float BLINK_SECONDS = 1;
 constexpr char32_t MASK = U'•';
-constexpr char32_t HARD_SPACE = 0xA0;
 
 Handle<InputField> focusedField;
 
@@ -24,7 +23,7 @@ InputField::InputField(const Sprite* pFrame, const TextStyle& pStyle)
     label.pin(Anchor::LEFT);
     caret.size = {1, std::ceil(pStyle.size * TextLayout::LINE_HEIGHT)};
     caret.pin(Anchor::LEFT);
-    beforeCaret.style = label.style();
+    measurer.style = label.style();
     onClick += [this] { focus(); };
     onDisable += [this] { blur(); };
 }
@@ -85,17 +84,52 @@ std::u32string InputField::shownText() const {
 }
 
 void InputField::arrangeChildren() {
-    label.setText(Utf8::encode(shownText()));
-    // As hard spaces, since those at the end of a line have no width.
-    std::u32string typed = shownText().substr(0, caretIndex);
-    std::replace(typed.begin(), typed.end(), U' ', HARD_SPACE);
-    beforeCaret.setText(Utf8::encode(typed));
-    caret.position.x = beforeCaret.measure().x;
+    const float room = std::max(frame().width - 2 * SIDE_MARGIN - caret.size.x, 0.0f);
+    if (isFocused()) {
+        showAroundCaret(room);
+    } else {
+        label.setText(Utf8::encode(shownText()));
+        // What is longer is cut short, with an ellipsis.
+        label.maxSize.x = room;
+        laidOut.reset();
+    }
     caret.setActive(isFocused() && blinkTimer < BLINK_SECONDS / 2);
 
-    const float room = frame().width - 2 * SIDE_MARGIN - caret.size.x;
     const float spare = std::max(room - label.measure().x, 0.0f);
     const float centered = label.style().align == TextAlign::Center ? std::floor(spare / 2) : 0;
     label.position.x = isFocused() ? std::min(centered, room - caret.position.x) : centered;
     ImageView::arrangeChildren();
+}
+
+/// Lays out only what is in view, whatever the length of the text: as much before the caret as fits, and what follows
+/// it up to the edge.
+void InputField::showAroundCaret(float pRoom) {
+    std::u32string shown = shownText();
+    if (laidOut && laidOut->text == shown && laidOut->caret == caretIndex && laidOut->room == pRoom) return;
+    measurer.setText(Utf8::encode(shown));
+    const int caretAt = static_cast<int>(caretIndex);
+    const int end = countOf(shown);
+    int first = 0;
+    for (int last = caretAt; first < last;) {
+        const int middle = first + (last - first) / 2;
+        if (measurer.widthOf(middle, caretAt) <= pRoom) {
+            last = middle;
+        } else {
+            first = middle + 1;
+        }
+    }
+    // Up to the character that crosses the edge, which the viewport cuts in two.
+    int shownEnd = caretAt;
+    for (int last = end; shownEnd < last;) {
+        const int middle = shownEnd + (last - shownEnd) / 2;
+        if (measurer.widthOf(first, middle) >= pRoom) {
+            last = middle;
+        } else {
+            shownEnd = middle + 1;
+        }
+    }
+    label.setText(Utf8::encode(std::u32string_view(shown).substr(first, shownEnd - first)));
+    label.maxSize.x = UNBOUNDED;
+    caret.position.x = measurer.widthOf(first, caretAt);
+    laidOut = LaidOut{std::move(shown), caretIndex, pRoom};
 }

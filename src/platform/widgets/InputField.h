@@ -1,9 +1,12 @@
 // One line of text that the player types. A click gives it the keys; Return, Escape or a click elsewhere takes them
-// away. What is typed is always drawn literally.
+// away. What is typed is always drawn literally, and inside the box: a longer text is cut short with an ellipsis, and
+// while it is typed in, it scrolls to keep the caret in view.
 #pragma once
 
 #include "platform/widgets/ImageView.h"
 #include "platform/widgets/Label.h"
+
+#include <optional>
 
 class InputField : public ImageView {
 public:
@@ -33,12 +36,20 @@ protected:
 private:
     void readKeys();
     std::u32string shownText() const;
+    void showAroundCaret(float pRoom);
 
     Widget& viewport;
     Label& label;
     ColorView& caret;
-    /// Measures the text before the caret.
-    TextBlock beforeCaret;
+    /// Measures the text round the caret.
+    TextBlock measurer;
+    /// What the label was last given while the field had the keys.
+    struct LaidOut {
+        std::u32string text;
+        size_t caret = 0;
+        float room = 0;
+    };
+    std::optional<LaidOut> laidOut;
     std::u32string characters;
     size_t caretIndex = 0;
     float blinkTimer = 0;

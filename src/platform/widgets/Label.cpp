@@ -10,7 +10,7 @@ Label::Label(const TextStyle& pStyle, std::string_view pText) {
 void Label::draw(const DrawContext& pContext) {
     if (text().empty()) return;
     const float unit = pContext.pixelsPerUnit;
-    const TextBlock::Picture& picture = block.picture(frame().size(), unit);
+    const TextBlock::Picture& picture = this->picture(unit);
     const Vec2 pixels{picture.texture.width(), picture.texture.height()};
     const Vec2 spare = frame().size() * unit - (pixels - 2.0f * picture.margin);
     const Vec2 corner = (glm::round(spare * Vec2{block.alignment(), 1 - verticalAlign}) - Vec2(picture.margin)) / unit;

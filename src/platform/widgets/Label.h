@@ -14,6 +14,8 @@ public:
     TextStyle& style() { return block.style; }
     bool readsFromRight() const { return block.readsFromRight(); }
     void setReadsFromRight(bool pRightToLeft) { block.setReadsFromRight(pRightToLeft); }
+    /// What it draws into the box that it has now, at this resolution.
+    const TextBlock::Picture& picture(float pPixelsPerUnit) { return block.picture(frame().size(), pPixelsPerUnit); }
 
     /// Where the lines stand in a box that is too high: 0 at the top, 1 at the bottom.
     float verticalAlign = 0.5f;

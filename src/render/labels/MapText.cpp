@@ -5,6 +5,7 @@
 #include "civilisation/kingdoms/Kingdom.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/text/Utf8.h"
 #include "platform/scene/Ease.h"
 #include "platform/widgets/Canvas.h"
 #include "render/labels/MapNamesManager.h"
@@ -84,7 +85,7 @@ void MapText::updateText() {
 
     const Kingdom* kingdom = shown->kingdom;
     if (kingdom && kingdom->kingdomColor) showInColor(kingdom->kingdomColor->colorBorderOut);
-    text.setText(fmt::format("{}  {}", shown->data.cityName, lastPopulation));
+    text.setText(fmt::format("{}  {}", Utf8::shortened(shown->data.cityName, Theme::NAME_IN_TEXT), lastPopulation));
 
     size.x = std::max(text.measure().x + TEXT_MARGIN, MIN_WIDTH);
     position = transformPosition(shown->cityCenter, manager.canvas);

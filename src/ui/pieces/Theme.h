@@ -28,6 +28,9 @@ constexpr float ICON = 24;
 constexpr float SMALL_ICON = 16;
 constexpr float ICON_BUTTON = 30;
 constexpr float LARGE_BUTTON = 38;
+/// In characters: a name that a save brought may be of any length, and within a sentence or beside a number it is cut
+/// short after this many.
+constexpr int NAME_IN_TEXT = 48;
 
 constexpr TextStyle BODY{.size = 8, .color = CREAM, .effect = TextEffect::Shadow, .effectColor = SHADOW};
 constexpr TextStyle CENTERED{

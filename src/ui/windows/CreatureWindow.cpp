@@ -128,7 +128,9 @@ struct CreatureWindow : Widget {
         const auto fact = [this](std::string_view pKey, std::string_view pValue) {
             Widget& line = Pieces::row(facts);
             Pieces::text(line, pKey).grow = 1;
-            ObjectWindows::nameLabel(line).setText(pValue);
+            Label& value = ObjectWindows::nameLabel(line);
+            value.setText(pValue);
+            value.maxSize.x = Theme::WINDOW_WIDTH / 2;
         };
         fact("creature_statistics_age", fmt::format("{}", a.data.age));
         if (s.inspect_kills) fact("creature_statistics_kills", fmt::format("{}", a.data.kills));

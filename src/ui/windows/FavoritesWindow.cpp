@@ -29,8 +29,9 @@ void showElement(Widget& pList, Actor& pActor) {
     Widget& about = Pieces::column(row, Theme::SMALL_GAP);
     about.grow = 1;
     Widget& title = Pieces::row(about, Theme::SMALL_GAP);
-    ObjectWindows::nameLabel(title, Theme::BODY).setText(pActor.data.firstName);
-    Pieces::spacer(title);
+    Label& name = ObjectWindows::nameLabel(title, Theme::BODY);
+    name.setText(pActor.data.firstName);
+    name.grow = 1;
     const Handle<Actor> actor(pActor);
     ObjectWindows::linkIconButton(title, "favorite_locate", Theme::icon("iconWorldInfo"),
                                   [actor] { clickLocate(actor); });

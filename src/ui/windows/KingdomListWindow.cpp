@@ -59,6 +59,7 @@ struct KingdomListWindow : Widget {
         if (k.race) Pieces::icon(title, Theme::icon(k.race->icon));
         Label& name = ObjectWindows::nameLabel(title, NAME_STYLE);
         name.setText(k.name);
+        name.grow = 1;
         if (k.kingdomColor) name.style().color = k.kingdomColor->colorBorderOut.toBytes();
 
         int houses = 0;

@@ -103,8 +103,9 @@ struct KingdomWindow : Widget {
             };
             Button& row = Pieces::listButton(cityRows, "city", ObjectWindows::whenStill(openCity));
             if (k.capital == city) Pieces::icon(row, Theme::sprite("capital"));
-            ObjectWindows::nameLabel(row, Theme::BODY).setText(city->data.cityName);
-            Pieces::spacer(row);
+            Label& name = ObjectWindows::nameLabel(row, Theme::BODY);
+            name.setText(city->data.cityName);
+            name.grow = 1;
             ObjectWindows::nameLabel(row).setText(fmt::format("{}", city->getPopulationTotal()));
             const auto openLeader = [c = Handle<City>(*city)] {
                 if (!c) return;

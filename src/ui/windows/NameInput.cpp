@@ -40,5 +40,10 @@ bool NameInput::isTyping() const {
 }
 
 void NameInput::updateCounter() {
-    counter.setText(fmt::format("{} / {}", countCharacters(inputField.text()), inputField.characterLimit));
+    const auto limit = static_cast<size_t>(inputField.characterLimit);
+    const size_t count = countCharacters(inputField.text());
+    // A save may bring a name of any length, which typing only makes shorter.
+    const bool over = count > limit;
+    counter.setText(fmt::format("{}{} / {}", std::min(count, limit), over ? "+" : "", limit));
+    counter.style().color = over ? Theme::BAD : Theme::NOTE.color;
 }

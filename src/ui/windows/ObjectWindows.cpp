@@ -13,6 +13,7 @@ namespace ObjectWindows {
 Label& nameLabel(Widget& pParent, const TextStyle& pStyle) {
     TextStyle style = pStyle;
     style.markup = false;
+    style.wrap = false;
     return pParent.add<Label>(style);
 }
 

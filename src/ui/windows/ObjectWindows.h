@@ -10,7 +10,8 @@ class Kingdom;
 
 namespace ObjectWindows {
 
-/// A name that a player typed or a save brought, drawn literally.
+/// A name that a player typed or a save brought, drawn literally on one line: cut short where it has no room. In a
+/// row, give it the row's spare room or a largest width.
 Label& nameLabel(Widget& pParent, const TextStyle& pStyle = Theme::VALUE);
 /// An icon and its number; a click explains `pTipKey`, when one is given.
 Label& numberIcon(Widget& pParent, std::string_view pName, std::string_view pIcon, std::string_view pTipKey);

@@ -1,6 +1,7 @@
 // The saved worlds: thirty slots as pictures of their maps, three to a row, and beside them the window of the slot that
 // the player picks, which saves into it, loads it or deletes it.
 #include "persistence/saves/SaveManager.h"
+#include "platform/graphics/text/Markup.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "ui/pieces/Pieces.h"
 #include "ui/windows/LevelPreview.h"
@@ -51,8 +52,10 @@ void showUp(ScrollWindow& pSlotWindow) {
     }
 
     pSlotWindow.titleText.setKey("");
+    // The title reads colour tags, and the world's name is the player's.
     pSlotWindow.titleText.setText(
-        record ? summary.name : fmt::format("{} {}", LocalizedTextManager::getText("slot"), Config::currentSlot));
+        record ? Markup::literal(summary.name)
+               : fmt::format("{} {}", LocalizedTextManager::getText("slot"), Config::currentSlot));
 }
 
 /// The window manager's part: which controls the current slot calls for.

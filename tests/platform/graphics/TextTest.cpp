@@ -34,6 +34,26 @@ TEST(Text, TagsColourAndNamesStayAsTheyWereTyped) {
     }
 }
 
+TEST(Text, ANameKeepsItsOwnOrderOnOneLine) {
+    // The marks that would turn the letters round them show nothing, and turn nothing.
+    const std::string marked = "ab\u202Ecd\u200Fef\u2067gh";
+    const TextLayout layout(Markup::parse(Markup::literal(marked), WHITE), false);
+    std::u32string shown;
+    for (const auto& run : layout.runsOf(layout.breakLines(99)[0])) {
+        EXPECT_FALSE(run.rightToLeft);
+        shown += run.characters;
+    }
+    EXPECT_EQ(shown, U"ab\u2060cd\u2060ef\u2060gh");
+    EXPECT_THAT(linesOf(Markup::literal("one\ntwo"), 99), ElementsAre("one two"));
+    EXPECT_THAT(linesOf(Markup::literal("%s {0} $name$"), 99), ElementsAre("%s {0} $name$"));
+    // One character for each, so that a caret counts in either.
+    EXPECT_EQ(Markup::parse(Markup::literal(marked + "<b>"), WHITE).characters.size(), Utf8::decode(marked).size() + 3);
+
+    EXPECT_EQ(Utf8::shortened("Oakham", 6), "Oakham");
+    EXPECT_EQ(Utf8::shortened("Oakhamshire", 6), "Oakha…");
+    EXPECT_EQ(Utf8::shortened("миру мир", 4), "мир…");
+}
+
 TEST(Text, DamagedBytesAreReplaced) {
     EXPECT_EQ(Utf8::decode("a\xE4\xB8z\xFF"), U"a\uFFFDz\uFFFD");
     EXPECT_EQ(Utf8::toUpper("мир größe"), "МИР GRÖßE");
@@ -83,6 +103,35 @@ TEST(Text, ShrinksIntoItsBoxAtTheScreensResolution) {
     const uint64_t revision = picture.texture.revision();
     block.setText("Antimatter Bomb");
     EXPECT_EQ(block.picture({60, 20}, 3).texture.revision(), revision);
+}
+
+TEST(Text, ALineTooLongForItsBoxIsCutShortWithAnEllipsis) {
+    // Each line by itself.
+    const TextLayout words(Markup::parse("short\nWide Wide Wide Wide", WHITE), false);
+    const float ellipsis = TextLayout(Markup::parse("…", WHITE), false).widthOf(0, 1);
+    const TextLayout cut = words.cutTo(words.widthOf(6, 16) + ellipsis + 0.01f);
+    std::vector<std::string> shown;
+    for (const TextLayout::Line& line : cut.breakLines(TextBlock::UNBOUNDED))
+        shown.push_back(Utf8::encode(cut.runsOf(line)[0].characters));
+    EXPECT_THAT(shown, ElementsAre("short", "Wide Wide…"));
+
+    // Right to left, the cut end is at the left.
+    const TextLayout hebrew(Markup::parse("שלום עולם שלום עולם", WHITE), false);
+    const TextLayout hebrewCut = hebrew.cutTo(hebrew.widthOf(0, 5));
+    EXPECT_EQ(Utf8::encode(hebrewCut.runsOf(hebrewCut.breakLines(TextBlock::UNBOUNDED)[0])[0].characters), "…");
+
+    const std::string marks = "<color=#FF0000>x</color><b>%s %n {0} $name$\u202E\u200F";
+    std::string wide;
+    while (wide.size() < 5000) wide += "Wide ";
+    for (const std::string& name : {std::string(5000, 'W'), marks + std::string(5000, 'W'), wide}) {
+        TextBlock block;
+        block.style = {.size = 8, .minSize = 5, .wrap = false, .markup = false};
+        block.setText(name);
+        const TextBlock::Picture& picture = block.picture({100, 12}, 2);
+        EXPECT_LE(picture.texture.width() - 2 * picture.margin, 200) << name.substr(0, 60);
+        EXPECT_GT(picture.texture.width() - 2 * picture.margin, 150) << "at its full size";
+        EXPECT_THAT(picture.texture.image.pixels, testing::Contains(WHITE));
+    }
 }
 
 } // namespace

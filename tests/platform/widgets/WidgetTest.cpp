@@ -1,3 +1,4 @@
+#include "platform/graphics/Image.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/Sprite.h"
@@ -241,6 +242,49 @@ TEST_F(Widgets, AFieldEditsWholeCharactersUpToItsLimit) {
     frames();
     EXPECT_EQ(field.text(), "миу");
     EXPECT_EQ(endings, 1);
+}
+
+TEST_F(Widgets, AFieldShowsATextOfAnyLengthWithinItsBox) {
+    auto& field = canvas.add<InputField>(nullptr, TextStyle{.align = TextAlign::Center, .wrap = false});
+    field.name = "field";
+    field.size = {100, 20};
+    field.characterLimit = 20;
+    field.setText(std::string(5000, 'W'));
+    // The lit pixels in the field's left half, which the caret never reaches here, and those outside the field.
+    const auto drawn = [&] {
+        Renderer::beginFrame(Color::BLACK);
+        canvas.drawAll();
+        const Image image = Renderer::readPixels();
+        const Rect box = field.screenRect();
+        std::pair<int, int> lit;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (image.at(x, y).r < 128) continue;
+                const Vec2 pixel{x + 0.5f, y + 0.5f};
+                if (!box.contains(pixel)) ++lit.second;
+                if (box.contains(pixel) && pixel.x < box.center().x) ++lit.first;
+            }
+        }
+        return lit;
+    };
+    frames();
+    EXPECT_GT(drawn().first, 50);
+    EXPECT_EQ(drawn().second, 0);
+
+    // At the end of the text, with the keys.
+    pointer({0, 0}, false);
+    click("field");
+    ASSERT_TRUE(field.isFocused());
+    EXPECT_GT(drawn().first, 50);
+    EXPECT_EQ(drawn().second, 0);
+    Input::Inject::text("x");
+    frames();
+    EXPECT_EQ(field.text(), std::string(5000, 'W')) << "nothing more goes in";
+    press(Key::Backspace);
+    EXPECT_EQ(field.text(), std::string(4999, 'W')) << "but it takes less";
+    press(Key::Home);
+    EXPECT_GT(drawn().first, 50);
+    EXPECT_EQ(drawn().second, 0);
 }
 
 TEST_F(Widgets, ADropdownChoosesAndFoldsAgain) {

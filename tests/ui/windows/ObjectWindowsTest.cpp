@@ -4,6 +4,7 @@
 #include "civilisation/kingdoms/KingdomManager.h"
 #include "creatures/Actor.h"
 #include "creatures/boats/Boat.h"
+#include "platform/graphics/text/Utf8.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/InputField.h"
 #include "support/InterfaceFixture.h"
@@ -83,6 +84,68 @@ TEST_F(ObjectWindowsTest, BackFromTheLeaderShowsTheFirstCreatureWithBothNamesKep
     EXPECT_EQ(citizen->data.firstName, "Alda");
     EXPECT_EQ(leader->data.firstName, "Bors");
     EXPECT_EQ(city->data.cityName, "Oakham");
+}
+
+TEST_F(ObjectWindowsTest, NamesOfAnyLengthAndCharacterKeepEveryWindowWhole) {
+    const auto [city, citizen, leader] = foundVillage();
+    ASSERT_TRUE(leader);
+    // As a save may bring them.
+    const std::string marks = "<color=#FF0000>x</color><b>%s %n {0} $name$\u202E\u200F";
+    const std::string longName = marks + std::string(5000 - Utf8::length(marks), 'W');
+    std::string wordy;
+    while (wordy.size() < 5000) wordy += "Wide ";
+    citizen->data.firstName = longName;
+    citizen->data.favorite = true;
+    leader->data.firstName = marks;
+    city->data.cityName = wordy;
+    Kingdom& kingdom = *city->kingdom;
+    kingdom.name = longName;
+    kingdom.king = leader;
+    Config::selectedUnit = citizen;
+    Config::selectedCity = city;
+    Config::selectedKingdom = kingdom;
+
+    const float unit = gameInterface().canvas.pixelsPerUnit();
+    for (const char* screen : {"creature_window", "village", "kingdom", "kingdom_list", "favorites"}) {
+        Interface::showWindow(screen);
+        frames(SLIDE_FRAMES);
+        ScrollWindow& window = *WindowLibrary::get(screen);
+        ASSERT_TRUE(window.isOpen()) << screen;
+        const Rect edges = window.screenRect();
+        int labels = 0;
+        const std::function<void(Widget&)> check = [&](Widget& pWidget) {
+            if (!pWidget.isActive()) return;
+            if (auto* label = dynamic_cast<Label*>(&pWidget); label && !label->text().empty()) {
+                ++labels;
+                const Rect box = label->screenRect();
+                const TextBlock::Picture& picture = label->picture(unit);
+                const std::string what = fmt::format("{}: {}", screen, label->text().substr(0, 40));
+                EXPECT_LE(picture.texture.width() - 2 * picture.margin, (label->frame().width + 0.5f) * unit + 1)
+                    << what;
+                EXPECT_LE(label->frame().height, label->style().size * TextLayout::LINE_HEIGHT * 1.5f) << what;
+                EXPECT_GE(box.x, edges.x) << what;
+                EXPECT_LE(box.x + box.width, edges.x + edges.width) << what;
+            }
+            for (const auto& child : pWidget.children()) check(*child);
+        };
+        check(window);
+        EXPECT_GT(labels, 3) << screen;
+        Interface::hideAllWindows(false);
+        frames(SLIDE_FRAMES);
+    }
+
+    Config::selectedKingdom = kingdom;
+    Interface::showWindow("kingdom");
+    frames(SLIDE_FRAMES);
+    EXPECT_EQ(shownName("kingdom"), longName);
+    const auto& counter =
+        dynamic_cast<const Label&>(*WindowLibrary::get("kingdom")->find("name")->parent()->children().back());
+    EXPECT_EQ(counter.text(), "20+ / 20");
+    Interface::hideAllWindows();
+    frames(SLIDE_FRAMES);
+    EXPECT_EQ(kingdom.name, longName) << "what is shown short is kept whole";
+    EXPECT_EQ(citizen->data.firstName, longName);
+    EXPECT_EQ(city->data.cityName, wordy);
 }
 
 TEST_F(ObjectWindowsTest, ALinkPressedDuringASlideChangesNothing) {

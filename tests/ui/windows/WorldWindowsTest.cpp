@@ -5,6 +5,7 @@
 #include "civilisation/kingdoms/Kingdom.h"
 #include "persistence/Achievements.h"
 #include "persistence/PlayerConfig.h"
+#include "platform/graphics/text/Utf8.h"
 #include "platform/storage/Resources.h"
 #include "platform/widgets/InputField.h"
 #include "render/decor/PostProcessing.h"
@@ -88,6 +89,12 @@ TEST(WorldLogText, ANameIsFilledInOnceAndOnlyALivingSubjectIsFound) {
     EXPECT_NE(sentence.text.find("Vale"), std::string::npos) << sentence.text;
     EXPECT_TRUE(sentence.color);
     EXPECT_FALSE(WorldLogText::sentence({.text = "window_statistics"}).color);
+    // However long a name, the entry stays a sentence about it.
+    message.special1 = std::string(5000, 'W');
+    sentence = WorldLogText::sentence(message);
+    EXPECT_LT(Utf8::length(sentence.text), 100) << sentence.text;
+    EXPECT_NE(sentence.text.find("WWW…"), std::string::npos) << sentence.text;
+    EXPECT_NE(sentence.text.find("Vale"), std::string::npos) << sentence.text;
 
     TestWorld test("soil");
     City* city = world().buildNewCity(*test.tile(40, 40).zone, nullptr, *AssetManager::raceLibrary.get("human"));

@@ -6,6 +6,16 @@ namespace {
 
 constexpr std::string_view OPENING = "<color=";
 constexpr std::string_view CLOSING = "</color>";
+constexpr char32_t LINE_SEPARATOR = 0x2028;
+constexpr char32_t PARAGRAPH_SEPARATOR = 0x2029;
+/// Shows nothing and has no direction.
+constexpr char32_t WORD_JOINER = 0x2060;
+
+/// The marks, embeddings, overrides and isolates that would set the direction of the letters round them.
+bool turnsText(char32_t pCharacter) {
+    return pCharacter == 0x061C || pCharacter == 0x200E || pCharacter == 0x200F ||
+           (pCharacter >= 0x202A && pCharacter <= 0x202E) || (pCharacter >= 0x2066 && pCharacter <= 0x2069);
+}
 
 /// Applies the tag at the front to the stack of colours, and gives its length: 0 when there is none.
 size_t readTag(std::string_view pMarkup, std::vector<Color32>& pColors) {
@@ -24,9 +34,14 @@ size_t readTag(std::string_view pMarkup, std::vector<Color32>& pColors) {
 } // namespace
 
 std::string Markup::literal(std::string_view pText) {
-    std::string markup;
-    for (const char byte : pText) markup.append(byte == '<' ? 2 : 1, byte);
-    return markup;
+    std::u32string markup;
+    for (char32_t character : Utf8::decode(pText)) {
+        if (character == '<') markup += '<';
+        if (character == '\n' || character == LINE_SEPARATOR || character == PARAGRAPH_SEPARATOR) character = ' ';
+        if (turnsText(character)) character = WORD_JOINER;
+        markup += character;
+    }
+    return Utf8::encode(markup);
 }
 
 std::string Markup::colored(std::string_view pMarkup, Color32 pColor) {

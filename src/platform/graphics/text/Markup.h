@@ -9,7 +9,9 @@
 
 namespace Markup {
 
-/// A text that is drawn as it stands, whatever it holds. Every name that was typed or loaded goes through this.
+/// A text that is drawn as it stands, whatever it holds. Every name that was typed or loaded goes through this. It
+/// stays on one line, and its characters keep their own direction: the marks that would turn them, or the text
+/// round them, are kept as characters that show nothing, so that each character still has its place.
 std::string literal(std::string_view pText);
 std::string colored(std::string_view pMarkup, Color32 pColor);
 

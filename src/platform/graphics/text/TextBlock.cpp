@@ -1,8 +1,12 @@
 #include "platform/graphics/text/TextBlock.h"
 
+#include <optional>
+
 namespace {
 
 constexpr float SHRINK_STEP = 0.25f;
+/// In units: a text this much wider or higher than its box still fits it.
+constexpr float SLACK = 0.5f;
 /// In ems.
 constexpr float MARGIN = 0.4f;
 constexpr float EFFECT_REACH = 0.08f;
@@ -88,6 +92,11 @@ std::vector<int> TextBlock::lineStarts(float pMaxWidth) {
     return starts;
 }
 
+float TextBlock::widthOf(int pBegin, int pEnd) {
+    refreshLayout();
+    return layout.widthOf(pBegin, pEnd) * style.size;
+}
+
 float TextBlock::alignment() const {
     if (style.align == TextAlign::Center) return 0.5f;
     return style.align == TextAlign::End ? 1 : 0;
@@ -106,18 +115,28 @@ std::vector<TextLayout::Line> TextBlock::linesAt(float pSize, float pMaxWidth) c
     return layout.breakLines(style.wrap ? pMaxWidth / pSize : UNBOUNDED);
 }
 
+bool TextBlock::fitsAt(float pSize, Vec2 pBox) const {
+    const Vec2 extent = extentOf(linesAt(pSize, pBox.x)) * pSize;
+    return std::max(extent.x, layout.widestWord() * pSize) <= pBox.x + SLACK && extent.y <= pBox.y + SLACK;
+}
+
 float TextBlock::sizeThatFits(Vec2 pBox) const {
+    if (style.minSize <= 0) return style.size;
     float size = style.size;
-    for (; style.minSize > 0 && size > style.minSize; size -= SHRINK_STEP) {
-        const Vec2 extent = extentOf(linesAt(size, pBox.x)) * size;
-        if (std::max(extent.x, layout.widestWord() * size) <= pBox.x + 0.5f && extent.y <= pBox.y + 0.5f) break;
+    for (; size > style.minSize; size -= SHRINK_STEP) {
+        if (fitsAt(size, pBox)) return size;
     }
+    // A line that no size lets fit, as a long name, is better cut short at the full size than tiny.
+    if (!style.wrap && !fitsAt(size, pBox)) return style.size;
     return size;
 }
 
 void TextBlock::paint(Vec2 pBox, float pPixelsPerUnit) {
     const float size = sizeThatFits(pBox);
-    const std::vector<TextLayout::Line> lines = linesAt(size, pBox.x);
+    std::optional<TextLayout> cut;
+    if (!style.wrap && naturalSize.x / style.size * size > pBox.x + SLACK) cut = layout.cutTo(pBox.x / size);
+    const TextLayout& shown = cut ? *cut : layout;
+    const std::vector<TextLayout::Line> lines = shown.breakLines(style.wrap ? pBox.x / size : UNBOUNDED);
     const float em = size * pPixelsPerUnit;
     const int pixelSize = std::max(1, static_cast<int>(em + 0.01f));
     const int margin = static_cast<int>(std::ceil(em * MARGIN));
@@ -129,7 +148,7 @@ void TextBlock::paint(Vec2 pBox, float pPixelsPerUnit) {
             extent.y - static_cast<int>(std::round((row * TextLayout::LINE_HEIGHT + TextLayout::BASELINE) * em));
         const size_t first = placed.size();
         int width = 0;
-        for (const TextLayout::ColoredRun& run : layout.runsOf(lines[row])) {
+        for (const TextLayout::ColoredRun& run : shown.runsOf(lines[row])) {
             Fonts::Rendering rendering = Fonts::render(run, pixelSize);
             placed.push_back(
                 {std::move(rendering.image), Vec2i{width, baseline - rendering.descent} + margin, run.color});

@@ -55,14 +55,18 @@ public:
     /// Where each line begins, counted in the characters that show, tags left out; wrapped as by `measure`.
     std::vector<int> lineStarts(float pMaxWidth = UNBOUNDED);
 
-    /// The lines as they fit the box, in a picture no larger than they need.
+    /// The lines as they fit the box, in a picture no larger than they need. A text that does not wrap and is too wide
+    /// for the box is cut short, and ends in an ellipsis.
     const Picture& picture(Vec2 pBox, float pPixelsPerUnit);
+    /// Of the characters from `pBegin` up to `pEnd`, side by side, at the full size; counted as `lineStarts` counts.
+    float widthOf(int pBegin, int pEnd);
     /// Where in its box the picture belongs: 0 at the left, 1 at the right.
     float alignment() const;
 
 private:
     void refreshLayout();
     std::vector<TextLayout::Line> linesAt(float pSize, float pMaxWidth) const;
+    bool fitsAt(float pSize, Vec2 pBox) const;
     float sizeThatFits(Vec2 pBox) const;
     void paint(Vec2 pBox, float pPixelsPerUnit);
 

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr char32_t NON_JOINER = 0x200C;
+constexpr std::u32string_view ELLIPSIS = U"…";
 constexpr std::u32string_view NEVER_FIRST = U"，。、！？：；）》」』”…,.!?:;)%";
 constexpr std::u32string_view NEVER_LAST = U"（《「『“(";
 /// Keeps a text that was measured at a width from wrapping at that very width.
@@ -25,7 +26,7 @@ bool canBreakBetween(char32_t pBefore, char32_t pAfter) {
 
 } // namespace
 
-TextLayout::TextLayout(Markup::Parsed pText, bool pRightToLeft) : text(std::move(pText)) {
+TextLayout::TextLayout(Markup::Parsed pText, bool pRightToLeft) : text(std::move(pText)), rightToLeft(pRightToLeft) {
     for (char32_t& character : text.characters) {
         if (character < ' ' && character != '\n') character = ' ';
     }
@@ -74,8 +75,8 @@ void TextLayout::findWords() {
         }
         next = word.end;
         while (next < count && characters[next] == ' ') ++next;
-        word.width = measure(word.begin, word.end);
-        word.spaceAfter = measure(word.end, next);
+        word.width = widthOf(word.begin, word.end);
+        word.spaceAfter = widthOf(word.end, next);
         word.endsParagraph = next == count || characters[next] == '\n';
         if (word.endsParagraph) ++next;
         words.push_back(word);
@@ -108,7 +109,7 @@ TextLayout::Line TextLayout::cutToFit(Line pLine, float pMaxWidth, std::vector<L
     if (pLine.width <= pMaxWidth) return pLine;
     Line piece{pLine.begin, pLine.begin, 0};
     for (int i = pLine.begin; i < pLine.end; ++i) {
-        const float width = measure(i, i + 1);
+        const float width = widthOf(i, i + 1);
         if (piece.end > piece.begin && piece.width + width > pMaxWidth)
             pLines.push_back(std::exchange(piece, {i, i, 0}));
         piece.end = i + 1;
@@ -157,7 +158,49 @@ TextLayout::ColoredRun TextLayout::runAt(int pBegin, int pEnd) const {
     return {{characters, faces[pBegin], levels[pBegin] % 2 == 1}, text.colors[pBegin]};
 }
 
-float TextLayout::measure(int pBegin, int pEnd) const {
+TextLayout TextLayout::cutTo(float pMaxWidth) const {
+    const Fonts::Run ellipsis{ELLIPSIS, Fonts::faceFor(ELLIPSIS[0]).value_or(0)};
+    const float room = pMaxWidth - Fonts::measure(ellipsis);
+    const int count = countOf(text.characters);
+    Markup::Parsed cut;
+    const auto copy = [&](int pBegin, int pEnd) {
+        cut.characters.append(text.characters, pBegin, pEnd - pBegin);
+        cut.colors.insert(cut.colors.end(), text.colors.begin() + pBegin, text.colors.begin() + pEnd);
+    };
+    for (int begin = 0; begin <= count;) {
+        const int end = static_cast<int>(std::min(text.characters.find('\n', begin), text.characters.size()));
+        if (widthOf(begin, end) <= pMaxWidth + SLACK) {
+            copy(begin, end);
+        } else {
+            int shown = endThatFits(begin, end, room);
+            while (shown > begin && text.characters[shown - 1] == ' ') --shown;
+            copy(begin, shown);
+            cut.characters += ELLIPSIS;
+            cut.colors.push_back(text.colors[std::max(shown - 1, begin)]);
+        }
+        if (end < count) copy(end, end + 1);
+        begin = end + 1;
+    }
+    return {std::move(cut), rightToLeft};
+}
+
+/// The furthest end of a line from `pBegin` that is no wider than that, and leaves no accent without its letter.
+int TextLayout::endThatFits(int pBegin, int pEnd, float pMaxWidth) const {
+    int low = pBegin;
+    int high = pEnd;
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (widthOf(pBegin, middle) <= pMaxWidth) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    while (low > pBegin && low < pEnd && fribidi_get_bidi_type(text.characters[low]) == FRIBIDI_TYPE_NSM) --low;
+    return low;
+}
+
+float TextLayout::widthOf(int pBegin, int pEnd) const {
     float width = 0;
     for (int begin = pBegin, end = 0; begin < pEnd; begin = end) {
         end = endOfRun(begin, pEnd);

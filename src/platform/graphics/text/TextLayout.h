@@ -34,6 +34,10 @@ public:
     std::vector<ColoredRun> runsOf(const Line& pLine) const;
     /// Narrower than this, words are cut.
     float widestWord() const;
+    /// Of the characters from `pBegin` up to `pEnd`, side by side.
+    float widthOf(int pBegin, int pEnd) const;
+    /// The same text with each paragraph that is wider than this cut short, ending in an ellipsis.
+    TextLayout cutTo(float pMaxWidth) const;
 
 private:
     /// What stays together on a line.
@@ -50,10 +54,11 @@ private:
     void findWords();
     int endOfRun(int pBegin, int pLimit) const;
     ColoredRun runAt(int pBegin, int pEnd) const;
-    float measure(int pBegin, int pEnd) const;
     Line cutToFit(Line pLine, float pMaxWidth, std::vector<Line>& pLines) const;
+    int endThatFits(int pBegin, int pEnd, float pMaxWidth) const;
 
     Markup::Parsed text;
+    bool rightToLeft = false;
     std::vector<uint8_t> faces;
     /// Each character's depth of embedding: odd ones read from the right.
     std::vector<int8_t> levels;

@@ -58,6 +58,12 @@ std::string Utf8::prefix(std::string_view pText, int pCount) {
     return encode(decode(pText).substr(0, std::max(pCount, 0)));
 }
 
+std::string Utf8::shortened(std::string_view pText, int pCount) {
+    const std::u32string characters = decode(pText);
+    if (countOf(characters) <= pCount) return std::string(pText);
+    return encode(characters.substr(0, std::max(pCount - 1, 0))) + "…";
+}
+
 std::string Utf8::toUpper(std::string_view pText) {
     static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
     std::u32string characters = decode(pText);

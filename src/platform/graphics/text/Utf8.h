@@ -14,6 +14,8 @@ std::string encode(std::u32string_view pText);
 int length(std::string_view pText);
 /// The first `pCount` characters.
 std::string prefix(std::string_view pText, int pCount);
+/// At most `pCount` characters: a longer text keeps one fewer, and ends in an ellipsis.
+std::string shortened(std::string_view pText, int pCount);
 std::string toUpper(std::string_view pText);
 
 } // namespace Utf8

@@ -5,6 +5,7 @@
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
 #include "persistence/GameStats.h"
+#include "platform/graphics/text/Utf8.h"
 #include "platform/widgets/Label.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "ui/pieces/Pieces.h"
@@ -41,7 +42,7 @@ std::string largestCity(Measure pMeasure) {
         best = city.get();
         bestValue = value;
     }
-    return best ? fmt::format("{} [{}]", best->data.cityName, bestValue) : "?";
+    return best ? fmt::format("{} [{}]", Utf8::shortened(best->data.cityName, Theme::NAME_IN_TEXT), bestValue) : "?";
 }
 
 std::string worldValue(std::string_view pKey) {

@@ -4,6 +4,7 @@
 #include "civilisation/cities/City.h"
 #include "civilisation/kingdoms/Kingdom.h"
 #include "creatures/Actor.h"
+#include "platform/graphics/text/Utf8.h"
 #include "ui/localisation/LocalizedTextManager.h"
 #include "ui/pieces/Theme.h"
 
@@ -40,7 +41,8 @@ constexpr Kind KINDS[] = {
     {"diplomacy_peace", GOOD, {{{"$kingdom1$", 1}, {"$kingdom2$", 2}}}},
 };
 
-/// In one pass, so that a name which happens to hold a tag stays as it was typed.
+/// In one pass, so that a name which happens to hold a tag stays as it was typed. However long the names, the sentence
+/// stays a sentence.
 std::string fillIn(std::string_view pTemplate, const Kind& pKind, const WorldLogMessage& pMessage) {
     std::string filled;
     for (size_t at = 0; at < pTemplate.size();) {
@@ -52,7 +54,7 @@ std::string fillIn(std::string_view pTemplate, const Kind& pKind, const WorldLog
             filled += pTemplate[at++];
             continue;
         }
-        filled += found->special == 1 ? pMessage.special1 : pMessage.special2;
+        filled += Utf8::shortened(found->special == 1 ? pMessage.special1 : pMessage.special2, Theme::NAME_IN_TEXT);
         at += found->tag.size();
     }
     return filled;
