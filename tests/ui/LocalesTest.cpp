@@ -17,6 +17,7 @@ namespace {
 
 struct Locale {
     std::map<std::string, std::string> texts;
+    std::vector<std::string> keysInFileOrder;
     std::vector<std::string> repeatedKeys;
     std::vector<std::string> notTexts;
 };
@@ -25,9 +26,9 @@ Locale readLocale(std::string_view pCode) {
     Locale locale;
     std::set<std::string> keys;
     const auto noteKey = [&](int pDepth, nlohmann::json::parse_event_t pEvent, nlohmann::json& pParsed) {
-        if (pEvent == nlohmann::json::parse_event_t::key && pDepth == 1 &&
-            !keys.insert(pParsed.get<std::string>()).second)
-            locale.repeatedKeys.push_back(pParsed.get<std::string>());
+        if (pEvent != nlohmann::json::parse_event_t::key || pDepth != 1) return true;
+        locale.keysInFileOrder.push_back(pParsed.get<std::string>());
+        if (!keys.insert(pParsed.get<std::string>()).second) locale.repeatedKeys.push_back(pParsed.get<std::string>());
         return true;
     };
     const std::string text = Resources::text(fmt::format("locales/{}", pCode)).value_or("");
@@ -72,6 +73,8 @@ TEST(Locales, EveryLanguageHasTheEnglishKeysWithTheirTags) {
     for (const std::string& code : shippedCodes()) {
         const Locale locale = readLocale(code);
         EXPECT_THAT(locale.repeatedKeys, IsEmpty()) << code;
+        // Sorted, so that texts added on two branches at once land on different lines and merge.
+        EXPECT_TRUE(std::ranges::is_sorted(locale.keysInFileOrder)) << code << " is not in the order of its keys";
         EXPECT_THAT(locale.notTexts, IsEmpty()) << code;
 
         std::vector<std::string> missing, unknown, wrongTags;
