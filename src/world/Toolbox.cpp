@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
-#include "world/Config.h"
 #include "world/ListExtensions.h"
 
 #include <cctype>
@@ -83,13 +82,12 @@ std::string formatTimer(float pSeconds) {
 }
 
 std::unique_ptr<FileSprite> LoadSprite(const std::string& pPath) {
-    // No world makes a picture larger than the largest map it may be, one pixel a tile. A larger file is damaged, and
-    // decoding it could take more memory than the game has.
-    constexpr int LARGEST_SIDE = Config::LARGEST_MAP_BLOCKS * Config::MAP_BLOCK_SIZE;
+    // No world makes a picture larger than the largest map it may be, one pixel a tile. A larger one is damaged, and
+    // reading or decoding it could take more memory than the game has.
     if (pPath.empty()) return nullptr;
-    const std::optional<std::string> bytes = Files::read(pPath);
+    const std::optional<std::string> bytes = Files::read(pPath, LARGEST_FILE_PICTURE_BYTES);
     if (!bytes) return nullptr;
-    std::optional<Image> image = decodePng(*bytes, LARGEST_SIDE);
+    std::optional<Image> image = decodePng(*bytes, LARGEST_FILE_PICTURE_SIDE);
     if (!image) return nullptr;
 
     auto loaded = std::make_unique<FileSprite>();

@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/Sprite.h"
+#include "world/Config.h"
 
 #include <cmath>
 #include <memory>
@@ -112,8 +113,14 @@ struct FileSprite {
     Texture texture;
     Sprite sprite;
 };
-/// For pictures of the data folder. Nothing when there is no file at the path, it is no picture, or it is larger than
-/// any world makes.
+/// The longest side of a picture that a world makes: one pixel a tile, on the largest map that a save may claim.
+constexpr int LARGEST_FILE_PICTURE_SIDE = Config::LARGEST_MAP_BLOCKS * Config::MAP_BLOCK_SIZE;
+/// The most bytes that the file of such a picture may take. Its rows stored without compression, each with its filter
+/// byte, take a little over 4 MB; twice that leaves room for the chunks that frame them and for a painter's notes.
+constexpr size_t LARGEST_FILE_PICTURE_BYTES =
+    size_t{2} * LARGEST_FILE_PICTURE_SIDE * (1 + 4 * LARGEST_FILE_PICTURE_SIDE);
+/// For pictures of the data folder. Nothing when there is no file at the path, it is no picture, or its file or its
+/// sides are larger than any world makes.
 std::unique_ptr<FileSprite> LoadSprite(const std::string& pPath);
 
 } // namespace Toolbox

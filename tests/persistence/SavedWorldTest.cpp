@@ -494,6 +494,15 @@ TEST_F(SavedWorld, ADamagedFileLeavesTheRunningWorldAsItWasAndTheSlotTakesASound
         {"statistics as a list", packed(R"({"saveVersion":7,"width":1,"height":1,"mapStats":[1,2,3]})")},
         {"statistics as a number", packed(R"({"saveVersion":7,"width":1,"height":1,"mapStats":3})")},
         {"laws as a list", packed(R"({"saveVersion":7,"width":1,"height":1,"worldLaws":[]})")},
+        // The game never writes null: a key that is there holds a value of its field's kind.
+        {"a width of null", packed(R"({"saveVersion":7,"width":null,"height":1})")},
+        {"statistics of null", packed(R"({"saveVersion":7,"width":1,"height":1,"mapStats":null})")},
+        {"laws of null", packed(R"({"saveVersion":7,"width":1,"height":1,"worldLaws":null})")},
+        {"tiles of null", packed(R"({"saveVersion":7,"width":1,"height":1,"tileString":null})")},
+        {"creatures of null", packed(R"({"saveVersion":7,"width":1,"height":1,"actors":null})")},
+        {"cities of null", packed(R"({"saveVersion":7,"width":1,"height":1,"cities":null})")},
+        {"null creatures", packed(R"({"saveVersion":7,"width":1,"height":1,"actors":[null,null]})")},
+        {"a null among buildings", packed(R"({"saveVersion":7,"width":1,"height":1,"buildings":[{},null]})")},
     };
     for (const auto& [label, text] : cases) {
         const uint32_t before = worldChecksum();
@@ -514,14 +523,19 @@ TEST_F(SavedWorld, ADamagedFileLeavesTheRunningWorldAsItWasAndTheSlotTakesASound
     EXPECT_EQ(worldChecksum(), before);
 }
 
-TEST_F(SavedWorld, NullCountsAsAbsentAndDeeperValuesOfAnotherKindAsTheirDefaults) {
+TEST_F(SavedWorld, DeeperDownNullAndValuesOfAnotherKindTakeTheirDefaults) {
     TestWorld map;
     const SavedMap record = loadJson(
-        R"({"saveVersion":7,"width":1,"height":1,"mapStats":{"name":5,"year":"3"},"worldLaws":null,"tileString":null,)"
-        R"("cities":null,"actors":[null,{"x":"3","y":3,"status":{"statsID":"sheep","traits":7}}],"buildings":[null]})");
+        R"({"saveVersion":7,"width":1,"height":1,"mapStats":{"name":5,"year":"3","month":null},)"
+        R"("worldLaws":{"list":[null,{"name":"world_law_hunger","boolVal":null}]},)"
+        R"("actors":[{"x":"3","y":3,"cityID":null,"status":{"statsID":"sheep","traits":[null,7],"age":null}}],)"
+        R"("buildings":[{"templateID":null}]})");
     EXPECT_EQ(record.mapStats.name, MapStats{}.name);
     EXPECT_EQ(record.mapStats.year, 0);
-    EXPECT_EQ(world().creaturesList.size(), 1u);
+    EXPECT_EQ(record.mapStats.month, 0);
+    EXPECT_TRUE(world().worldLaws->world_law_hunger.boolVal);
+    ASSERT_EQ(world().creaturesList.size(), 1u);
+    EXPECT_TRUE(world().creaturesList.front()->data.traits.empty());
     EXPECT_EQ(map.typeAt(0, 0), "deep_ocean");
     EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
 }

@@ -79,19 +79,20 @@ TEST(Json, CanRefuseValuesOfAnotherKindInTheRecordsOwnFields) {
     const auto strictly = [](std::string_view pText) { return Json::read<Trader>(pText, Json::Misfits::RefusedAtTop); };
     for (const char* text :
          {R"({"age":"9"})", R"({"name":5})", R"({"alive":0})", R"({"held":[1]})", R"({"bags":{"amount":1}})",
-          R"({"traits":"bold"})", R"({"traits":["a",1]})", R"({"bags":[{"amount":1},[]]})", R"({"timer":true})"}) {
+          R"({"traits":"bold"})", R"({"traits":["a",1]})", R"({"bags":[{"amount":1},[]]})", R"({"timer":true})",
+          R"({"name":null})", R"({"held":null})", R"({"bags":null})", R"({"bags":[null]})",
+          R"({"traits":["a",null]})"}) {
         EXPECT_FALSE(strictly(text)) << text;
         EXPECT_TRUE(Json::read<Trader>(text)) << text;
     }
-    // null is no value, and what lies deeper is read as leniently as ever.
+    // What lies deeper is read as leniently as ever, null included.
     const std::optional<Trader> trader =
-        strictly(R"({"name":null,"held":{"amount":"2"},"bags":[null,{"resource":7,"amount":4}],"traits":[null,"c"]})");
+        strictly(R"({"held":{"amount":"2","resource":null},"bags":[{"resource":7,"amount":4},{"amount":null}]})");
     ASSERT_TRUE(trader);
-    EXPECT_EQ(trader->name, "Ann");
     EXPECT_EQ(trader->held->amount, 3);
-    ASSERT_EQ(trader->bags.size(), 1u);
+    ASSERT_EQ(trader->bags.size(), 2u);
     EXPECT_EQ(Json::write(trader->bags[0]), R"({"resource":"","amount":4})");
-    EXPECT_THAT(trader->traits, testing::ElementsAre("c"));
+    EXPECT_EQ(trader->bags[1].amount, 3);
     EXPECT_TRUE(strictly(R"({"unknown":[1],"pet":"x"})"));
 }
 

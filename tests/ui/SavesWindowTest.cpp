@@ -14,6 +14,7 @@
 #include "ui/windows/WindowLibrary.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
+#include "world/Toolbox.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -124,18 +125,25 @@ TEST_F(SavesWindowTest, DamageShowsAsSuchAndAFailedSaveKeepsTheWindowOpen) {
 }
 
 TEST_F(SavesWindowTest, APictureLargerThanAnyWorldIsNotDecodedAndShowsAsDamaged) {
-    constexpr int LARGEST = Config::LARGEST_MAP_BLOCKS * Config::MAP_BLOCK_SIZE;
+    constexpr int LARGEST = Toolbox::LARGEST_FILE_PICTURE_SIDE;
     const std::pair<int, int> sizes[] = {{LARGEST, LARGEST}, {LARGEST + 1, 1}, {1, LARGEST + 1}};
     for (int slot = 1; const auto& [width, height] : sizes) {
         ASSERT_TRUE(Files::write(SaveManager::getPngPath(slot++), encodePng(Image(width, height, {0, 0, 255, 255}))));
     }
+    // A small picture with bytes after its end, which are never decoded, but would be read.
+    std::string padded = encodePng(Image(2, 2, {0, 0, 255, 255}));
+    padded.resize(Toolbox::LARGEST_FILE_PICTURE_BYTES);
+    ASSERT_TRUE(Files::write(SaveManager::getPngPath(4), padded));
+    ASSERT_TRUE(Files::write(SaveManager::getPngPath(5), padded + '\0'));
     ScrollWindow& saves = *WindowLibrary::get("saves");
     saves.clickShow();
     frames(SLIDE_FRAMES);
-    const Sprite* damaged = preview(saves, "slot_4").sprite;
+    const Sprite* damaged = preview(saves, "slot_6").sprite;
     EXPECT_EQ(preview(saves, "slot_1").sprite->width(), LARGEST);
     EXPECT_EQ(preview(saves, "slot_2").sprite, damaged);
     EXPECT_EQ(preview(saves, "slot_3").sprite, damaged);
+    EXPECT_EQ(preview(saves, "slot_4").sprite->width(), 2);
+    EXPECT_EQ(preview(saves, "slot_5").sprite, damaged);
 }
 
 TEST_F(SavesWindowTest, ASlotClickDuringASlideIsDropped) {

@@ -140,7 +140,7 @@ std::optional<SavedMap> decode(std::string_view pText) {
 }
 
 std::optional<SavedMap> decodeJson(std::string_view pJson) {
-    // A field of the wrong kind is no value left out: the file has been damaged, or written by something else.
+    // A field of the wrong kind, or null, is no value left out: the file is damaged, or written by something else.
     std::optional<SavedMap> record = Json::read<SavedMap>(pJson, Json::Misfits::RefusedAtTop);
     if (record && !(isSizeAllowed(record->width) && isSizeAllowed(record->height))) record.reset();
     return record;

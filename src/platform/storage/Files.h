@@ -45,7 +45,8 @@ struct Content {
 };
 
 /// Writes the files as one, and logs as `write` does: each goes under its temporary name first, and none is renamed
-/// before all of them are written and flushed. A failure leaves every one as it was, and no temporary file behind.
+/// before all of them are written and flushed. A failed write, as on a full disk, leaves every one as it was; a failed
+/// rename leaves those renamed before it in place. Neither leaves a temporary file behind.
 bool writeTogether(const std::vector<Content>& pFiles);
 
 /// For tests, a disk that fills up: once pFiles more files have been written, each write after them stops part way

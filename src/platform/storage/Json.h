@@ -28,9 +28,9 @@ std::string write(const Record& pRecord) {
 }
 
 /// Nothing unless the text is well-formed JSON of the record's shape, within the bounds on nesting and size.
-/// Unknown keys are ignored. A field keeps its default when its key is absent, its value is null or, as `pMisfits`
-/// allows, of another type, or when it is outside its enumeration; a list drops elements of another type as well.
-/// Numbers are clamped to their field's type.
+/// Unknown keys are ignored. A field keeps its default when its key is absent, when its value is null or of another
+/// type as `pMisfits` allows, or when it is outside its enumeration; a list drops such elements as well. Numbers are
+/// clamped to their field's type.
 template <class Record>
 std::optional<Record> read(std::string_view pText, Misfits pMisfits = Misfits::Dropped) {
     std::optional<Record> record(std::in_place);

@@ -20,8 +20,8 @@ struct Scalar {
     std::string_view text;
 };
 
-/// What a value of another kind than its field's does to the reading. null is never of another kind: it stands for no
-/// value, as an absent key does.
+/// What a value of another kind than its field's does to the reading. null is of another kind than every field: it is
+/// never written, so a key that holds it is there, with no value that fits.
 enum class Misfits {
     /// The value is dropped, wherever it stands.
     Dropped,
@@ -66,14 +66,14 @@ void assignScalar(void* pField, const Scalar& pValue) {
     }
 }
 
-/// The empty slot of a field that cannot hold a value of this kind.
-inline Slot misfitFor(Kind pKind) {
-    return {.misfit = pKind != Kind::Null};
+/// The empty slot of a field that cannot hold the value.
+inline Slot misfit() {
+    return {.misfit = true};
 }
 
 template <class List>
 Slot nextElement(void* pList, std::string_view, Kind pKind) {
-    if (pKind != kindOf<typename List::value_type>()) return misfitFor(pKind);
+    if (pKind != kindOf<typename List::value_type>()) return misfit();
     return slotFor(static_cast<List*>(pList)->emplace_back(), pKind);
 }
 
@@ -90,7 +90,7 @@ Slot memberNamed(void* pRecord, std::string_view pKey, Kind pKind) {
 /// Readies a field for a value of this kind, if it can hold one.
 template <class T>
 Slot slotFor(T& pField, Kind pKind) {
-    if (pKind != kindOf<T>()) return misfitFor(pKind);
+    if (pKind != kindOf<T>()) return misfit();
     if constexpr (IS_OPTIONAL<T>) {
         return slotFor(pField.emplace(), pKind);
     } else if constexpr (kindOf<T>() == Kind::List) {
