@@ -56,10 +56,6 @@ int Utf8::length(std::string_view pText) {
     return count;
 }
 
-std::string Utf8::prefix(std::string_view pText, int pCount) {
-    return encode(decode(pText).substr(0, std::max(pCount, 0)));
-}
-
 std::string Utf8::shortened(std::string_view pText, int pCount) {
     // Asked for in every frame of a name on the map: a text of no more bytes than that is not looked into.
     if (countOf(pText) <= pCount) return std::string(pText);
