@@ -56,6 +56,14 @@ TEST_F(CityNames, ALabelShowsTheNameAndPopulationInTheKingdomsOutlineColour) {
     EXPECT_GT(city.mapText->size.x, 70);
     EXPECT_TRUE(town.mapText->capitalContainer.isActive());
     EXPECT_FALSE(city.mapText->capitalContainer.isActive());
+
+    // Written anew only as the name or the people change, but then at once.
+    town.data.cityName = "Abbotsley";
+    names().update();
+    EXPECT_EQ(town.mapText->text.text(), "Abbotsley  3");
+    town.data.popPonts = 4;
+    names().update();
+    EXPECT_EQ(town.mapText->text.text(), "Abbotsley  4");
 }
 
 TEST_F(CityNames, OfTwoCrowdedLabelsTheCapitalOrElseTheLargerCityKeepsItsOwn) {

@@ -1,6 +1,8 @@
+#include "devtools/WorldChecksum.h"
 #include "platform/input/Input.h"
 #include "support/TestWorld.h"
 #include "world/ListExtensions.h"
+#include "world/regions/IslandsCalculator.h"
 #include "world/regions/MapChunkManager.h"
 
 #include <fmt/core.h>
@@ -283,6 +285,29 @@ TEST(Regions, RecalculationWaitsWhileThePlayerActsEvenForEveryChunk) {
         Input::Inject::releaseAll();
         Input::beginFrame();
     }
+}
+
+/// The making of a world reshapes its islands, which it reads at once; only the finished world's chunks wait for the
+/// player to let go.
+TEST(Regions, AWorldMadeWhileAButtonIsHeldIsTheSameWorld) {
+    const auto make = [](bool pHeld) {
+        Input::Inject::mouseButton(MouseButton::Left, pHeld);
+        Input::beginFrame();
+        TestWorld test("islands", "small", 7);
+        const uint32_t checksum = worldChecksum();
+        MapChunkManager& chunks = *world().mapChunkManager;
+        EXPECT_EQ(chunks.dirtyChunks.size(), pHeld ? chunks.list.size() : 0u) << "held " << pHeld;
+
+        Input::Inject::releaseAll();
+        Input::beginFrame();
+        // Past the first moments of a world, which any recalculation waits for.
+        test.frames(30);
+        EXPECT_TRUE(chunks.dirtyChunks.empty()) << "held " << pHeld;
+        return std::pair(checksum, world().islandsCalculator->islands.size());
+    };
+    const auto [checksum, islands] = make(false);
+    EXPECT_EQ(make(true), std::pair(checksum, islands));
+    EXPECT_GT(islands, 1u);
 }
 
 TEST(Regions, AChunkIsQueuedOnceForWhatItNeeds) {

@@ -85,7 +85,7 @@ void MapText::updateText() {
 
     const Kingdom* kingdom = shown->kingdom;
     if (kingdom && kingdom->kingdomColor) showInColor(kingdom->kingdomColor->colorBorderOut);
-    text.setText(fmt::format("{}  {}", Utf8::shortened(shown->data.cityName, Theme::NAME_IN_TEXT), lastPopulation));
+    write(shown->data.cityName);
 
     size.x = std::max(text.measure().x + TEXT_MARGIN, MIN_WIDTH);
     position = transformPosition(shown->cityCenter, manager.canvas);
@@ -93,6 +93,13 @@ void MapText::updateText() {
     const bool isCapital = kingdom && kingdom->capital.get() == shown;
     capitalContainer.setActive(isCapital);
     if (isCapital) capitalContainer.position = {-size.x / 2 - CROWN_GAP, 0};
+}
+
+void MapText::write(const std::string& pName) {
+    if (pName == writtenName && lastPopulation == writtenPopulation) return;
+    writtenName = pName;
+    writtenPopulation = lastPopulation;
+    text.setText(fmt::format("{}  {}", Utf8::shortened(pName, Theme::NAME_IN_TEXT), lastPopulation));
 }
 
 void MapText::showInColor(Color pColor) {

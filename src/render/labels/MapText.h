@@ -6,6 +6,8 @@
 #include "platform/widgets/ImageView.h"
 #include "platform/widgets/Label.h"
 
+#include <string>
+
 class City;
 class Canvas;
 class MapNamesManager;
@@ -43,6 +45,13 @@ public:
     Widget& capitalContainer;
 
 private:
+    /// The name and the population, made into a text only when one of them has changed: while names are shown the
+    /// labels are rebuilt in nearly every step.
+    void write(const std::string& pName);
     /// The kingdom's colour, on a plate that it can be read on.
     void showInColor(Color pColor);
+
+    std::string writtenName;
+    /// No city has so few, so that the first text is always written.
+    int writtenPopulation = -1;
 };

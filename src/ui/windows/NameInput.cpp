@@ -1,15 +1,8 @@
 #include "ui/windows/NameInput.h"
 
+#include "platform/graphics/text/Utf8.h"
 #include "platform/widgets/InputField.h"
 #include "ui/pieces/Pieces.h"
-
-namespace {
-
-size_t countCharacters(std::string_view pUtf8) {
-    return std::count_if(pUtf8.begin(), pUtf8.end(), [](char pByte) { return (pByte & 0xC0) != 0x80; });
-}
-
-} // namespace
 
 NameInput::NameInput(int pCharacterLimit)
     : inputField(Pieces::inputField(*this, "name", pCharacterLimit)), counter(add<Label>(Theme::NOTE)) {
@@ -41,7 +34,7 @@ bool NameInput::isTyping() const {
 
 void NameInput::updateCounter() {
     const auto limit = static_cast<size_t>(inputField.characterLimit);
-    const size_t count = countCharacters(inputField.text());
+    const auto count = static_cast<size_t>(Utf8::length(inputField.text()));
     // A save may bring a name of any length, which typing only makes shorter.
     const bool over = count > limit;
     counter.setText(fmt::format("{}{} / {}", std::min(count, limit), over ? "+" : "", limit));

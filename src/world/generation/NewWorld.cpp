@@ -84,6 +84,7 @@ void MapBox::generateNewMap(std::string_view pType) {
 }
 
 void MapBox::finishMakingWorld() {
+    // With a button held, the chunks wait like those of any stroke; the land is made already, whatever the player does.
     mapChunkManager->allDirty();
     centerCamera();
     Config::worldLoading = false;

@@ -74,7 +74,7 @@ void UdateTileTypes() {
 }
 
 void reshapeIslands() {
-    world().mapChunkManager->allDirty();
+    world().mapChunkManager->recalculateAll();
     for (const auto& island : world().islandsCalculator->islands) {
         if (Toolbox::randomChance(UNTOUCHED_ISLAND_CHANCE)) continue;
         if (island->type == TileLayerType::Ground) GeneratorTool::modifyIsland(*island);

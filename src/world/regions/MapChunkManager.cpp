@@ -63,12 +63,21 @@ void MapChunkManager::setDirty(MapChunk& pChunk, bool pRegions, bool pLinks) {
 }
 
 void MapChunkManager::allDirty() {
+    queueAll();
+    updateDirty();
+}
+
+void MapChunkManager::recalculateAll() {
+    queueAll();
+    recalculateQueue();
+}
+
+void MapChunkManager::queueAll() {
     dirtyChunks.clear();
     for (MapChunk& chunk : list) {
         chunk.dirty_regions = chunk.dirty_links = true;
         dirtyChunks.push_back(&chunk);
     }
-    updateDirty();
 }
 
 void MapChunkManager::update(float pElapsed) {
@@ -81,8 +90,12 @@ void MapChunkManager::update(float pElapsed) {
 
 void MapChunkManager::updateDirty() {
     // A stroke of drawing is recalculated once, when the player lets go.
-    if (dirtyChunks.empty() || !DebugConfig::isOn(DebugOption::SystemUpdateDirtyChunks) || world().isActionHappening())
-        return;
+    if (world().isActionHappening()) return;
+    recalculateQueue();
+}
+
+void MapChunkManager::recalculateQueue() {
+    if (dirtyChunks.empty() || !DebugConfig::isOn(DebugOption::SystemUpdateDirtyChunks)) return;
 
     // By index: the chunks beside new regions join the queue.
     for (size_t i = 0; i < dirtyChunks.size(); ++i) {

@@ -18,6 +18,9 @@ public:
     void setDirty(MapChunk& pChunk, bool pRegions, bool pLinks);
     /// Queues every chunk and recalculates them at once, unless the player is acting: then they wait like any other.
     void allDirty();
+    /// Queues every chunk and recalculates them at once, whatever the player is doing: the making of a world reads the
+    /// islands straight away, and a button held meanwhile must not change the world that it makes.
+    void recalculateAll();
     /// Recalculates what is queued, once the first moments of the world have passed.
     void update(float pElapsed);
     /// Recalculates what is queued, at once, but not while the player acts.
@@ -37,6 +40,8 @@ public:
 
 private:
     void fillEdges(MapChunk& pChunk);
+    void queueAll();
+    void recalculateQueue();
     void queueLinksAround(MapChunk& pChunk);
 
     /// Holds back the first recalculation after the start.

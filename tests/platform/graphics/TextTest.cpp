@@ -52,10 +52,12 @@ TEST(Text, ANameKeepsItsOwnOrderOnOneLine) {
     EXPECT_EQ(Utf8::shortened("Oakham", 6), "Oakham");
     EXPECT_EQ(Utf8::shortened("Oakhamshire", 6), "Oakha…");
     EXPECT_EQ(Utf8::shortened("миру мир", 4), "мир…");
+    EXPECT_EQ(Utf8::shortened("миру", 4), "миру");
 }
 
 TEST(Text, DamagedBytesAreReplaced) {
     EXPECT_EQ(Utf8::decode("a\xE4\xB8z\xFF"), U"a\uFFFDz\uFFFD");
+    EXPECT_EQ(Utf8::length("a\xE4\xB8z\xFF"), 4);
     EXPECT_EQ(Utf8::toUpper("мир größe"), "МИР GRÖßE");
 }
 

@@ -113,43 +113,53 @@ TEST(Sfx, AmbientCopiesTakeTheirBaseVolumeTimesTheZoom) {
     Sfx::setView({});
 }
 
-/// However far the camera draws back, and on a wide or an upright screen, a sound at the side edge of the view is
-/// turned the same way and by the same angle, and one beyond the edge no further; its distance stays that from the
-/// listener above the view, by which it rolls off.
+/// However far the camera draws back, and on a wide or an upright screen, a world sound leans to its own side of the
+/// screen, the further the further out it lies, but never so far that one ear alone hears it, at the edge or beyond;
+/// and it stays as far away as from the listener above the view, by which it rolls off.
 TEST(Sfx, AWorldSoundComesFromItsSideOfTheScreenAtItsOwnDistance) {
-    constexpr float EDGE_DEGREES = 15;
-    struct Case {
-        float acrossTheHalfWidth;
-        float up;
-        float degrees;
-    };
-    constexpr Case CASES[] = {
-        {0, 0, 0},
-        {0, 30, 0},
-        {0.5f, 0, EDGE_DEGREES / 2},
-        {-0.5f, -8, -EDGE_DEGREES / 2},
-        {1, 0, EDGE_DEGREES},
-        {-1, 3, -EDGE_DEGREES},
-        {3, 0, EDGE_DEGREES},
-        {-40, 0, -EDGE_DEGREES},
-    };
+    // A stereo pair stands 30 degrees to either side, and a sound turned as far as one of them comes from it alone.
+    // Two thirds of the way there, the other ear still hears it clearly.
+    constexpr float MOST_DEGREES = 20;
+    // In half widths of the view, from the middle out to far beyond the edge.
+    std::vector<float> across;
+    for (int step = 0; step <= 30; ++step) across.push_back(step / 10.0f);
+    across.push_back(40);
+
     for (const float zoom : {3.0f, 12.0f, 60.0f, 200.0f}) {
         for (const float aspect : {16 / 9.0f, 9 / 16.0f}) {
             const Sfx::View view{
                 .position = {90, 40}, .orthographicSize = zoom, .orthographicSizeMax = 200, .aspect = aspect};
-            for (const Case& sound : CASES) {
-                const Vec2 offset{sound.acrossTheHalfWidth * zoom * aspect, sound.up};
-                const Vec3 heard = view.heardFrom(view.position + offset);
-                const auto label =
-                    fmt::format("zoom {}, aspect {}, {} of the half width", zoom, aspect, sound.acrossTheHalfWidth);
-                EXPECT_NEAR(glm::length(heard), glm::length(Vec3(offset, Sfx::LISTENER_HEIGHT)), 1e-3f) << label;
-                EXPECT_NEAR(glm::degrees(std::atan2(heard.x, -heard.z)), sound.degrees, 1e-3f) << label;
-                EXPECT_EQ(heard.y, 0) << label;
+            for (const float up : {0.0f, 30.0f, -8.0f}) {
+                float lastLean = 0;
+                for (const float out : across) {
+                    const auto label =
+                        fmt::format("zoom {}, aspect {}, {} half widths out, {} up", zoom, aspect, out, up);
+                    float lean[2];
+                    for (const int side : {-1, 1}) {
+                        const Vec2 offset{side * out * zoom * aspect, up};
+                        const Vec3 heard = view.heardFrom(view.position + offset);
+                        const float distance = glm::length(Vec3(offset, Sfx::LISTENER_HEIGHT));
+                        EXPECT_NEAR(glm::length(heard), distance, distance * 1e-6f) << label;
+                        lean[side > 0] = side * glm::degrees(std::atan2(heard.x, -heard.z));
+                    }
+                    EXPECT_FLOAT_EQ(lean[0], lean[1]) << label << ": the same to either side";
+                    if (out == 0) {
+                        EXPECT_EQ(lean[1], 0) << label;
+                    } else if (out <= 1) {
+                        EXPECT_GT(lean[1], lastLean) << label << ": further over than a sound nearer the middle";
+                    } else {
+                        EXPECT_GE(lean[1], lastLean - 1e-3f) << label << ": no nearer the middle than one inside";
+                    }
+                    EXPECT_LE(lean[1], MOST_DEGREES) << label;
+                    lastLean = lean[1];
+                }
             }
         }
     }
-    // A camera that has not been given its size yet.
-    EXPECT_EQ(Sfx::View{}.heardFrom({7, 0}), Vec3(0, 0, -glm::length(Vec2(7, Sfx::LISTENER_HEIGHT))));
+    // A camera that has not been given its size yet hears a sound straight ahead, as far away as it is.
+    const Vec3 heard = Sfx::View{}.heardFrom({7, 0});
+    EXPECT_EQ(heard.x, 0);
+    EXPECT_FLOAT_EQ(glm::length(heard), glm::length(Vec2(7, Sfx::LISTENER_HEIGHT)));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ui/pieces/UnitAvatarLoader.h"
 #include "ui/windows/ScrollWindow.h"
 #include "ui/windows/WindowLibrary.h"
+#include "ui/windows/world/GameStatText.h"
 #include "world/Config.h"
 #include "world/MapBox.h"
 #include "world/tiles/TileZone.h"
@@ -54,7 +55,7 @@ protected:
     /// The value beside a statistic's caption.
     static std::string statistic(std::string_view pScreenId, std::string_view pKey) {
         Widget* line = WindowLibrary::get(pScreenId)->find(pKey);
-        return line ? dynamic_cast<const Label&>(*line->children().back()).text() : "absent";
+        return line ? firstLabel(*line->children().back()) : "absent";
     }
 
     static std::string shownName(std::string_view pScreenId) {
@@ -106,7 +107,7 @@ TEST_F(ObjectWindowsTest, NamesOfAnyLengthAndCharacterKeepEveryWindowWhole) {
     Config::selectedKingdom = kingdom;
 
     const float unit = gameInterface().canvas.pixelsPerUnit();
-    for (const char* screen : {"creature_window", "village", "kingdom", "kingdom_list", "favorites"}) {
+    for (const char* screen : {"creature_window", "village", "kingdom", "kingdom_list", "favorites", "world_info"}) {
         Interface::showWindow(screen);
         frames(SLIDE_FRAMES);
         ScrollWindow& window = *WindowLibrary::get(screen);
@@ -133,6 +134,28 @@ TEST_F(ObjectWindowsTest, NamesOfAnyLengthAndCharacterKeepEveryWindowWhole) {
         Interface::hideAllWindows(false);
         frames(SLIDE_FRAMES);
     }
+
+    // Beside the longest name its figure stays whole, and inside the window.
+    Interface::showWindow("world_info");
+    frames(SLIDE_FRAMES);
+    ScrollWindow& worldWindow = *WindowLibrary::get("world_info");
+    for (const char* key : {"world_statistics_most_populated_village", "world_statistics_biggest_village"}) {
+        const std::string figure = GameStatText::valueOf(key).figure;
+        ASSERT_FALSE(figure.empty()) << key;
+        Label* shown = nullptr;
+        const std::function<void(Widget&)> find = [&](Widget& pWidget) {
+            auto* label = dynamic_cast<Label*>(&pWidget);
+            if (label && label->isActive() && label->text() == figure) shown = label;
+            for (const auto& child : pWidget.children()) find(*child);
+        };
+        find(*worldWindow.find(key));
+        ASSERT_TRUE(shown) << key;
+        EXPECT_GE(shown->frame().width + 0.5f, shown->measure().x) << key;
+        const Rect box = shown->screenRect();
+        EXPECT_LE(box.x + box.width, worldWindow.screenRect().x + worldWindow.screenRect().width) << key;
+    }
+    Interface::hideAllWindows(false);
+    frames(SLIDE_FRAMES);
 
     Config::selectedKingdom = kingdom;
     Interface::showWindow("kingdom");

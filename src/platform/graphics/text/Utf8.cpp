@@ -51,17 +51,24 @@ std::string Utf8::encode(std::u32string_view pText) {
 }
 
 int Utf8::length(std::string_view pText) {
-    return countOf(decode(pText));
-}
-
-std::string Utf8::prefix(std::string_view pText, int pCount) {
-    return encode(decode(pText).substr(0, std::max(pCount, 0)));
+    int count = 0;
+    for (; !pText.empty(); ++count) takeCharacter(pText);
+    return count;
 }
 
 std::string Utf8::shortened(std::string_view pText, int pCount) {
-    const std::u32string characters = decode(pText);
-    if (countOf(characters) <= pCount) return std::string(pText);
-    return encode(characters.substr(0, std::max(pCount - 1, 0))) + "…";
+    // Asked for in every frame of a name on the map: a text of no more bytes than that is not looked into.
+    if (countOf(pText) <= pCount) return std::string(pText);
+    const int most = std::max(pCount, 0);
+    std::string_view rest = pText;
+    size_t kept = 0;
+    for (int count = 0; !rest.empty(); ++count) {
+        if (count == most) return std::string(pText.substr(0, kept)) + "…";
+        takeCharacter(rest);
+        // One fewer than the most, to leave room for the ellipsis.
+        if (count + 1 < most) kept = pText.size() - rest.size();
+    }
+    return std::string(pText);
 }
 
 std::string Utf8::toUpper(std::string_view pText) {

@@ -12,9 +12,8 @@ std::string encode(std::u32string_view pText);
 
 /// The number of characters.
 int length(std::string_view pText);
-/// The first `pCount` characters.
-std::string prefix(std::string_view pText, int pCount);
-/// At most `pCount` characters: a longer text keeps one fewer, and ends in an ellipsis.
+/// At most `pCount` characters: a longer text keeps one fewer, and ends in an ellipsis. What it keeps are the text's
+/// own bytes, damaged ones too.
 std::string shortened(std::string_view pText, int pCount);
 std::string toUpper(std::string_view pText);
 

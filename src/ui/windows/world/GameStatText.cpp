@@ -33,7 +33,7 @@ std::string nameOf(const Handle<Actor>& pActor) {
 
 /// The first of equals in the city list wins.
 template <class Measure>
-std::string largestCity(Measure pMeasure) {
+GameStatText::Value largestCity(Measure pMeasure) {
     const City* best = nullptr;
     int bestValue = 0;
     for (const auto& city : world().citiesList) {
@@ -42,7 +42,8 @@ std::string largestCity(Measure pMeasure) {
         best = city.get();
         bestValue = value;
     }
-    return best ? fmt::format("{} [{}]", Utf8::shortened(best->data.cityName, Theme::NAME_IN_TEXT), bestValue) : "?";
+    if (!best) return {"?"};
+    return {Utf8::shortened(best->data.cityName, Theme::NAME_IN_TEXT), fmt::format("[{}]", bestValue)};
 }
 
 std::string worldValue(std::string_view pKey) {
@@ -68,10 +69,6 @@ std::string worldValue(std::string_view pKey) {
     if (pKey == "world_statistics_deaths_eaten") return std::to_string(stats.deaths_eaten);
     if (pKey == "world_statistics_deaths_plague") return std::to_string(stats.deaths_plague);
     if (pKey == "world_statistics_deaths_other") return std::to_string(stats.deaths_other);
-    if (pKey == "world_statistics_most_populated_village")
-        return largestCity([](const City& pCity) { return pCity.getPopulationTotal(); });
-    if (pKey == "world_statistics_biggest_village")
-        return largestCity([](const City& pCity) { return countOf(pCity.zones); });
     return {};
 }
 
@@ -120,12 +117,21 @@ std::string playerValue(std::string_view pKey) {
 
 namespace GameStatText {
 
-std::string value(std::string_view pKey) {
-    if (pKey.starts_with("world_statistics_")) return worldValue(pKey);
-    if (pKey.starts_with("village_statistics_")) return villageValue(pKey);
-    if (pKey.starts_with("kingdom_statistics_")) return kingdomValue(pKey);
-    if (pKey.starts_with("statistics_")) return playerValue(pKey);
+Value valueOf(std::string_view pKey) {
+    if (pKey == "world_statistics_most_populated_village")
+        return largestCity([](const City& pCity) { return pCity.getPopulationTotal(); });
+    if (pKey == "world_statistics_biggest_village")
+        return largestCity([](const City& pCity) { return countOf(pCity.zones); });
+    if (pKey.starts_with("world_statistics_")) return {worldValue(pKey)};
+    if (pKey.starts_with("village_statistics_")) return {villageValue(pKey)};
+    if (pKey.starts_with("kingdom_statistics_")) return {kingdomValue(pKey)};
+    if (pKey.starts_with("statistics_")) return {playerValue(pKey)};
     return {};
+}
+
+std::string value(std::string_view pKey) {
+    Value shown = valueOf(pKey);
+    return shown.figure.empty() ? std::move(shown.text) : fmt::format("{} {}", shown.text, shown.figure);
 }
 
 bool isInfected(const Actor& pActor) {
@@ -141,10 +147,38 @@ std::string formatTime(double pSeconds) {
 
 namespace {
 
-/// The old text stays until a world is there to count.
-void refreshValue(Label& pValue, const std::string& pKey) {
-    if (Config::gameLoaded && MapBox::instance) pValue.setText(GameStatText::value(pKey));
-}
+/// A value beside its caption. Some are the names of cities, kings and kingdoms, which are the players' to type: a text
+/// too long for the room is cut short, and a figure after it keeps its place whole.
+class StatValue : public Widget {
+public:
+    StatValue() : text(add<Label>(valueStyle())), figure(add<Label>(valueStyle())) {
+        layout = {.flow = Flow::Row, .spacing = Theme::SMALL_GAP};
+        maxSize.x = Theme::WINDOW_WIDTH / 2;
+        text.grow = 1;
+        figure.setActive(false);
+    }
+
+    /// The old text stays until a world is there to count.
+    void refresh(const std::string& pKey) {
+        if (!Config::gameLoaded || !MapBox::instance) return;
+        const GameStatText::Value value = GameStatText::valueOf(pKey);
+        text.setText(value.text);
+        figure.setText(value.figure);
+        figure.setActive(!value.figure.empty());
+        // Beside a figure a name is cut at the figure's size rather than shrunk below it.
+        text.style().minSize = value.figure.empty() ? Theme::VALUE.minSize : 0;
+    }
+
+private:
+    static TextStyle valueStyle() {
+        TextStyle style = Theme::VALUE;
+        style.markup = false;
+        return style;
+    }
+
+    Label& text;
+    Label& figure;
+};
 
 } // namespace
 
@@ -153,19 +187,14 @@ Widget& gameStatLine(Widget& pParent, std::string_view pKey) {
     line.name = pKey;
     const std::string key(pKey);
     Pieces::liveText(line, [key] { return LocalizedTextManager::getText(key) + ":"; }).grow = 1;
-    // Some values are the names of cities, kings and kingdoms, which are the players' to type.
-    TextStyle style = Theme::VALUE;
-    style.markup = false;
-    auto& value = line.add<Label>(style);
-    value.maxSize.x = Theme::WINDOW_WIDTH / 2;
+    auto& value = line.add<StatValue>();
 
-    const auto refresh = [&value, key] { refreshValue(value, key); };
-    value.onEnable += refresh;
-    value.onUpdate += [refresh, timeout = 0.0f](float pElapsed) mutable {
+    value.onEnable += [&value, key] { value.refresh(key); };
+    value.onUpdate += [&value, key, timeout = 0.0f](float pElapsed) mutable {
         timeout -= pElapsed / Config::timeScale;
         if (timeout > 0) return;
         timeout = REFRESH_SECONDS;
-        refresh();
+        value.refresh(key);
     };
     return line;
 }
@@ -173,6 +202,6 @@ Widget& gameStatLine(Widget& pParent, std::string_view pKey) {
 void refreshGameStatLines(Widget& pParent) {
     for (const auto& line : pParent.children()) {
         if (line->children().empty()) continue;
-        if (auto* value = dynamic_cast<Label*>(line->children().back().get())) refreshValue(*value, line->name);
+        if (auto* value = dynamic_cast<StatValue*>(line->children().back().get())) value->refresh(line->name);
     }
 }

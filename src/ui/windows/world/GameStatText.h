@@ -10,7 +10,17 @@ class Widget;
 
 namespace GameStatText {
 
+/// What a line shows beside its caption.
+struct Value {
+    std::string text;
+    /// Shown after the text and never cut short with it, however long the text: the people or the zones of the village
+    /// that the two village records name, as "[12]". Empty for every other statistic.
+    std::string figure;
+};
+
 /// Empty for a key that is not a statistic. A village or kingdom statistic without that selection reads "-".
+Value valueOf(std::string_view pKey);
+/// The value as one text: "Ashford [12]".
 std::string value(std::string_view pKey);
 /// Whole hours, then minutes and seconds of two digits: "25:00:00".
 std::string formatTime(double pSeconds);

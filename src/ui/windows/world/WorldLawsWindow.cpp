@@ -7,9 +7,10 @@
 
 namespace {
 
-constexpr Color32 LAW_ON{0xFF, 0xBC, 0x66, 0xFF};
-constexpr float ALPHA_OFF = 0.6f;
-constexpr Color32 LAW_OFF = Color(LAW_ON).withAlpha(ALPHA_OFF).toBytes();
+/// A law's text while it is on, and faded while it is off.
+constexpr Color32 COLOR_NORMAL{0xFF, 0xBC, 0x66, 0xFF};
+constexpr float DISABLED_ALPHA = 0.6f;
+constexpr Color32 COLOR_DISABLED = Color(COLOR_NORMAL).withAlpha(DISABLED_ALPHA).toBytes();
 
 bool isOn(std::string_view pLaw) {
     const PlayerOptionData* law = MapBox::instance ? world().worldLaws->find(pLaw) : nullptr;
@@ -29,7 +30,7 @@ void addLaw(Widget& pList, const std::string& pLaw) {
         pList, pLaw, [pLaw] { return isOn(pLaw); }, [pLaw] { switchLaw(pLaw); },
         Resources::sprite("ui/Icons/laws/" + pLaw));
     auto& caption = static_cast<LocalizedText&>(*line.find("Caption"));
-    const auto showState = [&caption, pLaw] { caption.style().color = isOn(pLaw) ? LAW_ON : LAW_OFF; };
+    const auto showState = [&caption, pLaw] { caption.style().color = isOn(pLaw) ? COLOR_NORMAL : COLOR_DISABLED; };
     showState();
     line.onUpdate += [showState](float) { showState(); };
 }
