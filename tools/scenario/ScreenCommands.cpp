@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace {
 
@@ -31,7 +32,10 @@ void window(Scenario& pScenario, Arguments&) {
     const std::string& failure = pScenario.window.emplace("Vellmora scenario").failure();
     if (!failure.empty()) throw ScriptError(fmt::format("cannot open a window: {}", failure));
     Screen::setSize(screen.x, screen.y);
+    // Only to take on that size: the driver keeps no frame cap, so the window is not to wait for the display's pace.
+    const bool vsync = std::exchange(Screen::vsync, false);
     pScenario.window->handleEvents();
+    Screen::vsync = vsync;
 }
 
 void draw(Scenario& pScenario, Arguments& pArguments) {
