@@ -35,6 +35,10 @@ for _ in $(seq "$runs"); do
     start=$(date +%s.%N)
     "$program" 2>/dev/null &
     game=$!
+    # With no window manager to frame it, the game keeps its window clear of where a title bar would be: lay it over
+    # the whole screen, so that the bar is where this looks for it.
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vellmora$' | head -1)
+    xdotool windowmove "$window" 0 0 windowsize "$window" 1280 720
     until barFull; do
         kill -0 $game 2>/dev/null || { echo "the program ended by itself" >&2; exit 1; }
         [ "$(since "$start")" -lt 30 ] || { echo "no world after 30 s" >&2; exit 1; }
