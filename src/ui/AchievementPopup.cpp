@@ -17,8 +17,9 @@ constexpr float HIDDEN_Y = 100;
 /// Narrow enough to fit beside the windows of a landscape screen, which stand in the middle.
 constexpr float WIDTH = 180;
 constexpr float ICON_SIZE = 30;
-/// How far a window's close button reaches out past its side.
-constexpr float CLOSE_BUTTON_OVERHANG = 3;
+/// How far a window's close button reaches out past its side, and above its top.
+constexpr float CLOSE_OVERHANG = 3;
+constexpr float CLOSE_RISE = 4;
 
 constexpr float DROP_DELAY = 0.2f;
 constexpr float DROP_SECONDS = 1;
@@ -38,14 +39,16 @@ AchievementPopup::AchievementPopup(float pCountersBottom)
       description(Pieces::text(*title.parent(), "", Theme::BODY)), countersBottom(pCountersBottom) {
     instance = this;
     name = "achievementPopup";
+    title.name = "achievementPopupTitle";
     pin(Anchor::TOP_RIGHT, {-MARGIN, HIDDEN_Y});
     size.x = WIDTH;
     layout = {.flow = Flow::Row, .spacing = Theme::GAP, .padding = Insets::sides(8, 6)};
     blocksPointer = true;
     title.parent()->grow = 1;
-    Pieces::button(*this, "achievementPopupClose", Theme::sprite("close"), [this] {
-        forceHide();
-    }).pin(Anchor::TOP_RIGHT, {3, 4});
+    Button& close = Pieces::button(*this, "achievementPopupClose", Theme::sprite("close"), [this] { forceHide(); });
+    close.pin(Anchor::TOP_RIGHT, {CLOSE_OVERHANG, CLOSE_RISE});
+    // The close button stands in the top right corner: the texts keep to its left, and a long title wraps there.
+    layout.padding.right = close.measure().x - CLOSE_OVERHANG + Theme::GAP;
     setActive(false);
 }
 
@@ -83,7 +86,7 @@ void AchievementPopup::riseAway(float pSeconds) {
 /// In the corner beside the windows where there is room for it there, as on a landscape screen; below the counters
 /// where there is not, as on an upright one, whose windows stand lower.
 float AchievementPopup::shownY() const {
-    const float besideWindows = (parent()->frame().width - Theme::WINDOW_WIDTH) / 2 - CLOSE_BUTTON_OVERHANG;
+    const float besideWindows = (parent()->frame().width - Theme::WINDOW_WIDTH) / 2 - CLOSE_OVERHANG;
     return besideWindows >= WIDTH + 2 * MARGIN ? -SHOWN_GAP : -(countersBottom + SHOWN_GAP);
 }
 

@@ -149,6 +149,32 @@ TEST_F(InterfaceTest, TheBannerOfAFeatHidesNoCounterAndNoWindowsTitle) {
     }
 }
 
+// "Cloudy with a Chance of Bombs" is the longest title; every feat is shown, so that none is left to be cut.
+TEST_F(InterfaceTest, TheBannersCloseButtonLeavesEveryTitleWhole) {
+    start();
+    AchievementPopup& banner = *AchievementPopup::instance;
+    for (const Vec2i screen : {Vec2i{1280, 720}, Vec2i{720, 1280}}) {
+        Screen::setSize(screen.x, screen.y);
+        for (const Achievement& feat : Achievements::LIST) {
+            SCOPED_TRACE(fmt::format("{} on {}x{}", feat.name, screen.x, screen.y));
+            banner.show(feat);
+            frames(90);
+            Widget& title = *banner.find("achievementPopupTitle");
+            const Rect close = banner.find("achievementPopupClose")->screenRect();
+            const Rect titleRect = title.screenRect();
+            EXPECT_FALSE(close.overlaps(titleRect));
+            // Wrapped to its box, rather than drawn past it.
+            const Vec2 needs = title.measure(titleRect.width);
+            EXPECT_LE(needs.x, titleRect.width);
+            EXPECT_LE(needs.y, titleRect.height + 0.5f);
+            EXPECT_LE(titleRect.right(), banner.screenRect().right());
+            banner.forceHide();
+            frames(SLIDE_FRAMES);
+            ASSERT_FALSE(banner.isActiveInTree());
+        }
+    }
+}
+
 TEST_F(InterfaceTest, AnOpenWindowPausesTheWorldAndKeepsThePowerOffTheMap) {
     start();
     world().setMapSize(2, 2);
