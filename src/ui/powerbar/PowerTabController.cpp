@@ -83,8 +83,9 @@ void PowerTabController::addArrow(bool pLeft) {
     arrow.pin(pLeft ? Anchor::LEFT : Anchor::RIGHT, {hiddenX, 0});
     arrow.onUpdate += [this, &arrow, pLeft, hiddenX, timer = 1.0f](float pElapsed) mutable {
         const float progress = scrollView->progress();
-        // The right one waits for the first scroll before it hints at more, and it goes at the far end.
-        const bool shown = pLeft ? progress > 0.1f : progress != 0 && progress != 1 && progress < 0.98f;
+        // The right one shows whenever the page runs on past the edge, from the start: on an upright screen a page
+        // is cut off there with nothing else to tell.
+        const bool shown = pLeft ? progress > 0.1f : scrollView->range() > 0 && progress < 0.98f;
         timer = moveTowards(timer, shown ? 0.0f : 1.0f, ARROW_RATE * pElapsed);
         arrow.position.x = hiddenX * ease(Ease::InOutCirc, timer);
     };

@@ -123,11 +123,15 @@ TEST_F(PowerBarTest, CancelIsTheWayOutOfDirectControl) {
 }
 
 TEST_F(PortraitPowerBarTest, ThePageScrollsByDragAndWheelAndItsHintsFollow) {
-    click("tab_creatures");
-    ASSERT_GT(scroll().range(), 0) << "a narrow screen does not hold a whole page";
+    ASSERT_EQ(scroll().range(), 0) << "the main page fits";
     const float hidden = arrowOffset("moreRight");
-    EXPECT_NE(hidden, 0);
-    EXPECT_EQ(arrowOffset("moreLeft"), -hidden) << "at the left end both hints keep out of sight";
+    EXPECT_GT(hidden, 0);
+    EXPECT_EQ(arrowOffset("moreLeft"), -hidden) << "with nothing out of sight, neither hint shows";
+
+    click("tab_creatures", 2 * SLIDE_FRAMES);
+    ASSERT_GT(scroll().range(), 0) << "a narrow screen does not hold a whole page";
+    EXPECT_EQ(arrowOffset("moreRight"), 0) << "at the left end, the way on to the rest shows";
+    EXPECT_EQ(arrowOffset("moreLeft"), -hidden);
 
     const Vec2 start = *canvas().reach("sheep");
     Input::Inject::mouseMove(start);
