@@ -10,6 +10,7 @@
 #include "ui/powerbar/PowerButtonSelector.h"
 #include "world/Config.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -33,7 +34,11 @@ constexpr float PROMPT_SECONDS = 1;
 constexpr float PROMPT_START_SCALE = 0.9f;
 constexpr float BEAR_SHAKE_DEGREES = 90;
 constexpr float BEAR_SHAKES_PER_SECOND = 10;
+/// The widest the sentence runs, on a screen with room for it.
 constexpr float TEXT_WIDTH = 300;
+constexpr float TEXT_Y = -20;
+/// Between the bear and the sentence, and between the bear and the edge of the screen.
+constexpr float BEAR_GAP = 6;
 
 // clang-format off
 const Tutorial::Page PAGES[] = {
@@ -93,9 +98,9 @@ Tutorial::Tutorial()
     backdrop.fill();
     picture.pin(Anchor::CENTER, {0, 40});
     brushSize.pin(Anchor::CENTER, {0, 40});
-    bear.pin(Anchor::CENTER, {-TEXT_WIDTH / 2 - 24, -20});
-    text.pin(Anchor::CENTER, {0, -20});
-    text.size.x = TEXT_WIDTH;
+    bear.name = "tutorialBear";
+    text.name = "tutorialText";
+    text.pin(Anchor::CENTER, {0, TEXT_Y});
     text.style().markup = false;
     pressAnywhere.pin(Anchor::CENTER, {0, -70});
     setActive(false);
@@ -112,6 +117,7 @@ void Tutorial::startTutorial() {
     gameInterface().powerBar.unselectAll();
     gameInterface().powerBar.unselectTabs();
     attentionBox.setActive(false);
+    fitToScreen();
     nextPage();
 }
 
@@ -175,7 +181,16 @@ void Tutorial::finishTyping() {
     bear.rotation = 0;
 }
 
+/// The bear stands to the left of the sentence, which narrows on an upright screen so that both stay in sight.
+void Tutorial::fitToScreen() {
+    const float bearWidth = bear.measure().x;
+    const float room = Widget::frame().width - 2 * (bearWidth + 2 * BEAR_GAP);
+    text.size.x = std::clamp(room, 0.0f, TEXT_WIDTH);
+    bear.pin(Anchor::CENTER, {-text.size.x / 2 - BEAR_GAP - bearWidth / 2, TEXT_Y});
+}
+
 void Tutorial::update(float pElapsed) {
+    fitToScreen();
     pulseFrame(pElapsed);
     const bool released = Input::wasReleased(MouseButton::Left);
     if (isTyping()) {

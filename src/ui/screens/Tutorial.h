@@ -43,6 +43,7 @@ private:
     bool isTyping() const { return typeTime < typeSeconds; }
     void finishTyping();
     void pulseFrame(float pElapsed);
+    void fitToScreen();
 
     int curPage = -1;
     float waitTimer = 0;

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "persistence/PlayerConfig.h"
+#include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
 #include "ui/GameInterface.h"
 #include "ui/Interface.h"
@@ -82,6 +83,27 @@ TEST_F(TutorialTest, AReturningPlayerHurriesTheSentenceAndTurnsThePageAtOnce) {
     EXPECT_GT(tutorial().shownText().size(), shown.size()) << "the first click completes the sentence";
     press();
     EXPECT_EQ(tutorial().currentPage(), 1);
+}
+
+// The sentence narrows on an upright screen, so that the bear beside it stays wholly in sight.
+TEST_F(TutorialTest, TheBearStandsBesideItsSentenceOnEitherScreen) {
+    for (const Vec2i screen : {Vec2i{1280, 720}, Vec2i{720, 1280}}) {
+        SCOPED_TRACE(screen.x);
+        Screen::setSize(screen.x, screen.y);
+        startUp();
+        Interface::hideAllWindows(false);
+        tutorial().startTutorial();
+        // Typed, and the bear at rest.
+        frames(180);
+        const Rect bear = tutorial().find("tutorialBear")->screenRect();
+        const Rect text = tutorial().find("tutorialText")->screenRect();
+        for (const Rect& each : {bear, text}) {
+            EXPECT_GE(each.x, 0);
+            EXPECT_LE(each.right(), static_cast<float>(screen.x));
+        }
+        EXPECT_FALSE(bear.overlaps(text));
+        EXPECT_LT(bear.x, text.x);
+    }
 }
 
 TEST_F(TutorialTest, APhoneShowsItsOwnThirdPage) {
