@@ -1,5 +1,6 @@
 #include "persistence/saves/SaveManager.h"
 #include "platform/graphics/Image.h"
+#include "platform/graphics/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Encoding.h"
 #include "platform/storage/Files.h"
@@ -144,6 +145,45 @@ TEST_F(SavesWindowTest, APictureLargerThanAnyWorldIsNotDecodedAndShowsAsDamaged)
     EXPECT_EQ(preview(saves, "slot_3").sprite, damaged);
     EXPECT_EQ(preview(saves, "slot_4").sprite->width(), 2);
     EXPECT_EQ(preview(saves, "slot_5").sprite, damaged);
+}
+
+// A wide screen holds the list and the slot side by side. An upright one has room for one window: the slot stands in
+// the middle, and the list peeks in at the left edge as the way back.
+TEST_F(SavesWindowTest, TheListWaitsWhollyBesideTheSlotWhereTheScreenHoldsBoth) {
+    const struct {
+        Vec2i screen;
+        bool sideBySide;
+    } cases[] = {{{1280, 720}, true}, {{720, 1280}, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.screen.x);
+        Screen::setSize(each.screen.x, each.screen.y);
+        openSlot(2);
+        ScrollWindow& list = *WindowLibrary::get("saves");
+        ASSERT_TRUE(slotWindow().isOpen() && list.isOpen());
+        const Rect screen{0, 0, static_cast<float>(each.screen.x), static_cast<float>(each.screen.y)};
+        const auto onScreen = [&screen](const Widget& pWidget) {
+            const Rect rect = pWidget.screenRect();
+            return rect.x >= screen.x && rect.right() <= screen.right() && rect.y >= screen.y &&
+                   rect.top() <= screen.top();
+        };
+        EXPECT_TRUE(onScreen(slotWindow()));
+        EXPECT_TRUE(onScreen(*slotWindow().find("close")));
+        if (each.sideBySide) {
+            EXPECT_TRUE(onScreen(list));
+            EXPECT_TRUE(onScreen(*list.find("close")));
+            EXPECT_FALSE(list.screenRect().overlaps(slotWindow().screenRect()));
+            EXPECT_LT(list.screenRect().x, slotWindow().screenRect().x);
+        } else {
+            EXPECT_NEAR(slotWindow().screenRect().center().x, screen.center().x, 1);
+            EXPECT_GT(list.screenRect().right(), 0);
+        }
+
+        // Back to the list alone, in the middle.
+        slotWindow().clickHide();
+        frames(SLIDE_FRAMES);
+        EXPECT_EQ(list.position.x, 0);
+        EXPECT_TRUE(onScreen(list));
+    }
 }
 
 TEST_F(SavesWindowTest, ASlotClickDuringASlideIsDropped) {

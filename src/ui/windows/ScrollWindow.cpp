@@ -30,6 +30,9 @@ constexpr float BOUNCE_HEIGHT = 16;
 constexpr float LOCK_AFTER_CLOSING_ALL = 0.1f;
 constexpr float LOCK_AFTER_CLOSING_ONE = 0.3f;
 
+/// Between a child and the parent that waits beside it, and between either and the side of the screen.
+constexpr float SIDE_BY_SIDE_GAP = 8;
+
 constexpr Insets FRAME_PADDING{9, 13, 9, 22};
 constexpr float SCREEN_MARGIN = 40;
 constexpr float MAX_HEIGHT = 440;
@@ -136,8 +139,8 @@ void ScrollWindow::forceShow() {
 void ScrollWindow::showSameWindow() {
     if (!isOpen()) return;
     afterSlideDelay([this] {
-        position = {0, BOUNCE_HEIGHT};
-        slide = Tween::to(*this, position, {0, REST_HEIGHT}, {.duration = BOUNCE_SECONDS, .ease = Ease::OutBack});
+        position = {restX(), BOUNCE_HEIGHT};
+        slide = Tween::to(*this, position, {restX(), REST_HEIGHT}, {.duration = BOUNCE_SECONDS, .ease = Ease::OutBack});
     });
     addToHistory();
     onShow();
@@ -154,12 +157,12 @@ void ScrollWindow::show(ScrollWindow* pParent, bool pSkipAnimation) {
     clearTheView();
     if (pParent && !listContains(waiting, pParent)) {
         waiting.push_back(pParent);
-        lineUpWaiting();
+        lineUpWaiting(*this);
     }
     currentWindows.push_back(this);
     stopSliding();
     position = pSkipAnimation ? Vec2{0, FORCED_HEIGHT} : Vec2{getHidePosRight(), REST_HEIGHT};
-    if (!pSkipAnimation) slideTo(0);
+    if (!pSkipAnimation) slideTo(restX());
 
     Analytics::trackWindow(name);
     addToHistory();
@@ -178,10 +181,10 @@ void ScrollWindow::hide() {
 
     ScrollWindow& parent = *waiting.back();
     waiting.pop_back();
-    lineUpWaiting();
+    lineUpWaiting(parent);
     parent.interactable = true;
     parent.backButton.setActive(false);
-    parent.slideTo(0);
+    parent.slideTo(parent.restX());
     parent.onShow();
 }
 
@@ -197,14 +200,28 @@ void ScrollWindow::addToHistory() {
     WindowHistory::addIntoHistory(*this);
 }
 
-/// Each waiting window stands one step further left for every window in front of it.
-void ScrollWindow::lineUpWaiting() {
+/// Each waiting window stands one step further left for every window in front of it, and the direct parent, where
+/// the screen holds it and the child side by side, wholly beside the child.
+void ScrollWindow::lineUpWaiting(const ScrollWindow& pFront) {
+    if (waiting.empty()) return;
     int inFront = countOf(waiting);
+    const float besideX = pFront.restX() - (pFront.size.x + waiting.back()->size.x) / 2 - SIDE_BY_SIDE_GAP;
     for (ScrollWindow* window : waiting) {
         const float step = (window->root().frame().width - window->size.x) / 4 - window->getHidePosRight();
+        const bool parent = window == waiting.back();
         window->interactable = false;
-        window->slideTo(step * inFront--);
+        window->slideTo(parent && pFront.restX() > 0 ? besideX : step * inFront);
+        --inFront;
     }
+}
+
+/// In the middle; or, with its parent waiting and room for both on the screen, right of the middle, so that the two
+/// stand side by side.
+float ScrollWindow::restX() const {
+    if (waiting.empty() || listContains(waiting, this)) return 0;
+    const float pair = waiting.back()->size.x + SIDE_BY_SIDE_GAP + size.x;
+    if (pair + 2 * SIDE_BY_SIDE_GAP > gameInterface().canvas.frame().width) return 0;
+    return (pair - size.x) / 2;
 }
 
 float ScrollWindow::getHidePosRight() const {

@@ -63,7 +63,8 @@ private:
     void stopSliding();
     void afterSlideDelay(std::function<void()> pStart);
     float getHidePosRight() const;
-    static void lineUpWaiting();
+    float restX() const;
+    static void lineUpWaiting(const ScrollWindow& pFront);
 
     static inline std::vector<ScrollWindow*> waiting;
 
