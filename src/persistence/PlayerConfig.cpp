@@ -1,5 +1,6 @@
 #include "persistence/PlayerConfig.h"
 
+#include "persistence/DamagedFile.h"
 #include "persistence/FailureTip.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Screen.h"
@@ -123,8 +124,10 @@ void playWithoutTheFile(std::string_view pReason) {
 void replaceDamagedFile(const std::string& pText) {
     if (!isPlain(pText) && !Device::identifierIsStable()) {
         playWithoutTheFile("the device identifier that opens them cannot be read");
-    } else {
+    } else if (DamagedFile::keepAside(dataPath(), pText, "The options", "the game starts with the defaults")) {
         initNewSave();
+    } else {
+        playWithoutTheFile("they are damaged, and could not be kept aside");
     }
 }
 

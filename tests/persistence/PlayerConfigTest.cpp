@@ -104,14 +104,22 @@ TEST(PlayerConfig, OpensslDeciphersTheFile) {
     EXPECT_EQ(Files::read(DataFolder::path("plain")), Json::write(PlayerConfig::data));
 }
 
-TEST(PlayerConfig, ADamagedFileGivesWayToTheDefaults) {
+TEST(PlayerConfig, ADamagedFileIsKeptAsideAndGivesWayToTheDefaults) {
+    int told = 0;
+    const Log::Listener listener([&](LogType pType, std::string_view pLine) {
+        told += pType == LogType::Warning && pLine.find("vellmoraData.damaged") != std::string_view::npos;
+    });
     const std::string record = R"({"list":[],"lastRateID":4})";
     for (const std::string& text : {std::string(), std::string("not Base64!"), record.substr(0, record.size() - 1),
                                     Encryption::encode(record).substr(4), Encryption::encode(R"({"lastRateID":4})"),
                                     Encryption::EncryptString(record, "another device")}) {
+        told = 0;
         startWithFile(text);
         EXPECT_EQ(PlayerConfig::data.lastRateID, 0) << text;
         EXPECT_EQ(Encryption::decode(storedText()), Json::write(PlayerConfig::data)) << text;
+        EXPECT_EQ(Files::read(PlayerConfig::dataPath() + ".damaged"), text) << text;
+        EXPECT_EQ(told, 1) << text;
+        EXPECT_FALSE(PlayerConfig::isFileUnreadable()) << text;
     }
 }
 
