@@ -61,6 +61,22 @@ TEST(GameStats, DamagedCountsAreKeptAsideOnceBeforeTheyAreReplaced) {
     }
 }
 
+TEST(DamagedFiles, ThatCannotBeKeptAsideAreLeftAsTheyAre) {
+    const std::string paths[] = {PlayerConfig::dataPath(), GameStats::dataPath()};
+    for (const std::string& path : paths) {
+        Files::write(path, "damaged");
+        // A folder that holds something cannot give way to a file.
+        Files::write(path + ".damaged/inside", "in the way");
+    }
+    PlayerConfig::create();
+    GameStats::start();
+    EXPECT_TRUE(PlayerConfig::isFileUnreadable());
+    EXPECT_TRUE(GameStats::isFileUnreadable());
+    PlayerConfig::saveData();
+    GameStats::saveData();
+    for (const std::string& path : paths) EXPECT_EQ(Files::read(path), "damaged") << path;
+}
+
 TEST(GameStats, CountsStopAtTheTop) {
     Files::write(GameStats::dataPath(), R"({"gameTime":1e300,"gameLaunches":99999999999})");
     GameStats::start();
