@@ -1,5 +1,6 @@
 #include "persistence/GameStats.h"
 
+#include "persistence/DamagedFile.h"
 #include "persistence/FailureTip.h"
 #include "persistence/PlayerConfig.h"
 #include "platform/core/Log.h"
@@ -33,12 +34,22 @@ bool fileUnreadable = false;
 
 void loadData() {
     const Files::Reading file = Files::tryRead(dataPath());
+    std::optional<GameStatsData> stored;
+    // Why the file must be left alone, if it must.
+    std::string unreadable;
+    if (file.status == Files::Reading::Status::Unreadable) {
+        unreadable = file.error.message();
+    } else if (file.status == Files::Reading::Status::Read) {
+        stored = Json::read<GameStatsData>(file.bytes);
+        if (!stored && !DamagedFile::keepAside(dataPath(), file.bytes, "The play statistics", "they count from zero"))
+            unreadable = "they are damaged, and could not be kept aside";
+    }
     // Started twice at the start of a game, and said once.
-    if (file.status == Files::Reading::Status::Unreadable && !fileUnreadable)
+    if (!unreadable.empty() && !fileUnreadable)
         Log::error("The play statistics in {} could not be read ({}): they count from zero, and the file is left alone",
-                   dataPath(), file.error.message());
-    fileUnreadable = file.status == Files::Reading::Status::Unreadable;
-    data = Json::read<GameStatsData>(file.bytes).value_or(GameStatsData{});
+                   dataPath(), unreadable);
+    fileUnreadable = !unreadable.empty();
+    data = stored.value_or(GameStatsData{});
     data.gameTime = std::clamp(data.gameTime, 0.0, MAX_STORED_SECONDS);
 }
 

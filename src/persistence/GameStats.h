@@ -45,8 +45,8 @@ namespace GameStats {
 
 inline GameStatsData data;
 
-/// Loads the file, or begins at zero, and counts this launch. A file that is there but cannot be read is not written
-/// during the run.
+/// Loads the file, or begins at zero, and counts this launch. A damaged file is kept aside (`DamagedFile`) to be
+/// replaced at the next save; one that is there but cannot be read is not written during the run.
 void start();
 
 /// Adds a frame's time to the play time, and saves every half minute.

@@ -1,5 +1,6 @@
 #include "persistence/PlayerConfig.h"
 
+#include "persistence/DamagedFile.h"
 #include "persistence/FailureTip.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Screen.h"
@@ -78,11 +79,14 @@ std::string& languageOption() {
     return data.get("language")->stringVal;
 }
 
-std::optional<PlayerConfigData> readRecord(const std::string& pText) {
+bool isPlain(const std::string& pText) {
     // Older versions stored the record unenciphered. No Base64 text holds a brace.
-    const bool plain = pText.starts_with('{');
-    if (plain) Log::info("Load old... \n{}", pText);
-    const std::optional<std::string> text = plain ? pText : Encryption::decode(pText);
+    return pText.starts_with('{');
+}
+
+std::optional<PlayerConfigData> readRecord(const std::string& pText) {
+    if (isPlain(pText)) Log::info("Load old... \n{}", pText);
+    const std::optional<std::string> text = isPlain(pText) ? pText : Encryption::decode(pText);
     if (!text || text->find("list") == std::string::npos) return std::nullopt;
     return Json::read<PlayerConfigData>(*text);
 }
@@ -109,11 +113,22 @@ void initNewSave() {
 }
 
 /// The player's options may well be in it, so it is left as it is for the whole run.
-void playWithoutTheFile(std::error_code pError) {
+void playWithoutTheFile(std::string_view pReason) {
     Log::error("The options in {} could not be read ({}): the game plays with the defaults, and leaves the file alone",
-               dataPath(), pError.message());
+               dataPath(), pReason);
     fileUnreadable = true;
     initDefaults();
+}
+
+/// A file that this run's key cannot open, while the key that earlier runs used is out of reach, may be whole.
+void replaceDamagedFile(const std::string& pText) {
+    if (!isPlain(pText) && !Device::identifierIsStable()) {
+        playWithoutTheFile("the device identifier that opens them cannot be read");
+    } else if (DamagedFile::keepAside(dataPath(), pText, "The options", "the game starts with the defaults")) {
+        initNewSave();
+    } else {
+        playWithoutTheFile("they are damaged, and could not be kept aside");
+    }
 }
 
 void refreshSwitches() {
@@ -143,11 +158,13 @@ void create() {
     saveFailure.reset();
     Log::info("Init PlayerConfig ");
     const Files::Reading file = Files::tryRead(dataPath());
+    fileUnreadable = false;
     if (file.status == Files::Reading::Status::Unreadable) {
-        playWithoutTheFile(file.error);
-    } else {
-        fileUnreadable = false;
-        if (file.status == Files::Reading::Status::Absent || !loadData(file.bytes)) initNewSave();
+        playWithoutTheFile(file.error.message());
+    } else if (file.status == Files::Reading::Status::Absent) {
+        initNewSave();
+    } else if (!loadData(file.bytes)) {
+        replaceDamagedFile(file.bytes);
     }
     refreshSwitches();
 }

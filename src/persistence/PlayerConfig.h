@@ -52,8 +52,9 @@ inline Switches switches;
 /// Runs `create`, the first time only.
 void init();
 
-/// Loads the file. One that is absent or damaged is replaced by the defaults. One that is there but cannot be read
-/// leaves the defaults in play, and is not written during the run.
+/// Loads the file. One that is absent is replaced by the defaults, and so is one that is damaged, once it is kept aside
+/// (`DamagedFile`). One that is there but cannot be read, or that may only be enciphered with a device identifier which
+/// cannot be read, leaves the defaults in play, and is not written during the run.
 void create();
 
 /// On failure an error is logged, and the earlier file stays.

@@ -149,5 +149,6 @@ TEST(GameStart, OptionsAndStatisticsThatCannotBeReadAreLeftAsTheyAreAndToldOfOnc
         EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::none) << path;
         std::filesystem::permissions(path, std::filesystem::perms::owner_read);
         EXPECT_EQ(Files::read(path), bytes) << path;
+        EXPECT_FALSE(Files::exists(path + ".damaged")) << path;
     }
 }

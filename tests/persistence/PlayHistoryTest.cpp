@@ -1,7 +1,9 @@
 #include "persistence/Achievements.h"
 #include "persistence/GameStats.h"
 #include "persistence/PlayerConfig.h"
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +36,45 @@ TEST(GameStats, AreSavedEveryHalfMinuteAndCountLaunches) {
     EXPECT_EQ(GameStats::data.treesGrown, 1);
     EXPECT_EQ(GameStats::data.gameLaunches, 2);
     EXPECT_EQ(GameStats::data.gameTime, 31);
+}
+
+TEST(GameStats, DamagedCountsAreKeptAsideOnceBeforeTheyAreReplaced) {
+    int told = 0;
+    const Log::Listener listener([&](LogType pType, std::string_view pLine) {
+        told += pType == LogType::Warning && pLine.find("stats.json.damaged") != std::string_view::npos;
+    });
+    const std::string kept = GameStats::dataPath() + ".damaged";
+    Files::write(kept, "an older damage");
+    for (const std::string text : {"{\"treesGrown\":5,", "[5, 6]"}) {
+        told = 0;
+        Files::write(GameStats::dataPath(), text);
+        // As at the start of a game.
+        GameStats::start();
+        GameStats::start();
+        EXPECT_EQ(GameStats::data.treesGrown, 0) << text;
+        EXPECT_EQ(Files::read(kept), text) << text;
+        EXPECT_EQ(told, 1) << text;
+
+        GameStats::saveData();
+        EXPECT_TRUE(Json::read<GameStatsData>(Files::read(GameStats::dataPath()).value())) << text;
+        EXPECT_EQ(Files::read(kept), text) << text;
+    }
+}
+
+TEST(DamagedFiles, ThatCannotBeKeptAsideAreLeftAsTheyAre) {
+    const std::string paths[] = {PlayerConfig::dataPath(), GameStats::dataPath()};
+    for (const std::string& path : paths) {
+        Files::write(path, "damaged");
+        // A folder that holds something cannot give way to a file.
+        Files::write(path + ".damaged/inside", "in the way");
+    }
+    PlayerConfig::create();
+    GameStats::start();
+    EXPECT_TRUE(PlayerConfig::isFileUnreadable());
+    EXPECT_TRUE(GameStats::isFileUnreadable());
+    PlayerConfig::saveData();
+    GameStats::saveData();
+    for (const std::string& path : paths) EXPECT_EQ(Files::read(path), "damaged") << path;
 }
 
 TEST(GameStats, CountsStopAtTheTop) {

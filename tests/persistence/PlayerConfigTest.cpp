@@ -12,9 +12,12 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fmt/core.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -101,15 +104,64 @@ TEST(PlayerConfig, OpensslDeciphersTheFile) {
     EXPECT_EQ(Files::read(DataFolder::path("plain")), Json::write(PlayerConfig::data));
 }
 
-TEST(PlayerConfig, ADamagedFileGivesWayToTheDefaults) {
+TEST(PlayerConfig, ADamagedFileIsKeptAsideAndGivesWayToTheDefaults) {
+    int told = 0;
+    const Log::Listener listener([&](LogType pType, std::string_view pLine) {
+        told += pType == LogType::Warning && pLine.find("vellmoraData.damaged") != std::string_view::npos;
+    });
     const std::string record = R"({"list":[],"lastRateID":4})";
     for (const std::string& text : {std::string(), std::string("not Base64!"), record.substr(0, record.size() - 1),
                                     Encryption::encode(record).substr(4), Encryption::encode(R"({"lastRateID":4})"),
                                     Encryption::EncryptString(record, "another device")}) {
+        told = 0;
         startWithFile(text);
         EXPECT_EQ(PlayerConfig::data.lastRateID, 0) << text;
         EXPECT_EQ(Encryption::decode(storedText()), Json::write(PlayerConfig::data)) << text;
+        EXPECT_EQ(Files::read(PlayerConfig::dataPath() + ".damaged"), text) << text;
+        EXPECT_EQ(told, 1) << text;
+        EXPECT_FALSE(PlayerConfig::isFileUnreadable()) << text;
     }
+}
+
+TEST(PlayerConfig, OptionsWhoseDeviceIdentifierCannotBeReadAreLeftAsTheyAre) {
+    const TemporaryFolder folders;
+    const auto startIn = [&](const std::string& pName, const std::function<void(const std::string&)>& pMakeId) {
+        DataFolder::setPath(folders.path() + "/" + pName);
+        Files::createFolder(DataFolder::path());
+        pMakeId(DataFolder::path("deviceId"));
+        PlayerConfig::create();
+    };
+    const auto ownId = [](const std::string& pPath) { Files::write(pPath, "an id of the game's own"); };
+
+    startIn("earlier run", ownId);
+    PlayerConfig::switchOption("sound");
+    PlayerConfig::saveData();
+    const std::string options = storedText();
+
+    const std::pair<const char*, std::function<void(const std::string&)>> unreadableIds[] = {
+        {"pipe", [](const std::string& pPath) { ASSERT_EQ(mkfifo(pPath.c_str(), 0600), 0); }},
+        {"endless", [](const std::string& pPath) { std::filesystem::create_symlink("/dev/zero", pPath); }},
+    };
+    for (const auto& [name, makeId] : unreadableIds) {
+        startIn(name, [&](const std::string& pPath) {
+            Files::write(PlayerConfig::dataPath(), options);
+            makeId(pPath);
+        });
+        EXPECT_TRUE(PlayerConfig::isFileUnreadable()) << name;
+        EXPECT_TRUE(PlayerConfig::optionEnabled("sound")) << name;
+        PlayerConfig::switchOption("bloom");
+        PlayerConfig::saveData();
+        EXPECT_EQ(storedText(), options) << name;
+        EXPECT_FALSE(Files::exists(PlayerConfig::dataPath() + ".damaged")) << name;
+    }
+
+    // Once the identifier can be read again, so can the options.
+    startIn("later run", [&](const std::string& pPath) {
+        ownId(pPath);
+        Files::write(PlayerConfig::dataPath(), options);
+    });
+    EXPECT_FALSE(PlayerConfig::isFileUnreadable());
+    EXPECT_FALSE(PlayerConfig::optionEnabled("sound"));
 }
 
 TEST(PlayerConfig, AnOlderPlainFileKeepsItsValuesButNotTheJokeLanguage) {

@@ -1,6 +1,7 @@
 #include "platform/system/Device.h"
 
 #include "BuildSettings.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Bytes.h"
 #include "platform/storage/DataFolder.h"
@@ -17,6 +18,7 @@
 #include <malloc.h>
 #include <memory>
 #include <openssl/sha.h>
+#include <optional>
 #include <sys/utsname.h>
 
 namespace Device {
@@ -36,17 +38,69 @@ std::string systemValue(const std::string& pPath, std::string_view pLabel = {}) 
     return {};
 }
 
-/// Where the system keeps no id, as in many containers, the game makes one up and keeps it.
-std::string machineId() {
-    const std::string ownFile = DataFolder::path("deviceId");
-    for (const char* path : {ownFile.c_str(), "/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-        if (std::string id = systemValue(path); !id.empty()) return id;
-    }
+/// An id is a line of some 32 hexadecimal digits. Whatever is much longer is no id, and is not read to its end.
+constexpr size_t MAX_ID_FILE_SIZE = 4096;
+
+/// The first line, or nothing for a file that is absent, unreadable or holds no line.
+std::string idIn(const Files::Reading& pFile) {
+    if (pFile.status != Files::Reading::Status::Read) return {};
+    std::string id = pFile.bytes.substr(0, pFile.bytes.find('\n'));
+    std::erase(id, '"');
+    id.erase(0, id.find_first_not_of(" \t:="));
+    return id;
+}
+
+std::string madeUpId() {
     Random random;
     std::string id;
     for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", random.bits());
-    Files::write(ownFile, id);
     return id;
+}
+
+/// Empty where the system keeps none.
+const std::string& systemId() {
+    static const std::string id = [] {
+        for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+            if (std::string found = idIn(Files::tryRead(path, MAX_ID_FILE_SIZE)); !found.empty()) return found;
+        }
+        return std::string();
+    }();
+    return id;
+}
+
+struct MachineId {
+    std::string id;
+    bool stable = true;
+};
+
+/// Where the system keeps no id, as in many containers, the game makes one up and keeps it in its data folder.
+MachineId findMachineId() {
+    const std::string ownFile = DataFolder::path("deviceId");
+    const Files::Reading own = Files::tryRead(ownFile, MAX_ID_FILE_SIZE);
+    if (std::string id = idIn(own); !id.empty()) return {.id = std::move(id)};
+    if (own.status == Files::Reading::Status::Unreadable) {
+        // It may be the id that the player's options were enciphered with, so it is not replaced.
+        const bool bySystem = !systemId().empty();
+        Log::warning("The device identifier in {} cannot be read ({}): it is left alone, and this run goes by {}",
+                     ownFile, own.error.message(), bySystem ? "the system's" : "one of its own");
+        static const std::string runOnly = madeUpId();
+        return {.id = bySystem ? systemId() : runOnly, .stable = false};
+    }
+    if (!systemId().empty()) return {.id = systemId()};
+    std::string id = madeUpId();
+    Files::write(ownFile, id);
+    return {.id = std::move(id)};
+}
+
+/// Found once for each data folder, so that every file enciphered in a run has the same key.
+const MachineId& machineId() {
+    static std::string folder;
+    static std::optional<MachineId> found;
+    if (!found || folder != DataFolder::path()) {
+        folder = DataFolder::path();
+        found = findMachineId();
+    }
+    return *found;
 }
 
 } // namespace
@@ -62,7 +116,7 @@ Platform platform() {
 }
 
 std::string uniqueIdentifier() {
-    const std::string source = "vellmora:" + machineId();
+    const std::string source = "vellmora:" + machineId().id;
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
     SHA256(bytesOf(source), source.size(), digest.data());
     return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + digest.size() / 2, ""));
@@ -72,6 +126,10 @@ Locale systemLocale() {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> preferred(SDL_GetPreferredLocales(), SDL_free);
     if (!preferred || !preferred->language) return {};
     return {.language = preferred->language, .country = preferred->country ? preferred->country : ""};
+}
+
+bool identifierIsStable() {
+    return machineId().stable;
 }
 
 std::string localDate() {

@@ -13,6 +13,10 @@ Platform platform();
 /// The same in every run on this machine, and of no use for recognising the machine elsewhere.
 std::string uniqueIdentifier();
 
+/// False when the game's own record of the id is there but cannot be read. This run then goes by another id, and what
+/// earlier runs enciphered with theirs may not open: it is not damaged for that.
+bool identifierIsStable();
+
 /// ISO codes, as in "pt" and "BR"; empty where the system names none.
 struct Locale {
     std::string language;
