@@ -130,7 +130,7 @@ TEST(GameStart, AFolderThatTakesNoFilesIsToldOfOnceAndThePlayGoesOn) {
         EXPECT_EQ(Log::errorCount(), errors + 1) << startTip;
 
         EXPECT_FALSE(SaveManager::saveSlot(1));
-        EXPECT_EQ(tip.text(), LocalizedTextManager::getText("save_failed")) << startTip;
+        EXPECT_EQ(tip.text(), LocalizedTextManager::getText("save_failed_slot_empty")) << startTip;
         EXPECT_EQ(Log::errorCount(), errors + 2) << startTip;
         EXPECT_EQ(filesUnder(home.path()), before) << startTip;
     }

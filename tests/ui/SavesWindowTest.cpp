@@ -121,7 +121,7 @@ TEST_F(SavesWindowTest, DamageShowsAsSuchAndAFailedSaveKeepsTheWindowOpen) {
     click("slot_save");
     EXPECT_TRUE(slotWindow().isOpen());
     EXPECT_TRUE(shows("slot_empty"));
-    EXPECT_EQ(gameInterface().centerTip.label.text(), LocalizedTextManager::getText("save_failed"));
+    EXPECT_EQ(gameInterface().centerTip.label.text(), LocalizedTextManager::getText("save_failed_slot_empty"));
 
     // A folder where the picture belongs: the world's file is written first, and then put back.
     ASSERT_TRUE(SaveManager::saveSlot(12));
