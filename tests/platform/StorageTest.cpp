@@ -283,6 +283,22 @@ TEST(DataFolder, ASecondCopyWritesNothingThereForTheWholeRun) {
     EXPECT_TRUE(Files::write(DataFolder::path("stats.json"), "the next run's"));
 }
 
+TEST(DataFolder, AFolderThatTakesNoFilesIsRefusedForItsOwnReason) {
+    for (const bool locked : {false, true}) {
+        const TemporaryFolder home;
+        DataFolder::setPath(home.path() + "/vellmora");
+        std::filesystem::create_directories(DataFolder::path());
+        // As a copy that ran before would have left it.
+        if (locked) plant(DataFolder::path(".lock"), "");
+        std::filesystem::permissions(DataFolder::path(),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        const PlainUserRights plainUser;
+        EXPECT_EQ(Files::probeFolder(DataFolder::path()), std::errc::permission_denied) << locked;
+        EXPECT_EQ(Files::writeSilently(DataFolder::path("stats.json"), "counts"), std::errc::permission_denied)
+            << locked;
+    }
+}
+
 TEST(DataFolder, IsNeverInTheFolderThatTheGameWasStartedFrom) {
     const char* const home = std::getenv("HOME");
     const std::string savedHome = home ? home : "";

@@ -90,12 +90,16 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-/// The lock file, opened for reading where the folder takes no new files: a lock is taken on a file read too.
+/// The lock file, opened for reading where the folder takes no new files: a lock is taken on a file read too. Where
+/// there is none to read either, the reason is the folder's.
 int openLockFile(const std::string& pFolder) {
     const std::string lockPath = fmt::format("{}/{}", pFolder, LOCK_NAME);
     const int file = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (file >= 0 || (errno != EACCES && errno != EROFS)) return file;
-    return open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int folderRefusal = errno;
+    const int readOnly = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (readOnly < 0 && errno == ENOENT) errno = folderRefusal;
+    return readOnly;
 }
 
 } // namespace
