@@ -34,16 +34,18 @@ namespace {
 constexpr float UNWRITABLE_TIP_SECONDS = 8;
 
 /// Found out before any file is read or written, so that a folder which takes nothing is told of once, and not by
-/// every file that then fails to be kept.
-bool dataFolderTakesFiles = true;
+/// every file that then fails to be kept. Another copy of the game that holds the folder is told of in the same way.
+std::error_code dataFolderRefusal;
 
 void startTheGame() {
     Config::LOAD_TIME_INIT = static_cast<float>(Time::realtimeSinceStartup());
     LocalizedTextManager::setLanguage(std::string(PlayerConfig::data.get("language")->stringVal));
     world().startTheGame();
     PlayerConfig::checkSettings();
-    if (!dataFolderTakesFiles) {
-        SelectedPowerNameTip::showNow("data_folder_unwritable", true, "top", UNWRITABLE_TIP_SECONDS);
+    if (dataFolderRefusal) {
+        const bool heldElsewhere = dataFolderRefusal == DataFolder::Refusal::HeldElsewhere;
+        SelectedPowerNameTip::showNow(heldElsewhere ? "data_folder_in_use" : "data_folder_unwritable", true, "top",
+                                      UNWRITABLE_TIP_SECONDS);
     } else if (PlayerConfig::isFileUnreadable() || GameStats::isFileUnreadable()) {
         SelectedPowerNameTip::showNow("stored_files_unreadable", true, "top", UNWRITABLE_TIP_SECONDS);
     }
@@ -77,7 +79,7 @@ void updateSound(float pFrameTime) {
 } // namespace
 
 Game::Game(Start pStart) {
-    dataFolderTakesFiles = Files::checkFolder(DataFolder::path());
+    dataFolderRefusal = Files::probeFolder(DataFolder::path());
     LogHandler::init();
     InitLibraries::initLibs();
     GameStats::start();

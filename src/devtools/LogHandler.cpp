@@ -81,10 +81,10 @@ void HandleLog(LogType pType, std::string_view pMessage) {
 
 void init() {
     static const Log::Listener listener(HandleLog);
-    // Where the folder cannot be made, the game runs without an error log, and the first file that it fails to write
-    // says why.
+    // Where the folder cannot be made, or the data folder is not this run's to write in, the game runs without an error
+    // log, and the first file that it fails to write says why.
     std::error_code ignored;
-    std::filesystem::create_directories(getDirPath(), ignored);
+    if (!DataFolder::refusal(getDirPath())) std::filesystem::create_directories(getDirPath(), ignored);
 }
 
 const std::string& log() {

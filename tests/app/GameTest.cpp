@@ -12,6 +12,7 @@
 #include "platform/storage/Encryption.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
+#include "support/OtherCopy.h"
 #include "support/PlainUserRights.h"
 #include "ui/GameInterface.h"
 #include "ui/NameTip.h"
@@ -19,7 +20,10 @@
 #include "world/Config.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -86,27 +90,50 @@ TEST_F(Frames, AnObjectMayDestroyItselfAndMakeAnotherInItsOwnStep) {
     EXPECT_EQ(stepsOfAFrame(), "child.start child.update child.late ");
 }
 
+/// Every file under the folder, with what it holds.
+std::map<std::string, std::string> filesUnder(const std::string& pFolder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(pFolder)) {
+        files[entry.path()] = Files::read(entry.path()).value_or("(no file)");
+    }
+    return files;
+}
+
 TEST(GameStart, AFolderThatTakesNoFilesIsToldOfOnceAndThePlayGoesOn) {
-    // A file where the data folder belongs takes nothing, as a read-only folder does, even for the superuser.
-    ASSERT_TRUE(Files::write(DataFolder::path(), "the player's own file"));
+    enum class Folder { FileInItsPlace, NoHome, HeldByAnotherCopy };
+    const std::pair<Folder, std::string_view> cases[] = {
+        {Folder::FileInItsPlace, "data_folder_unwritable"},
+        {Folder::NoHome, "data_folder_unwritable"},
+        {Folder::HeldByAnotherCopy, "data_folder_in_use"},
+    };
     Config::customMapSizeDefault = "tiny";
-    const int errors = Log::errorCount();
-    Game game;
-    const Label& tip = gameInterface().centerTip.label;
-    EXPECT_EQ(tip.text(), LocalizedTextManager::getText("data_folder_unwritable"));
-    EXPECT_EQ(Log::errorCount(), errors + 1);
+    for (const auto& [folder, startTip] : cases) {
+        const TemporaryFolder home;
+        DataFolder::setPath(folder == Folder::NoHome ? "" : home.path() + "/vellmora");
+        // A file where the data folder belongs takes nothing, as a read-only folder does, even for the superuser.
+        if (folder == Folder::FileInItsPlace) std::ofstream(DataFolder::path()) << "the player's own file";
+        std::optional<OtherCopy> otherCopy;
+        if (folder == Folder::HeldByAnotherCopy) otherCopy.emplace();
+        const std::map<std::string, std::string> before = filesUnder(home.path());
 
-    // Past the first try of keeping the statistics, and some changed options.
-    constexpr int FRAMES_PAST_A_STATISTICS_SAVE = 31 * 60;
-    for (int i = 0; i < FRAMES_PAST_A_STATISTICS_SAVE; ++i) game.frame();
-    PlayerConfig::switchOption("sound");
-    PlayerConfig::saveData();
-    EXPECT_EQ(Log::errorCount(), errors + 1);
+        const int errors = Log::errorCount();
+        Game game;
+        const Label& tip = gameInterface().centerTip.label;
+        EXPECT_EQ(tip.text(), LocalizedTextManager::getText(startTip)) << startTip;
+        EXPECT_EQ(Log::errorCount(), errors + 1) << startTip;
 
-    EXPECT_FALSE(SaveManager::saveSlot(1));
-    EXPECT_EQ(tip.text(), LocalizedTextManager::getText("save_failed"));
-    EXPECT_EQ(Log::errorCount(), errors + 2);
-    EXPECT_EQ(Files::read(DataFolder::path()), "the player's own file");
+        // Past the first try of keeping the statistics, and some changed options.
+        constexpr int FRAMES_PAST_A_STATISTICS_SAVE = 31 * 60;
+        for (int i = 0; i < FRAMES_PAST_A_STATISTICS_SAVE; ++i) game.frame();
+        PlayerConfig::switchOption("sound");
+        PlayerConfig::saveData();
+        EXPECT_EQ(Log::errorCount(), errors + 1) << startTip;
+
+        EXPECT_FALSE(SaveManager::saveSlot(1));
+        EXPECT_EQ(tip.text(), LocalizedTextManager::getText("save_failed_slot_empty")) << startTip;
+        EXPECT_EQ(Log::errorCount(), errors + 2) << startTip;
+        EXPECT_EQ(filesUnder(home.path()), before) << startTip;
+    }
 }
 
 TEST(GameStart, OptionsAndStatisticsThatCannotBeReadAreLeftAsTheyAreAndToldOfOnce) {

@@ -540,17 +540,29 @@ TEST_F(SavedWorld, DeeperDownNullAndValuesOfAnotherKindTakeTheirDefaults) {
     EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
 }
 
-TEST_F(SavedWorld, AFailedWriteLeavesTheEarlierSave) {
+TEST_F(SavedWorld, ASlotWhosePictureCannotBeReplacedKeepsItsEarlierPair) {
     TestWorld map("sand");
     ASSERT_TRUE(SaveManager::saveSlot(6));
-    const std::string earlier = Json::write(*SaveManager::readSlot(6));
+    const std::optional<std::string> earlier = Files::read(SaveManager::getPath(6));
+    // Nothing can be renamed over a folder: the world's file is in place by then, and must go back.
+    ASSERT_TRUE(Files::remove(SaveManager::getPngPath(6)));
+    ASSERT_TRUE(Files::createFolder(SaveManager::getPngPath(6) + "/in the way"));
+    ASSERT_TRUE(Files::createFolder(SaveManager::getPngPath(8) + "/in the way"));
     map.paint("soil", {0, 0, 20, 20});
-    // The file is written beside itself first; nothing can be written where a folder stands.
-    ASSERT_TRUE(Files::createFolder(SaveManager::getPath(6) + ".tmp"));
     const int errors = Log::errorCount();
     EXPECT_FALSE(SaveManager::saveSlot(6));
+    EXPECT_FALSE(SaveManager::saveSlot(8));
     EXPECT_GT(Log::errorCount(), errors);
-    EXPECT_EQ(Json::write(*SaveManager::readSlot(6)), earlier);
+    EXPECT_EQ(Files::read(SaveManager::getPath(6)), earlier);
+    EXPECT_FALSE(SaveManager::slotExists(8));
+    for (const auto& [slot, names] :
+         {std::pair(6, std::set<std::string>{"map.json", "preview.png"}), {8, std::set<std::string>{"preview.png"}}}) {
+        std::set<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(SaveManager::getDirPath(slot))) {
+            left.insert(entry.path().filename());
+        }
+        EXPECT_EQ(left, names) << "slot " << slot;
+    }
     EXPECT_TRUE(SaveManager::loadSlot(6));
     EXPECT_EQ(map.typeAt(0, 0), "sand");
 }
@@ -595,7 +607,12 @@ TEST_F(SavedWorld, AProcessKilledWhileSavingLeavesTheEarlierSave) {
     TestWorld map("islands", "small", 5);
     ASSERT_TRUE(SaveManager::saveSlot(7));
     const std::string earlier = Json::write(*SaveManager::readSlot(7));
-    const std::string partial = SaveManager::getPath(7) + ".tmp";
+    const auto partlyWritten = [] {
+        for (const auto& entry : std::filesystem::directory_iterator(SaveManager::getDirPath(7))) {
+            if (Files::isTemporaryName(entry.path().filename().string())) return true;
+        }
+        return false;
+    };
 
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
@@ -604,7 +621,7 @@ TEST_F(SavedWorld, AProcessKilledWhileSavingLeavesTheEarlierSave) {
         for (;;) SaveManager::saveSlot(7);
     }
     // Killed in the middle of writing: once the half-written file is there.
-    for (int polls = 0; polls < 1000000 && !Files::exists(partial); ++polls) usleep(50);
+    for (int polls = 0; polls < 1000000 && !partlyWritten(); ++polls) usleep(50);
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
 

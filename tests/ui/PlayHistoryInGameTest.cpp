@@ -120,8 +120,7 @@ TEST_F(PlayHistoryInGame, AFailedSaveOfStatisticsOrOptionsKeepsTheEarlierFileAnd
         writer.save();
         const std::optional<std::string> earlier = Files::read(writer.path());
         ASSERT_TRUE(earlier) << writer.tip;
-        // A folder where the new file is first written.
-        ASSERT_TRUE(Files::createFolder(writer.path() + ".tmp/in the way"));
+        Files::runOutOfRoomAfter(0);
         writer.change();
 
         writer.save();
@@ -131,7 +130,7 @@ TEST_F(PlayHistoryInGame, AFailedSaveOfStatisticsOrOptionsKeepsTheEarlierFileAnd
         writer.save();
         EXPECT_EQ(tip.text(), text("gamePaused")) << writer.tip;
 
-        Files::remove(writer.path() + ".tmp");
+        Files::runOutOfRoomAfter(-1);
         writer.save();
         EXPECT_NE(Files::read(writer.path()), earlier) << writer.tip;
     }

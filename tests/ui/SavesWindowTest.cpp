@@ -122,7 +122,18 @@ TEST_F(SavesWindowTest, DamageShowsAsSuchAndAFailedSaveKeepsTheWindowOpen) {
     click("slot_save");
     EXPECT_TRUE(slotWindow().isOpen());
     EXPECT_TRUE(shows("slot_empty"));
+    EXPECT_EQ(gameInterface().centerTip.label.text(), LocalizedTextManager::getText("save_failed_slot_empty"));
+
+    // A folder where the picture belongs: the world's file is written first, and then put back.
+    ASSERT_TRUE(SaveManager::saveSlot(12));
+    const std::optional<std::string> earlier = Files::read(SaveManager::getPath(12));
+    ASSERT_TRUE(Files::remove(SaveManager::getPngPath(12)));
+    ASSERT_TRUE(Files::createFolder(SaveManager::getPngPath(12) + "/in the way"));
+    openSlot(12);
+    click("slot_overwrite");
+    EXPECT_TRUE(slotWindow().isOpen());
     EXPECT_EQ(gameInterface().centerTip.label.text(), LocalizedTextManager::getText("save_failed"));
+    EXPECT_EQ(Files::read(SaveManager::getPath(12)), earlier);
 }
 
 TEST_F(SavesWindowTest, APictureLargerThanAnyWorldIsNotDecodedAndShowsAsDamaged) {

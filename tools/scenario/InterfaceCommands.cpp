@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "scenario/Tables.h"
 #include "ui/GameInterface.h"
+#include "ui/NameTip.h"
 #include "ui/windows/ScrollWindow.h"
 
 #include <fmt/core.h>
@@ -80,6 +81,12 @@ ReportValue untranslated(Scenario& pScenario) {
     return pScenario.standInTexts;
 }
 
-const Table<ReportField> FIELDS{{"windows", windows}, {"untranslated", untranslated, /*reported=*/false}};
+/// The text of the last message shown in the middle of the screen, such as why a save failed.
+ReportValue tip(Scenario&) {
+    return gameInterface().centerTip.label.text();
+}
+
+const Table<ReportField> FIELDS{
+    {"windows", windows}, {"untranslated", untranslated, /*reported=*/false}, {"tip", tip, /*reported=*/false}};
 
 } // namespace

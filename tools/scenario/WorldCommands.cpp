@@ -6,10 +6,12 @@
 #include "devtools/ConsistencyCheck.h"
 #include "devtools/WorldChecksum.h"
 #include "persistence/saves/SaveManager.h"
+#include "platform/storage/Files.h"
 #include "scenario/Tables.h"
 #include "world/Config.h"
 #include "world/ListExtensions.h"
 #include "world/MapBox.h"
+#include "world/Toolbox.h"
 #include "world/generation/MapSizePresset.h"
 
 #include <fmt/core.h>
@@ -96,6 +98,29 @@ ReportValue tiles(Scenario&) {
     return counts;
 }
 
+/// The sides, in tiles and pixels, of each slot's world and picture, read as the saves window reads them; "damaged"
+/// for a file that is there and cannot be read.
+ReportValue slots(Scenario&) {
+    const auto sides = [](int pWidth, int pHeight) { return fmt::format("{}x{}", pWidth, pHeight); };
+    ReportValue found = ReportValue::object();
+    for (int slot = 1; slot <= SaveManager::SLOTS; ++slot) {
+        const bool hasWorld = Files::exists(SaveManager::getPath(slot));
+        const bool hasPicture = Files::exists(SaveManager::getPngPath(slot));
+        if (!hasWorld && !hasPicture) continue;
+        ReportValue& entry = found[std::to_string(slot)] = ReportValue::object();
+        if (hasWorld) {
+            const std::optional<SavedMap> map = SaveManager::readSlot(slot);
+            entry["world"] =
+                map ? sides(map->width * Config::MAP_BLOCK_SIZE, map->height * Config::MAP_BLOCK_SIZE) : "damaged";
+        }
+        if (hasPicture) {
+            const std::unique_ptr<Toolbox::FileSprite> picture = Toolbox::LoadSprite(SaveManager::getPngPath(slot));
+            entry["picture"] = picture ? sides(picture->texture.width(), picture->texture.height()) : "damaged";
+        }
+    }
+    return found;
+}
+
 const Table<Command> COMMANDS{
     {"world", "TYPE SIZE", makeWorld},
     {"law", "ID on|off", law},
@@ -119,6 +144,7 @@ const Table<ReportField> FIELDS{
     {"tiles", tiles},
     {"violations", [](Scenario&) -> ReportValue { return ConsistencyCheck::violations(); }},
     {"checksum", [](Scenario&) -> ReportValue { return worldChecksum(); }},
+    {"slots", slots, /*reported=*/false},
 };
 
 } // namespace

@@ -36,24 +36,32 @@ Image previewOfWorld() {
     return preview;
 }
 
-bool writeSlot(int pSlot) {
+/// What a failed save left of the slot: the text key that tells the player, truly.
+std::string_view whatIsLeft(bool pHadASave, Files::Together pLeft) {
+    if (pLeft == Files::Together::Mixed) return "save_failed_slot_mixed";
+    return pHadASave ? "save_failed" : "save_failed_slot_empty";
+}
+
+/// Nothing on success, else the text key that says what the slot still holds.
+std::optional<std::string_view> writeSlot(int pSlot) {
+    const bool hadASave = SaveManager::slotExists(pSlot);
     // The magnet holds its creatures outside the world's list: set them down first, or the save would lose them.
     if (world().powerActions) world().powerActions->dropPickedUnits();
     // The picture first: when it cannot be made, nothing is written and the earlier save stays whole.
     const std::string preview = encodePng(previewOfWorld());
-    if (preview.empty()) return false;
+    if (preview.empty()) return whatIsLeft(hadASave, Files::Together::EarlierKept);
     SavedMap record;
     record.create();
     const std::string map = SaveManager::encode(record);
     const std::string folder = SaveManager::getDirPath(pSlot);
     const bool wasEmpty = !Files::exists(folder);
-    // Together, so that a disk that fills up between them leaves the earlier pair whole.
-    if (Files::writeTogether({{SaveManager::getPath(pSlot), map}, {SaveManager::getPngPath(pSlot), preview}})) {
-        return true;
-    }
+    // Together, so that the slot keeps its earlier pair whole, or takes the new one whole.
+    const Files::Together left =
+        Files::replaceTogether({{SaveManager::getPath(pSlot), map}, {SaveManager::getPngPath(pSlot), preview}});
+    if (left == Files::Together::Written) return std::nullopt;
     // A slot that was empty stays so, without even its folder.
     if (wasEmpty && Files::exists(folder)) Files::remove(folder);
-    return false;
+    return whatIsLeft(hadASave, left);
 }
 
 bool isSizeAllowed(int pBlocks) {
@@ -89,9 +97,10 @@ bool slotExists(int pSlot) {
 }
 
 bool saveSlot(int pSlot) {
-    if (writeSlot(pSlot)) return true;
+    const std::optional<std::string_view> failure = writeSlot(pSlot);
+    if (!failure) return true;
     Log::error("The world could not be saved in slot {}", slotNumber(pSlot));
-    tellThePlayer("save_failed");
+    tellThePlayer(*failure);
     return false;
 }
 

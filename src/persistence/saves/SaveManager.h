@@ -23,7 +23,7 @@ std::string getPngPath(int pSlot = CURRENT_SLOT);
 bool slotExists(int pSlot = CURRENT_SLOT);
 
 /// Writes both files of the slot. A failure leaves the slot's earlier files as they were, logs an error and tells
-/// the player; the world goes on either way.
+/// the player what the slot still holds; the world goes on either way.
 bool saveSlot(int pSlot = CURRENT_SLOT);
 /// The save button: on success the windows close.
 void clickSaveSlot();

@@ -1,5 +1,7 @@
 // Whole files and folders. A file is written under a temporary name, flushed and renamed, so that a failure or a crash
-// leaves the earlier one as it was.
+// leaves the earlier one as it was. Each temporary file is made new, beside the file it replaces, under a name that no
+// other write uses: whatever stands at some name, a link to another file above all, is never written through.
+// Nothing is written, made or deleted in the data folder unless this run holds it (`DataFolder::refusal`).
 #pragma once
 
 #include <cstddef>
@@ -44,9 +46,20 @@ struct Content {
     std::string_view bytes;
 };
 
+/// What `replaceTogether` left.
+enum class Together {
+    Written,
+    /// Every file as it was before, and those that were absent still absent.
+    EarlierKept,
+    /// Some of the new files are in place and the earlier ones could not be put back.
+    Mixed,
+};
+
 /// Writes the files as one, and logs as `write` does: each goes under its temporary name first, and none is renamed
-/// before all of them are written and flushed. A failed write, as on a full disk, leaves every one as it was; a failed
-/// rename leaves those renamed before it in place. Neither leaves a temporary file behind.
+/// before all of them are written and flushed. The earlier files are kept under other names until all of the new ones
+/// are in place, so that a failed rename puts back those renamed before it. No failure leaves a temporary file behind.
+Together replaceTogether(const std::vector<Content>& pFiles);
+/// Whether `replaceTogether` wrote them all.
 bool writeTogether(const std::vector<Content>& pFiles);
 
 /// For tests, a disk that fills up: once pFiles more files have been written, each write after them stops part way
@@ -56,6 +69,14 @@ void runOutOfRoomAfter(int pFiles);
 /// Whether files can be written in the folder, which is made if need be. If not, the log says so, and the failures of
 /// `write` that follow for the same reason are not logged again.
 bool checkFolder(const std::string& pPath);
+/// The same, with why not.
+std::error_code probeFolder(const std::string& pPath);
+
+/// Deletes the temporary files that a crash or a power cut left, in the folder and in the folders within it, two
+/// levels down. Only for a folder that no other process writes in.
+void removeLeftovers(const std::string& pFolder);
+/// Whether the name is one that a temporary file of ours would have.
+bool isTemporaryName(std::string_view pName);
 
 bool createFolder(const std::string& pPath);
 
