@@ -1,6 +1,7 @@
 #include "platform/online/Database.h"
 
 #include "platform/core/Random.h"
+#include "platform/online/AnswerJson.h"
 #include "platform/online/Http.h"
 
 #include <chrono>
@@ -43,10 +44,10 @@ Snapshot snapshotOf(const Http::Response& pResponse) {
         return {.error = pResponse.error.empty() ? fmt::format("the server answered {}", pResponse.status)
                                                  : pResponse.error};
     }
-    nlohmann::json value = nlohmann::json::parse(pResponse.body, nullptr, false);
-    if (value.is_discarded()) return {.error = "the answer is not JSON"};
-    if (value.is_null()) return {};
-    return {.value = std::move(value)};
+    AnswerJson::Parsed answer = AnswerJson::parse(pResponse.body);
+    if (!answer.error.empty()) return {.error = std::move(answer.error)};
+    if (answer.value.is_null()) return {};
+    return {.value = std::move(answer.value)};
 }
 
 Watch* findWatch(WatchId pId) {
