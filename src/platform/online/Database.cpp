@@ -24,6 +24,8 @@ struct Watch {
     bool reading = false;
     /// The answer last handed on; nothing before the first.
     std::optional<std::string> lastAnswer;
+    /// The failure last handed on, until an answer comes: a server that fails the same way each time says it once.
+    std::string lastError;
 };
 
 std::string databaseAddress;
@@ -59,8 +61,14 @@ void deliverToWatch(WatchId pId, const std::string& pAnswer, const Snapshot& pSn
     Watch* watch = findWatch(pId);
     if (!watch) return;
     watch->reading = false;
-    if (pSnapshot.error.empty() && watch->lastAnswer == pAnswer) return;
-    if (pSnapshot.error.empty()) watch->lastAnswer = pAnswer;
+    if (pSnapshot.error.empty()) {
+        watch->lastError.clear();
+        if (watch->lastAnswer == pAnswer) return;
+        watch->lastAnswer = pAnswer;
+    } else {
+        if (watch->lastError == pSnapshot.error) return;
+        watch->lastError = pSnapshot.error;
+    }
     // A copy: the handler may unwatch, or watch anew.
     const Callback handler = watch->handler;
     handler(pSnapshot);
