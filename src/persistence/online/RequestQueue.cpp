@@ -45,7 +45,12 @@ void RequestQueue::send(std::string pItemText, Callback pCallback) {
         Log::warning("The online services are not available");
         return finish(std::string(FALLBACK_ERROR));
     }
-    itemKey = Database::pushKey();
+    std::optional<std::string> key = Database::pushKey();
+    if (!key) {
+        Log::error("No key for {} could be made: the system gave no secure chance", name);
+        return finish(std::string(FALLBACK_ERROR));
+    }
+    itemKey = std::move(*key);
     itemPath = fmt::format("{}/{}/{}", name, getRoundedTimestamp(), itemKey);
     secondsLeft = TIME_LIMIT_SECONDS;
     // The text holds a password: it goes into the request and is never logged.
