@@ -12,7 +12,8 @@
 namespace Database {
 
 struct Snapshot {
-    /// Empty when the database could not be asked, or gave an answer that is not JSON.
+    /// Empty when the database could not be asked, or gave an answer that is not JSON within the bounds of
+    /// Http::MAX_ANSWER_BYTES and AnswerJson::MAX_DEPTH.
     std::string error;
     /// Nothing where nothing is stored.
     std::optional<nlohmann::json> value;
