@@ -1,6 +1,8 @@
 #include "persistence/online/Auth.h"
+#include "persistence/online/Login.h"
 #include "persistence/online/Register.h"
 #include "persistence/online/RequestQueue.h"
+#include "persistence/online/UploadManager.h"
 #include "persistence/online/Username.h"
 #include "persistence/online/VersionCheck.h"
 #include "platform/core/Log.h"
@@ -10,6 +12,7 @@
 #include "support/LoopbackServer.h"
 #include "world/Config.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,4 +171,93 @@ TEST(Username, IsTakenAsksForTheLowerCaseNameAndTakesAnyValue) {
     std::optional<bool> answer;
     Username::isTaken("no", [&](bool pTaken) { answer = pTaken; });
     EXPECT_EQ(answer, false);
+}
+
+namespace {
+
+/// What no real database would answer: each must cost one error line and nothing else.
+struct HostileAnswer {
+    std::string_view name;
+    std::string text;
+};
+
+std::vector<HostileAnswer> hostileAnswers() {
+    // One text of 50 MB, and well-formed.
+    std::string huge(size_t{50} << 20, 'a');
+    huge.front() = huge.back() = '"';
+    return {{"deep", std::string(250'000, '[') + std::string(250'000, ']')},
+            {"deep and short", std::string(30'000, '[') + std::string(30'000, ']')},
+            {"huge", std::move(huge)},
+            {"of the wrong kind", R"(["registration_done", "upload_done", "r@example.org"])"}};
+}
+
+struct ErrorLines {
+    std::vector<std::string> lines;
+    Log::Listener listener{[this](LogType pType, std::string_view pLine) {
+        if (pType == LogType::Error) lines.emplace_back(pLine);
+    }};
+};
+
+using QueueRequest = std::function<void(std::function<void(const std::string& pError)>)>;
+
+} // namespace
+
+TEST(HostileServer, EveryQueueTakesAnUnreadableAnswerAsOneErrorAndFailsInTime) {
+    Config::servicesAvailable = true;
+    const std::pair<std::string_view, QueueRequest> QUEUES[] = {
+        {"register_queue",
+         [](auto pDone) { Register::RegisterNewAccount("ruler1", "secret1", "r@example.org", pDone); }},
+        {"login_queue",
+         [](auto pDone) {
+             Login::GetEmailForUsername("ruler1", "secret1",
+                                        [pDone](const std::string&, const std::string& pError) { pDone(pError); });
+         }},
+        {"map_upload_queue", [](auto pDone) { UploadManager::uploadMetaData(pDone); }},
+    };
+    for (const HostileAnswer& hostile : hostileAnswers()) {
+        for (const auto& [queue, request] : QUEUES) {
+            LoopbackServer server;
+            Database::setAddress(server.address());
+            server.textWorker = [&](const std::string&) { return hostile.text; };
+            const ErrorLines errors;
+            std::optional<std::string> answer;
+            request([&](const std::string& pError) { answer = pError; });
+            // The item is read again and again, and the same answer is no news.
+            for (int frame = 0; frame < 1000 && server.reads < 4 && !answer; ++frame) {
+                Http::update();
+                Database::update(0.25f);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            EXPECT_GE(server.reads, 4) << queue << ", " << hostile.name;
+            RequestQueue::updateAll(RequestQueue::TIME_LIMIT_SECONDS);
+            // The last read ends here too, or the server would wait for it to take its answer.
+            waitFor([] { return false; }, 20);
+            EXPECT_EQ(answer, "An error occured") << queue << ", " << hostile.name;
+            EXPECT_EQ(errors.lines.size(), 1u)
+                << queue << ", " << hostile.name << ": " << fmt::format("{}", fmt::join(errors.lines, " | "));
+        }
+    }
+}
+
+TEST(HostileServer, TheVersionAndNameReadsTakeAnUnreadableAnswerAsOneError) {
+    Config::servicesAvailable = true;
+    for (const HostileAnswer& hostile : hostileAnswers()) {
+        // A value of another kind is no version, and still a taken name.
+        const size_t expectedErrors = hostile.name == "of the wrong kind" ? 0 : 1;
+        LoopbackServer server;
+        Database::setAddress(server.address());
+        server.storeText("versions/unknown", hostile.text);
+        server.storeText("usernames/ruler1", hostile.text);
+        const ErrorLines errors;
+        VersionCheck::onlineVersion = "";
+        VersionCheck::checkVersion();
+        std::optional<bool> taken;
+        Username::isTaken("Ruler1", [&](bool pTaken) { taken = pTaken; });
+        waitFor([&] { return taken.has_value() && errors.lines.size() >= 2 * expectedErrors; });
+        // Time for any line more.
+        waitFor([] { return false; }, 20);
+        EXPECT_EQ(taken, true) << hostile.name;
+        EXPECT_EQ(VersionCheck::onlineVersion, "") << hostile.name;
+        EXPECT_EQ(errors.lines.size(), 2 * expectedErrors) << hostile.name;
+    }
 }

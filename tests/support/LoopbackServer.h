@@ -16,6 +16,8 @@ class LoopbackServer {
 public:
     /// What the worker makes of a new queue item: the item as it is to be read from then on.
     using Worker = std::function<nlohmann::json(const std::string& pQueue, nlohmann::json pItem)>;
+    /// A worker that answers with any text at all, JSON or not, whatever the item.
+    using TextWorker = std::function<std::string(const std::string& pQueue)>;
 
     LoopbackServer() {
         // One request a connection, so that stopping waits for no idle client.
@@ -27,6 +29,7 @@ public:
                 while (holdReads) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 --readsHeld;
             }
+            ++reads;
             std::lock_guard lock(mutex);
             const auto found = values.find(pRequest.matches[1]);
             std::this_thread::sleep_for(delay);
@@ -37,8 +40,12 @@ public:
                        std::lock_guard lock(mutex);
                        writtenItems.push_back(pRequest.body);
                        writtenPaths.push_back(pRequest.matches[1]);
-                       nlohmann::json item = nlohmann::json::parse(pRequest.body);
-                       values[pRequest.matches[1]] = (worker ? worker(pRequest.matches[2], item) : item).dump();
+                       if (textWorker) {
+                           values[pRequest.matches[1]] = textWorker(pRequest.matches[2]);
+                       } else {
+                           nlohmann::json item = nlohmann::json::parse(pRequest.body);
+                           values[pRequest.matches[1]] = (worker ? worker(pRequest.matches[2], item) : item).dump();
+                       }
                        pResponse.set_content("{}", "application/json");
                    });
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -75,11 +82,15 @@ public:
     /// For handlers of its own, set before the first request.
     httplib::Server server;
     Worker worker;
+    /// Takes the place of `worker` when set.
+    TextWorker textWorker;
     /// Before every answer to a read.
     std::chrono::milliseconds delay{0};
     /// While set, reads wait unanswered, so that a test decides when their answers go out.
     std::atomic<bool> holdReads = false;
     std::atomic<int> readsHeld = 0;
+    /// Reads answered or begun so far.
+    std::atomic<int> reads = 0;
 
 private:
     std::mutex mutex;

@@ -45,7 +45,12 @@ void RequestQueue::send(std::string pItemText, Callback pCallback) {
         Log::warning("The online services are not available");
         return finish(std::string(FALLBACK_ERROR));
     }
-    itemKey = Database::pushKey();
+    std::optional<std::string> key = Database::pushKey();
+    if (!key) {
+        Log::error("No key for {} could be made: the system gave no secure chance", name);
+        return finish(std::string(FALLBACK_ERROR));
+    }
+    itemKey = std::move(*key);
     itemPath = fmt::format("{}/{}/{}", name, getRoundedTimestamp(), itemKey);
     secondsLeft = TIME_LIMIT_SECONDS;
     // The text holds a password: it goes into the request and is never logged.
@@ -66,13 +71,18 @@ void RequestQueue::written(const std::string& pError) {
 
 void RequestQueue::itemChanged(const Database::Snapshot& pSnapshot) {
     if (!pSnapshot.error.empty()) {
-        Log::error("{}", pSnapshot.error);
+        Log::error("Reading {} failed: {}", name, pSnapshot.error);
         return;
     }
     // Gone, or never stored: the worker will not answer it now.
     if (!pSnapshot.value) return finish(std::string(FALLBACK_ERROR));
     const std::optional<QueueItem> item = Json::read<QueueItem>(pSnapshot.value->dump());
-    const Verdict verdict = item ? judge(*item) : Verdict::WatchOn;
+    if (!item) {
+        // Watched on all the same: the worker may yet write a proper answer over it.
+        Log::error("The answer in {} is not a queue item", name);
+        return;
+    }
+    const Verdict verdict = judge(*item);
     if (verdict == Verdict::WatchOn) {
         Log::info("nothing we can do");
     } else if (verdict == Verdict::Success) {

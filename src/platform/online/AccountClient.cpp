@@ -1,9 +1,8 @@
 #include "platform/online/AccountClient.h"
 
 #include "BuildSettings.h"
+#include "platform/online/AnswerJson.h"
 #include "platform/online/Http.h"
-
-#include <nlohmann/json.hpp>
 
 namespace AccountClient {
 namespace {
@@ -26,7 +25,7 @@ std::string textAt(const nlohmann::json& pObject, const char* pKey) {
 Outcome failureOf(const Http::Response& pResponse) {
     Outcome outcome{.failure = pResponse.error};
     if (outcome.failure.empty()) outcome.failure = fmt::format("the server answered {}", pResponse.status);
-    const nlohmann::json answer = nlohmann::json::parse(pResponse.body, nullptr, false);
+    const nlohmann::json answer = AnswerJson::parse(pResponse.body).value;
     if (pResponse.error.empty() && answer.is_object() && answer.contains("code") && answer["code"].is_number_integer())
         outcome.serviceError = ServiceError{.code = answer["code"].get<int>(), .message = textAt(answer, "message")};
     if (outcome.serviceError && !outcome.serviceError->message.empty()) outcome.failure = outcome.serviceError->message;
@@ -63,8 +62,10 @@ void setStateListener(std::function<void()> pListener) {
 void signIn(const std::string& pEmail, const std::string& pPassword, Callback pCallback) {
     post("sign_in", {{"email", pEmail}, {"password", pPassword}},
          [callback = std::move(pCallback)](const Http::Response& pResponse) {
-             const nlohmann::json answer = nlohmann::json::parse(pResponse.body, nullptr, false);
              if (!pResponse.succeeded()) return callback(failureOf(pResponse));
+             const AnswerJson::Parsed parsed = AnswerJson::parse(pResponse.body);
+             if (!parsed.error.empty()) return callback({.failure = parsed.error});
+             const nlohmann::json& answer = parsed.value;
              if (!answer.is_object() || textAt(answer, "id").empty())
                  return callback({.failure = "the account service gave no user"});
              const auto verified = answer.find("verified");

@@ -1,9 +1,11 @@
 #include "platform/online/Database.h"
 
-#include "platform/core/Random.h"
+#include "platform/online/AnswerJson.h"
 #include "platform/online/Http.h"
 
+#include <array>
 #include <chrono>
+#include <openssl/rand.h>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,8 @@ namespace {
 constexpr std::string_view KEY_CHARACTERS = "-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
 constexpr int KEY_TIME_CHARACTERS = 8;
 constexpr int KEY_RANDOM_CHARACTERS = 12;
+// So that each character takes six bits of a random byte, and every character is as likely.
+static_assert(KEY_CHARACTERS.size() == 64);
 
 struct Watch {
     WatchId id = 0;
@@ -23,6 +27,8 @@ struct Watch {
     bool reading = false;
     /// The answer last handed on; nothing before the first.
     std::optional<std::string> lastAnswer;
+    /// The failure last handed on, until an answer comes: a server that fails the same way each time says it once.
+    std::string lastError;
 };
 
 std::string databaseAddress;
@@ -30,7 +36,6 @@ std::string databaseAddress;
 std::vector<std::function<void()>> answeredHere;
 std::vector<Watch> watches;
 WatchId lastWatchId = 0;
-Random keyRandom;
 
 std::string addressOf(std::string_view pPath) {
     return fmt::format("{}/{}.json", databaseAddress, pPath);
@@ -43,10 +48,10 @@ Snapshot snapshotOf(const Http::Response& pResponse) {
         return {.error = pResponse.error.empty() ? fmt::format("the server answered {}", pResponse.status)
                                                  : pResponse.error};
     }
-    nlohmann::json value = nlohmann::json::parse(pResponse.body, nullptr, false);
-    if (value.is_discarded()) return {.error = "the answer is not JSON"};
-    if (value.is_null()) return {};
-    return {.value = std::move(value)};
+    AnswerJson::Parsed answer = AnswerJson::parse(pResponse.body);
+    if (!answer.error.empty()) return {.error = std::move(answer.error)};
+    if (answer.value.is_null()) return {};
+    return {.value = std::move(answer.value)};
 }
 
 Watch* findWatch(WatchId pId) {
@@ -58,8 +63,14 @@ void deliverToWatch(WatchId pId, const std::string& pAnswer, const Snapshot& pSn
     Watch* watch = findWatch(pId);
     if (!watch) return;
     watch->reading = false;
-    if (pSnapshot.error.empty() && watch->lastAnswer == pAnswer) return;
-    if (pSnapshot.error.empty()) watch->lastAnswer = pAnswer;
+    if (pSnapshot.error.empty()) {
+        watch->lastError.clear();
+        if (watch->lastAnswer == pAnswer) return;
+        watch->lastAnswer = pAnswer;
+    } else {
+        if (watch->lastError == pSnapshot.error) return;
+        watch->lastError = pSnapshot.error;
+    }
     // A copy: the handler may unwatch, or watch anew.
     const Callback handler = watch->handler;
     handler(pSnapshot);
@@ -119,10 +130,12 @@ void write(std::string_view pPath, std::string pJson, std::function<void(const s
                });
 }
 
-std::string pushKey() {
+std::optional<std::string> pushKey() {
+    // A login item holds the typed password, and whoever knows its key can read it: the key must not be guessed.
+    std::array<unsigned char, KEY_RANDOM_CHARACTERS> draws{};
+    if (RAND_bytes(draws.data(), static_cast<int>(draws.size())) != 1) return std::nullopt;
     std::string key = timeCharacters();
-    for (int i = 0; i < KEY_RANDOM_CHARACTERS; ++i)
-        key += KEY_CHARACTERS[keyRandom.range(0, static_cast<int>(KEY_CHARACTERS.size()))];
+    for (const unsigned char draw : draws) key += KEY_CHARACTERS[draw % KEY_CHARACTERS.size()];
     return key;
 }
 

@@ -12,7 +12,8 @@
 namespace Database {
 
 struct Snapshot {
-    /// Empty when the database could not be asked, or gave an answer that is not JSON.
+    /// Empty when the database could not be asked, or gave an answer that is not JSON within the bounds of
+    /// Http::MAX_ANSWER_BYTES and AnswerJson::MAX_DEPTH.
     std::string error;
     /// Nothing where nothing is stored.
     std::optional<nlohmann::json> value;
@@ -30,8 +31,9 @@ void setAddress(std::string pAddress);
 void read(std::string_view pPath, Callback pCallback);
 /// `pJson` is stored as it stands; the callback receives an error text, empty on success.
 void write(std::string_view pPath, std::string pJson, std::function<void(const std::string&)> pCallback);
-/// A new child name, made here and unique among all players: its time of making, then chance.
-std::string pushKey();
+/// A new child name, made here and unique among all players: its time of making, then twelve characters from the
+/// system's secure source of chance. Nothing when that source fails.
+std::optional<std::string> pushKey();
 
 /// Calls `pHandler` with the value at `pPath` as it is, then after each change, until `unwatch`.
 WatchId watch(std::string_view pPath, Callback pHandler);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <curl/curl.h>
+#include <fmt/core.h>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -9,8 +10,6 @@
 namespace Http {
 namespace {
 
-/// Beyond this an answer is rubbish, and is dropped.
-constexpr size_t MAX_BODY_BYTES = 1 << 20;
 constexpr long CONNECT_TIME_LIMIT_MS = 5000;
 
 struct Transfer {
@@ -19,6 +18,7 @@ struct Transfer {
     std::string body;
     Response response;
     Callback callback;
+    bool tooLarge = false;
 
     ~Transfer() {
         curl_slist_free_all(headers);
@@ -54,7 +54,10 @@ size_t appendBody(char* pData, size_t pSize, size_t pCount, void* pTransfer) {
     auto& transfer = *static_cast<Transfer*>(pTransfer);
     const size_t bytes = pSize * pCount;
     // Returning less than was handed over ends the transfer with an error.
-    if (transfer.response.body.size() + bytes > MAX_BODY_BYTES) return 0;
+    if (transfer.response.body.size() + bytes > MAX_ANSWER_BYTES) {
+        transfer.tooLarge = true;
+        return 0;
+    }
     transfer.response.body.append(pData, bytes);
     return bytes;
 }
@@ -84,6 +87,8 @@ void configure(Transfer& pTransfer, Method pMethod, const std::string& pAddress)
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TIME_LIMIT_MS);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_TIME_LIMIT_MS);
+    // Refused before its first byte when the server says how long it is.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_ANSWER_BYTES));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &pTransfer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &pTransfer);
@@ -119,6 +124,9 @@ void collectFinished() {
             long status = 0;
             curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
             transfer->response.status = static_cast<int>(status);
+        } else if (transfer->tooLarge || message->data.result == CURLE_FILESIZE_EXCEEDED) {
+            transfer->response.body.clear();
+            transfer->response.error = fmt::format("the answer is larger than {} KB", MAX_ANSWER_BYTES >> 10);
         } else {
             transfer->response.error = curl_easy_strerror(message->data.result);
         }

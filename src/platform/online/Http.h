@@ -3,6 +3,7 @@
 // machine alone.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ using Callback = std::function<void(const Response&)>;
 
 /// A server that takes longer than this is given up on.
 constexpr long TIME_LIMIT_MS = 15000;
+/// The largest real answer, a queue item with the worker's texts in it, is well under a kilobyte. A longer one is
+/// rubbish, and fails: its transfer stops there, so that no more of it is ever held.
+constexpr size_t MAX_ANSWER_BYTES = 64 << 10;
 
 /// Answers, later, in `update`. An address that may not be reached fails there too, having sent nothing.
 void send(Method pMethod, const std::string& pAddress, std::string pBody, Callback pCallback);

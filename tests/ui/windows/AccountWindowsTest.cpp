@@ -216,6 +216,30 @@ TEST_F(AccountWindows, SignInByNameGoesThroughTheQueueFirst) {
     EXPECT_FALSE(Auth::isLoggedIn);
 }
 
+TEST_F(AccountWindows, SignInByNameAgainstAServerThatAnswersTooDeepFailsInTimeAndPlayGoesOn) {
+    // Deep enough to overflow the stack of anything that walks it level by level in calls.
+    server.textWorker = [](const std::string&) { return std::string(250'000, '[') + std::string(250'000, ']'); };
+    ScrollWindow& window = open("login");
+    type("login_name", "ruler1");
+    type("login_password", PASSWORD);
+    click("login_sign_in");
+    const auto failedReads = [this] {
+        int count = 0;
+        for (size_t at = logged.find("Reading login_queue failed"); at != std::string::npos;
+             at = logged.find("Reading login_queue failed", at + 1))
+            ++count;
+        return count;
+    };
+    waitFor([&] { return server.reads >= 3; });
+    EXPECT_EQ(failedReads(), 1);
+    EXPECT_TRUE(shows("login_loading"));
+    RequestQueue::updateAll(RequestQueue::TIME_LIMIT_SECONDS);
+    frames(2);
+    EXPECT_TRUE(shows("login_form"));
+    EXPECT_EQ(status(window), "An error occured");
+    EXPECT_FALSE(Auth::isLoggedIn);
+}
+
 TEST_F(AccountWindows, AWrongPasswordShowsTheServicesReason) {
     ScrollWindow& window = open("login");
     type("login_name", EMAIL);
