@@ -10,6 +10,7 @@
 #include "world/MapBox.h"
 #include "world/tiles/TileZone.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -87,6 +88,22 @@ void war(Scenario&, Arguments&) {
     }
 }
 
+/// A name of the script's words, in which "_" stands for a space.
+std::string nameOf(Arguments& pArguments) {
+    if (!pArguments.hasMore()) return {};
+    std::string name = pArguments.word();
+    std::ranges::replace(name, '_', ' ');
+    return name;
+}
+
+/// `history KEY [NAME [NAME]]`: a line in the world's history, with the names it tells of, as the world writes one.
+void addToHistory(Scenario&, Arguments& pArguments) {
+    const std::string key = pArguments.word();
+    const std::string first = nameOf(pArguments);
+    const std::string second = nameOf(pArguments);
+    WorldLog::log(key, first, second);
+}
+
 /// What all cities hold together, by resource.
 ReportValue storedInCities(Scenario&) {
     Counts counts;
@@ -134,6 +151,7 @@ const Table<Command> COMMANDS{
     {"stock", "RESOURCE AMOUNT", stock},
     {"citizens", "SPECIES COUNT X Y [X Y]", citizens},
     {"war", "", war},
+    {"history", "KEY [NAME [NAME]]", addToHistory},
 };
 
 const Table<ReportField> FIELDS{

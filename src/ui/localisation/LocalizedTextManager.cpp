@@ -108,6 +108,10 @@ bool stringExists(std::string_view pKey) {
     return localizedText.contains(pKey);
 }
 
+std::string captionEnd() {
+    return lookUp("caption_end");
+}
+
 std::string transformToBoat(std::string_view pText) {
     const auto words = std::ranges::count(pText, ' ') + 2;
     std::string text;

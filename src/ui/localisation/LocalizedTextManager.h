@@ -38,6 +38,10 @@ std::string getText(std::string_view pKey);
 
 bool stringExists(std::string_view pKey);
 
+/// What a caption ends in before its value, as the language writes it: ":" in most, the full-width "：" in Chinese.
+/// It is a mark, not a word, so the sailors keep it too.
+std::string captionEnd();
+
 /// The joke language: a random sailor's word for every word, and one for luck.
 std::string transformToBoat(std::string_view pText);
 

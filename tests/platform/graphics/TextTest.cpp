@@ -80,8 +80,46 @@ TEST(Text, ABlockTellsItsSizeAndWhereItsShownLinesBegin) {
 }
 
 TEST(Text, RightToLeftLinesStartAtTheRightAndKeepTheirOrder) {
-    EXPECT_THAT(linesOf("שלום 12 עולם", 99, true), ElementsAre("עולם| |12|שלום "));
+    // The spaces on both sides of the number are the Hebrew words' own.
+    EXPECT_THAT(linesOf("שלום 12 עולם", 99, true), ElementsAre(" עולם|12|שלום "));
     EXPECT_THAT(linesOf("שלום עולם", 3, true), ElementsAre("שלום", "עולם"));
+}
+
+/// The widths of the empty stretches between the letters of a one-line picture, from left to right.
+std::vector<int> gapsIn(const Image& pPicture) {
+    std::vector<int> gaps;
+    std::optional<int> empty;
+    for (int x = 0; x < pPicture.width; ++x) {
+        bool ink = false;
+        for (int y = 0; y < pPicture.height; ++y) ink = ink || pPicture.at(x, y).a > 60;
+        if (ink && empty > 0) gaps.push_back(*empty);
+        if (ink) empty = 0;
+        if (!ink && empty) ++*empty;
+    }
+    return gaps;
+}
+
+TEST(Text, ANameInARightToLeftLineHasASpaceAsWideOnEachSide) {
+    // Letters as wide on their left as on their right, so that only the spaces tell the two gaps apart. The gaps
+    // are whole pixels, and a size may round either one up: a space that is too wide on one side shows as the same
+    // side winning at size after size.
+    for (const std::string name : {"HHH", "000"}) {
+        int rightWiderBy = 0;
+        for (int pixels = 12; pixels <= 26; ++pixels) {
+            TextBlock line;
+            line.style = {.size = static_cast<float>(pixels), .wrap = false};
+            line.setReadsFromRight(true);
+            line.setText("ססס " + name + " ססס");
+            std::vector<int> gaps = gapsIn(line.picture({800, 60}, 1).texture.image);
+            // Within a letter no stretch is as wide as a space: the two widest are the spaces, in their order.
+            ASSERT_GE(gaps.size(), 2u);
+            while (gaps.size() > 2) gaps.erase(std::ranges::min_element(gaps));
+            const std::vector<int>& spaces = gaps;
+            EXPECT_LE(std::abs(spaces[1] - spaces[0]), 2) << name << " at " << pixels << " px";
+            rightWiderBy += spaces[1] - spaces[0];
+        }
+        EXPECT_LE(std::abs(rightWiderBy), 5) << name;
+    }
 }
 
 TEST(Text, PersianLettersJoin) {

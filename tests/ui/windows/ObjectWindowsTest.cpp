@@ -315,6 +315,23 @@ TEST_F(ObjectWindowsTest, TheKingdomWindowTellsOfTheKingdomOnShowAndLeadsToAVill
     EXPECT_EQ(statistic("village", "village_statistics_kingdom"), oakham->kingdom->name);
 }
 
+TEST_F(ObjectWindowsTest, ACaptionEndsBeforeItsFigureAsItsLanguageWritesIt) {
+    City* oakham = newVillage("Oakham", {"Alda"});
+    ASSERT_TRUE(oakham);
+    Config::selectedKingdom = *oakham->kingdom;
+    for (const auto& [language, end] : {std::pair{"en", ":"}, {"cz", "："}, {"he", ":"}}) {
+        LocalizedTextManager::setLanguage(language);
+        Interface::showWindow("kingdom");
+        frames(SLIDE_FRAMES);
+        EXPECT_EQ(firstLabel(*WindowLibrary::get("kingdom")->find("kingdom_statistics_age")),
+                  LocalizedTextManager::getText("kingdom_statistics_age") + end)
+            << language;
+        WindowLibrary::get("kingdom")->clickHide();
+        frames(SLIDE_FRAMES);
+    }
+    LocalizedTextManager::setLanguage("en");
+}
+
 TEST_F(ObjectWindowsTest, ThePictureIsTheCreaturesOwnBodyHeadAndItem) {
     const Village village = foundVillage();
     ASSERT_TRUE(village.citizen);

@@ -147,15 +147,19 @@ void TextBlock::paint(Vec2 pBox, float pPixelsPerUnit) {
         const int baseline =
             extent.y - static_cast<int>(std::round((row * TextLayout::LINE_HEIGHT + TextLayout::BASELINE) * em));
         const size_t first = placed.size();
-        int width = 0;
+        // Each run starts where the one before it ends as measured, not where its picture ends: a picture is whole
+        // pixels wide and reaches as far as its last letter's ink, so runs placed picture by picture open the gap
+        // after a name and close the one before it.
+        float pen = 0;
         for (const TextLayout::ColoredRun& run : shown.runsOf(lines[row])) {
             Fonts::Rendering rendering = Fonts::render(run, pixelSize);
+            const int left = static_cast<int>(std::round(pen));
             placed.push_back(
-                {std::move(rendering.image), Vec2i{width, baseline - rendering.descent} + margin, run.color});
-            width += placed.back().mask.width;
+                {std::move(rendering.image), Vec2i{left, baseline - rendering.descent} + margin, run.color});
+            pen += Fonts::measure(run) * em;
         }
         for (size_t i = first; i < placed.size(); ++i)
-            placed[i].at.x += static_cast<int>((extent.x - width) * alignment());
+            placed[i].at.x += static_cast<int>((static_cast<float>(extent.x) - pen) * alignment());
     }
 
     Image image(extent.x + 2 * margin, extent.y + 2 * margin);

@@ -30,16 +30,28 @@ TextLayout::TextLayout(Markup::Parsed pText, bool pRightToLeft) : text(std::move
     for (char32_t& character : text.characters) {
         if (character < ' ' && character != '\n') character = ' ';
     }
-    chooseFaces();
     chooseDirections(pRightToLeft);
+    chooseFaces();
     findWords();
 }
 
 void TextLayout::chooseFaces() {
-    for (const char32_t character : text.characters) {
-        const bool followsNeighbour = !faces.empty() && (character == ' ' || character == NON_JOINER);
-        // What no typeface has is drawn as the first one's box for a missing letter.
-        faces.push_back(followsNeighbour ? faces.back() : Fonts::faceFor(character).value_or(0));
+    const std::u32string& characters = text.characters;
+    const int count = countOf(characters);
+    const auto isGap = [&](int pAt) { return characters[pAt] == ' ' || characters[pAt] == NON_JOINER; };
+    // What no typeface has is drawn as the first one's box for a missing letter.
+    const auto faceOf = [&](int pAt) { return static_cast<uint8_t>(Fonts::faceFor(characters[pAt]).value_or(0)); };
+    for (int i = 0; i < count; ++i) {
+        if (!isGap(i) || i == 0) {
+            faces.push_back(faceOf(i));
+            continue;
+        }
+        // A space goes with the words that read in its own direction: one between a Hebrew word and a Latin name is
+        // the Hebrew one's, on whichever side of the name it stands, and as wide as the other.
+        int next = i;
+        while (next < count && isGap(next)) ++next;
+        const bool withNext = levels[i - 1] != levels[i] && next < count && levels[next] == levels[i];
+        faces.push_back(withNext ? faceOf(next) : faces.back());
     }
 }
 

@@ -186,7 +186,9 @@ Widget& gameStatLine(Widget& pParent, std::string_view pKey) {
     Widget& line = Pieces::row(pParent);
     line.name = pKey;
     const std::string key(pKey);
-    Pieces::liveText(line, [key] { return LocalizedTextManager::getText(key) + ":"; }).grow = 1;
+    Pieces::liveText(line, [key] {
+        return LocalizedTextManager::getText(key) + LocalizedTextManager::captionEnd();
+    }).grow = 1;
     auto& value = line.add<StatValue>();
 
     value.onEnable += [&value, key] { value.refresh(key); };

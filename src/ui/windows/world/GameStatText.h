@@ -29,8 +29,8 @@ bool isInfected(const Actor& pActor);
 
 } // namespace GameStatText
 
-/// A caption, with ":", and the value of that key. It is worked out when the line is shown, and then every half second
-/// of world time.
+/// A caption, ending as its language ends one, and the value of that key. It is worked out when the line is shown, and
+/// then every half second of world time.
 Widget& gameStatLine(Widget& pParent, std::string_view pKey);
 /// At once, each line of `gameStatLine` directly under `pParent`: a window that shows another village or kingdom in
 /// place of the last one does not wait for the next half second.
