@@ -228,7 +228,7 @@ void linkHomes() {
 
 void linkKingdomsAndLeaders(const SavedMap& pData) {
     KingdomManager& kingdoms = *world().kingdoms;
-    for (Kingdom* kingdom : std::vector(kingdoms.list_civs)) kingdom->load();
+    kingdoms.loadCivilisations();
     for (size_t i = 0; i < world().citiesList.size(); ++i) world().citiesList[i]->loadLeader();
     kingdoms.checkKingdoms();
     kingdoms.diplomacyManager.load(pData.relations);
