@@ -380,11 +380,13 @@ TEST_F(SavedWorld, ValuesThatFitNoWorldAreLeftOut) {
 
 TEST_F(SavedWorld, AKingdomThatComesBackWithoutACityLeavesNoSideBehind) {
     TestWorld map("soil");
+    // The orcs and the elves had lost their cities, and lived on in a creature each, which comes back as a nomad.
     loadJson(R"({"saveVersion":7,"width":1,"height":1,)"
              R"("kingdoms":[{"id":"k1","raceID":"human","saved_enemies":["k2"],"saved_allies":["k3"]},)"
              R"({"id":"k2","raceID":"orc","saved_enemies":["k1"]},{"id":"k3","raceID":"elf","saved_allies":["k1"]}],)"
              R"("cities":[{"cityID":"c1","kingdomID":"k1","race":"human","zones":[{"x":1,"y":1}]}],)"
-             R"("actors":[{"x":10,"y":10,"cityID":"c1","status":{"statsID":"unit_human"}}]})");
+             R"("actors":[{"x":10,"y":10,"cityID":"c1","status":{"statsID":"unit_human"}},)"
+             R"({"x":30,"y":30,"status":{"statsID":"unit_orc"}},{"x":40,"y":40,"status":{"statsID":"unit_elf"}}]})");
     ASSERT_EQ(world().kingdoms->list_civs.size(), 1u);
     const Kingdom& kept = *world().kingdoms->list_civs[0];
     EXPECT_EQ(kept.id, "k1");

@@ -130,14 +130,16 @@ std::vector<std::string_view> spreadOldRows(const std::vector<std::string_view>&
     return spread;
 }
 
-std::vector<std::string_view> split(std::string_view pText, char pSeparator) {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        const size_t end = pText.find(pSeparator, start);
-        parts.push_back(pText.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
+/// The first `pMost` entries at most: those after them could land on no tile, whatever the version.
+std::vector<std::string_view> firstEntries(std::string_view pText, size_t pMost) {
+    std::vector<std::string_view> entries;
+    for (size_t start = 0; entries.size() < pMost;) {
+        const size_t end = pText.find(',', start);
+        entries.push_back(pText.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
         start = end + 1;
     }
+    return entries;
 }
 
 void loadEmptyTile(WorldTile& pTile) {
@@ -147,9 +149,11 @@ void loadEmptyTile(WorldTile& pTile) {
 
 /// An entry of an unknown type counts as no entry at all.
 void loadTile(WorldTile& pTile, std::string_view pEntry, TileTypeCache& pTypes) {
-    const std::vector<std::string_view> parts = split(pEntry, ':');
-    const std::string_view flags = parts.size() == 2 ? parts[1] : std::string_view();
-    const TileType* type = pTypes.get(parts[0]);
+    // The flags follow the one ":"; an entry of more parts than two has none.
+    const size_t colon = pEntry.find(':');
+    const std::string_view rest = colon == std::string_view::npos ? std::string_view() : pEntry.substr(colon + 1);
+    const std::string_view flags = rest.find(':') == std::string_view::npos ? rest : std::string_view();
+    const TileType* type = pTypes.get(pEntry.substr(0, colon));
     if (!type) return loadEmptyTile(pTile);
     setLoadedType(pTile, *type);
     pTile.setHeight(type->heightMin);
@@ -319,7 +323,7 @@ void loadData(const SavedMap& pData) {
 }
 
 void loadTiles(std::string_view pText, int pSaveVersion) {
-    std::vector<std::string_view> entries = split(pText, ',');
+    std::vector<std::string_view> entries = firstEntries(pText, world().tilesList.size());
     if (pSaveVersion < FIRST_WIDE_BLOCKS_VERSION) entries = spreadOldRows(entries);
     TileTypeCache types;
     for (WorldTile& tile : world().tilesList) {
