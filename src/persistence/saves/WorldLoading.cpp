@@ -217,14 +217,19 @@ void loadCities(const SavedMap& pData) {
 
 void loadActors(const SavedMap& pData) {
     const ByID<City> cities = citiesByID();
-    for (ActorData saved : pData.actors) {
-        WorldTile* tile = world().GetTile(saved.x, saved.y);
+    // A copy only where the record must change: a save can hold a great many.
+    ActorData withGender;
+    for (const ActorData& record : pData.actors) {
+        WorldTile* tile = world().GetTile(record.x, record.y);
         if (!tile) continue;
-        if (saved.status.gender == ActorGender::Unknown) {
-            saved.status.gender = Toolbox::randomBool() ? ActorGender::Male : ActorGender::Female;
+        const ActorData* saved = &record;
+        if (record.status.gender == ActorGender::Unknown) {
+            withGender = record;
+            withGender.status.gender = Toolbox::randomBool() ? ActorGender::Male : ActorGender::Female;
+            saved = &withGender;
         }
-        City* city = saved.cityID.empty() ? nullptr : cities.get(saved.cityID);
-        Actor* actor = world().spawnAndLoadUnit(saved.status.statsID, saved, *tile, city);
+        City* city = saved->cityID.empty() ? nullptr : cities.get(saved->cityID);
+        Actor* actor = world().spawnAndLoadUnit(saved->status.statsID, *saved, *tile, city);
         if (!actor || pData.saveVersion > LAST_TRAITLESS_VERSION) continue;
         for (const std::string& id : actor->stats->traits) {
             if (const ActorTrait* trait = AssetManager::traits.find(id)) actor->addTrait(trait->kind);
@@ -244,10 +249,16 @@ void giveBuildingZonesToCities(const SavedMap& pData) {
 
 void loadBuildings(const SavedMap& pData) {
     const ByID<City> cities = citiesByID();
-    for (BuildingData saved : pData.buildings) {
-        replaceAll(saved.templateID, "ork", "orc");
-        if (!BuildingLibrary::get(saved.templateID)) continue;
-        world().loadBuilding(saved, saved.cityID.empty() ? nullptr : cities.get(saved.cityID));
+    BuildingData renamed;
+    for (const BuildingData& record : pData.buildings) {
+        const BuildingData* saved = &record;
+        if (record.templateID.find("ork") != std::string::npos) {
+            renamed = record;
+            replaceAll(renamed.templateID, "ork", "orc");
+            saved = &renamed;
+        }
+        if (!BuildingLibrary::get(saved->templateID)) continue;
+        world().loadBuilding(*saved, saved->cityID.empty() ? nullptr : cities.get(saved->cityID));
     }
 }
 
