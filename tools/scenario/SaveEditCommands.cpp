@@ -71,11 +71,13 @@ void fillTilesWithCommas(std::string& pJson, long pCount) {
     pJson.replace(from, pJson.find('"', from) - from, static_cast<size_t>(pCount), ',');
 }
 
-void setSize(std::string& pJson, int pBlocks) {
-    for (const char* key : {"\"width\":", "\"height\":"}) {
-        const size_t at = pJson.find(key) + std::string_view(key).size();
-        pJson.replace(at, pJson.find_first_of(",}", at) - at, std::to_string(pBlocks));
-    }
+/// The first number of that key, wherever it stands, becomes `pValue`.
+void setNumber(std::string& pJson, std::string_view pKey, std::string_view pValue) {
+    const std::string opening = fmt::format("\"{}\":", pKey);
+    const size_t found = pJson.find(opening);
+    if (found == std::string::npos) throw ScriptError(fmt::format("the save has no \"{}\"", pKey));
+    const size_t at = found + opening.size();
+    pJson.replace(at, pJson.find_first_of(",}", at) - at, pValue);
 }
 
 /// Writes the peak of resident memory down to what is resident now, so that what follows is measured alone.
@@ -83,11 +85,12 @@ void forgetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-/// `edit SLOT kingdoms|passengers|commas|size N`
+/// `edit SLOT kingdoms|passengers|commas|size|KEY N`: a key of the save's own sets its first number.
 void edit(Scenario&, Arguments& pArguments) {
     const int slot = pArguments.integer(0, SaveManager::SLOTS);
-    const std::string& what = pArguments.word();
+    const std::string what = pArguments.word();
     const double count = pArguments.number();
+    const std::string number = fmt::format("{}", count);
     std::string json = openSave(slot);
     if (what == "kingdoms") {
         addKingdoms(json, static_cast<int>(count));
@@ -96,9 +99,10 @@ void edit(Scenario&, Arguments& pArguments) {
     } else if (what == "commas") {
         fillTilesWithCommas(json, static_cast<long>(count));
     } else if (what == "size") {
-        setSize(json, static_cast<int>(count));
+        setNumber(json, "width", number);
+        setNumber(json, "height", number);
     } else {
-        throw ScriptError(fmt::format("a save cannot be edited by \"{}\"", what));
+        setNumber(json, what, number);
     }
     if (!Files::write(SaveManager::getPath(slot), Base64::encode(Zlib::compress(json)))) {
         throw ScriptError(fmt::format("slot {} could not be written", slot));
@@ -109,7 +113,7 @@ void edit(Scenario&, Arguments& pArguments) {
 }
 
 const Table<Command> COMMANDS{
-    {"edit", "SLOT kingdoms|passengers|commas|size N", edit},
+    {"edit", "SLOT kingdoms|passengers|commas|size|KEY N", edit},
 };
 
 } // namespace
