@@ -16,6 +16,8 @@ constexpr UnitProfession lastValue(UnitProfession) {
 }
 
 struct ActorStatus : BaseObjectData {
+    static constexpr int HIGHEST_LEVEL = 10;
+
     std::string actorID;
     std::string firstName = "firstName";
     /// The `actorID` of the boat that carries the creature.

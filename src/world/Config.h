@@ -66,8 +66,8 @@ inline int ZONE_AMOUNT_X = 4;
 inline int ZONE_AMOUNT_Y = 4;
 constexpr int ZONE_AMOUNT_X_DEFAULT = 3;
 constexpr int ZONE_AMOUNT_Y_DEFAULT = 4;
-/// Map blocks per side that a save may claim: the largest map of the game, and a little room beyond.
-constexpr int LARGEST_MAP_BLOCKS = 16;
+/// Map blocks per side that a save may claim: those of the largest map that the game makes.
+constexpr int LARGEST_MAP_BLOCKS = 7;
 constexpr int WORLD_SAVE_VERSION = 7;
 
 // What is shown.

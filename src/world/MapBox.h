@@ -155,10 +155,12 @@ public:
     Building* getBuildingByID(std::string_view pID);
     Actor* getActorByID(std::string_view pID);
     City* getCityByID(std::string_view pID);
-    /// Places a saved building, and gives it to its saved city. Nothing happens for a place outside the map.
-    void loadBuilding(const BuildingData& pData);
-    /// A saved creature on its tile, in its city. Nothing for a species that the table lacks.
-    Actor* spawnAndLoadUnit(std::string_view pStatsID, const ActorData& pSaveData, WorldTile& pTile);
+    /// Places a saved building, and gives it to the city that its record names, which the caller has found (or
+    /// nothing). Nothing happens for a place outside the map.
+    void loadBuilding(const BuildingData& pData, City* pCity);
+    /// A saved creature on its tile, in the city that its record names (or none). Nothing for a species that the
+    /// table lacks.
+    Actor* spawnAndLoadUnit(std::string_view pStatsID, const ActorData& pSaveData, WorldTile& pTile, City* pCity);
 
     // Cities (civilisation/cities).
     City* buildNewCity(TileZone& pZone, const CityData* pData, const Race& pRace, bool pLoad = false,
@@ -344,7 +346,7 @@ public:
     float timerSpawnPixels = 0;
 
 private:
-    void joinSavedCity(Actor& pActor, std::string_view pCityID);
+    void joinSavedCity(Actor& pActor, City* pCity);
     void showSavedBuildingSprite(Actor& pActor, std::string_view pSpriteName);
     void updateClock();
     void updateObjectAge();

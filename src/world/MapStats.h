@@ -4,6 +4,9 @@
 #include <string>
 
 struct MapStats {
+    static constexpr float MONTH_SECONDS = 3;
+    static constexpr int MONTHS_IN_YEAR = 12;
+
     std::string name = "Vellmora";
     /// Both count from 0.
     int month = 0;
@@ -23,9 +26,6 @@ struct MapStats {
 
     /// Advances the clock. True when a new year begins.
     bool updateAge(float pElapsed) {
-        constexpr float MONTH_SECONDS = 3;
-        constexpr int MONTHS_IN_YEAR = 12;
-
         worldTime += pElapsed;
         if (worldTime > MONTH_SECONDS) {
             worldTime = 0;

@@ -13,6 +13,7 @@
 #include "creatures/items/ItemGenerator.h"
 #include "devtools/ConsistencyCheck.h"
 #include "devtools/WorldChecksum.h"
+#include "persistence/saves/SaveLimits.h"
 #include "persistence/saves/SaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Image.h"
@@ -23,8 +24,11 @@
 #include "support/TestWorld.h"
 #include "world/tiles/TileZone.h"
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <fmt/core.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <signal.h>
@@ -87,6 +91,34 @@ std::multiset<std::string> linksOf(const SavedMap& pMap) {
         for (const std::string& enemy : kingdom.saved_enemies) links.insert(kingdom.id + " enemy " + enemy);
     }
     return links;
+}
+
+/// The JSON inside a slot's file.
+std::string unpacked(const std::string& pFile) {
+    return *Zlib::decompress(*Base64::decode(pFile), std::string::npos);
+}
+
+std::string packed(const std::string& pJson) {
+    return Base64::encode(Zlib::compress(pJson));
+}
+
+/// `pCount` records at the head of a list of the save, each made from its number.
+std::string withRecords(std::string pJson, std::string_view pList, int pCount,
+                        const std::function<std::string(int)>& pRecord) {
+    const std::string opening = fmt::format(R"("{}":[)", pList);
+    const size_t at = pJson.find(opening) + opening.size();
+    std::string records;
+    for (int i = 0; i < pCount; ++i) records += pRecord(i) + ',';
+    if (pJson[at] == ']') records.pop_back();
+    return pJson.insert(at, records);
+}
+
+/// The first value of the key, whatever it was, becomes `pValue`.
+std::string withValue(std::string pJson, std::string_view pKey, std::string_view pValue) {
+    const std::string opening = fmt::format(R"("{}":)", pKey);
+    const size_t at = pJson.find(opening) + opening.size();
+    const size_t end = pJson[at] == '"' ? pJson.find('"', at + 1) + 1 : pJson.find_first_of(",}", at);
+    return pJson.replace(at, end - at, pValue);
 }
 
 class SavedWorld : public testing::Test {
@@ -380,11 +412,13 @@ TEST_F(SavedWorld, ValuesThatFitNoWorldAreLeftOut) {
 
 TEST_F(SavedWorld, AKingdomThatComesBackWithoutACityLeavesNoSideBehind) {
     TestWorld map("soil");
+    // The orcs and the elves had lost their cities, and lived on in a creature each, which comes back as a nomad.
     loadJson(R"({"saveVersion":7,"width":1,"height":1,)"
              R"("kingdoms":[{"id":"k1","raceID":"human","saved_enemies":["k2"],"saved_allies":["k3"]},)"
              R"({"id":"k2","raceID":"orc","saved_enemies":["k1"]},{"id":"k3","raceID":"elf","saved_allies":["k1"]}],)"
              R"("cities":[{"cityID":"c1","kingdomID":"k1","race":"human","zones":[{"x":1,"y":1}]}],)"
-             R"("actors":[{"x":10,"y":10,"cityID":"c1","status":{"statsID":"unit_human"}}]})");
+             R"("actors":[{"x":10,"y":10,"cityID":"c1","status":{"statsID":"unit_human"}},)"
+             R"({"x":30,"y":30,"status":{"statsID":"unit_orc"}},{"x":40,"y":40,"status":{"statsID":"unit_elf"}}]})");
     ASSERT_EQ(world().kingdoms->list_civs.size(), 1u);
     const Kingdom& kept = *world().kingdoms->list_civs[0];
     EXPECT_EQ(kept.id, "k1");
@@ -462,57 +496,124 @@ TEST_F(SavedWorld, AnEnumerationOutsideItsValuesTakesItsDefault) {
     }
 }
 
-TEST_F(SavedWorld, ADamagedFileLeavesTheRunningWorldAsItWasAndTheSlotTakesASoundSaveAgain) {
+TEST_F(SavedWorld, AHostileFileIsRefusedOrLoadsWithinTheRulesAndARefusalLeavesTheRunningWorldAsItWas) {
     TestWorld map("sand");
     world().createNewUnit("sheep", &map.tile(10, 10));
     map.frames(1);
     ASSERT_TRUE(SaveManager::saveSlot(4));
     const std::string sound = *Files::read(SaveManager::getPath(4));
+    const std::string json = unpacked(sound);
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::string good = SaveManager::encode(SavedMap{.saveVersion = 7, .width = 1, .height = 1});
-    const auto packed = [](const std::string& pJson) { return Base64::encode(Zlib::compress(pJson)); };
-    const std::pair<const char*, std::string> cases[] = {
-        {"not Base64", "*** not a save ***"},
-        {"not zlib", Base64::encode("plain bytes")},
-        {"cut short", good.substr(0, good.size() / 2)},
-        {"not JSON", packed(R"({"saveVersion":7,"width":)")},
-        {"a list", packed("[1,2]")},
-        {"too deep", packed(R"({"tiles":)" + deep + "}")},
-        {"no width", packed(R"({"width":0})")},
-        {"too high", packed(R"({"height":17})")},
-        // Each field of the record itself must be of its own kind, and so must the elements of its lists.
-        {"a width in words", packed(R"({"saveVersion":7,"width":"2","height":2})")},
-        {"a height that is true", packed(R"({"saveVersion":7,"width":2,"height":true})")},
-        {"a version in a list", packed(R"({"saveVersion":[7],"width":2,"height":2})")},
-        {"tiles as a number", packed(R"({"saveVersion":7,"width":1,"height":1,"tileString":5})")},
-        {"creatures as texts", packed(R"({"saveVersion":7,"width":1,"height":1,"actors":["x","y"]})")},
-        {"cities as a record", packed(R"({"saveVersion":7,"width":1,"height":1,"cities":{"a":1}})")},
-        {"a number among kingdoms", packed(R"({"saveVersion":7,"width":1,"height":1,"kingdoms":[{"id":"k"},7]})")},
-        {"buildings as a text", packed(R"({"saveVersion":7,"width":1,"height":1,"buildings":"none"})")},
-        {"relations as a record", packed(R"({"saveVersion":7,"width":1,"height":1,"relations":{"id":"r"}})")},
-        {"old tiles as numbers", packed(R"({"width":1,"height":1,"tiles":[1,2]})")},
-        {"statistics as a list", packed(R"({"saveVersion":7,"width":1,"height":1,"mapStats":[1,2,3]})")},
-        {"statistics as a number", packed(R"({"saveVersion":7,"width":1,"height":1,"mapStats":3})")},
-        {"laws as a list", packed(R"({"saveVersion":7,"width":1,"height":1,"worldLaws":[]})")},
-        // The game never writes null: a key that is there holds a value of its field's kind.
-        {"a width of null", packed(R"({"saveVersion":7,"width":null,"height":1})")},
-        {"statistics of null", packed(R"({"saveVersion":7,"width":1,"height":1,"mapStats":null})")},
-        {"laws of null", packed(R"({"saveVersion":7,"width":1,"height":1,"worldLaws":null})")},
-        {"tiles of null", packed(R"({"saveVersion":7,"width":1,"height":1,"tileString":null})")},
-        {"creatures of null", packed(R"({"saveVersion":7,"width":1,"height":1,"actors":null})")},
-        {"cities of null", packed(R"({"saveVersion":7,"width":1,"height":1,"cities":null})")},
-        {"null creatures", packed(R"({"saveVersion":7,"width":1,"height":1,"actors":[null,null]})")},
-        {"a null among buildings", packed(R"({"saveVersion":7,"width":1,"height":1,"buildings":[{},null]})")},
+    const SavedMap saved = *SaveManager::decode(sound);
+    const int zonesAcross = saved.width * Config::MAP_BLOCK_SIZE / Config::CITY_ZONE_SIZE;
+    const int zones = zonesAcross * saved.height * Config::MAP_BLOCK_SIZE / Config::CITY_ZONE_SIZE;
+    const int tiles = zones * Config::CITY_ZONE_TILES;
+    const auto kingdom = [](int pIndex) { return fmt::format(R"({{"id":"k{}","raceID":"human"}})", pIndex); };
+    // Spread over the map, as a whole people would stand.
+    const auto sheep = [](std::string_view pMore) {
+        return [pMore](int pIndex) {
+            return fmt::format(R"({{"x":{},"y":{},"status":{{"statsID":"sheep","actorID":"s{}"{}}}}})", pIndex % 64,
+                               pIndex / 64 % 64, pIndex, pMore);
+        };
     };
-    for (const auto& [label, text] : cases) {
+    const auto relation = [](int pIndex) { return fmt::format(R"({{"id":"r{}","kingdom1_id":"k1"}})", pIndex); };
+    // Each on land of its own.
+    const auto city = [&](int pIndex) {
+        return fmt::format(R"({{"cityID":"c{}","race":"human","zones":[{{"x":{},"y":{}}}]}})", pIndex,
+                           pIndex % zonesAcross, pIndex / zonesAcross % zonesAcross);
+    };
+    const std::string everyZone = withRecords(json, "cities", zones, city);
+    enum Outcome { Refused, Loaded };
+    const std::tuple<const char*, std::string, Outcome> cases[] = {
+        {"not Base64", "*** not a save ***", Refused},
+        {"not zlib", Base64::encode("plain bytes"), Refused},
+        {"cut short", good.substr(0, good.size() / 2), Refused},
+        {"not JSON", packed(R"({"saveVersion":7,"width":)"), Refused},
+        {"a list", packed("[1,2]"), Refused},
+        {"too deep", packed(R"({"tiles":)" + deep + "}"), Refused},
+        {"no width", packed(R"({"width":0})"), Refused},
+        {"too high", packed(R"({"height":17})"), Refused},
+        // Each field of the record itself must be of its own kind, and so must the elements of its lists.
+        {"a width in words", packed(R"({"saveVersion":7,"width":"2","height":2})"), Refused},
+        {"a height that is true", packed(R"({"saveVersion":7,"width":2,"height":true})"), Refused},
+        {"a version in a list", packed(R"({"saveVersion":[7],"width":2,"height":2})"), Refused},
+        {"tiles as a number", packed(R"({"saveVersion":7,"width":1,"height":1,"tileString":5})"), Refused},
+        {"creatures as texts", packed(R"({"saveVersion":7,"width":1,"height":1,"actors":["x","y"]})"), Refused},
+        {"cities as a record", packed(R"({"saveVersion":7,"width":1,"height":1,"cities":{"a":1}})"), Refused},
+        {"a number among kingdoms", packed(R"({"saveVersion":7,"width":1,"height":1,"kingdoms":[{"id":"k"},7]})"),
+         Refused},
+        {"buildings as a text", packed(R"({"saveVersion":7,"width":1,"height":1,"buildings":"none"})"), Refused},
+        {"relations as a record", packed(R"({"saveVersion":7,"width":1,"height":1,"relations":{"id":"r"}})"), Refused},
+        {"old tiles as numbers", packed(R"({"width":1,"height":1,"tiles":[1,2]})"), Refused},
+        {"statistics as a list", packed(R"({"saveVersion":7,"width":1,"height":1,"mapStats":[1,2,3]})"), Refused},
+        {"statistics as a number", packed(R"({"saveVersion":7,"width":1,"height":1,"mapStats":3})"), Refused},
+        {"laws as a list", packed(R"({"saveVersion":7,"width":1,"height":1,"worldLaws":[]})"), Refused},
+        // The game never writes null: a key that is there holds a value of its field's kind.
+        {"a width of null", packed(R"({"saveVersion":7,"width":null,"height":1})"), Refused},
+        {"statistics of null", packed(R"({"saveVersion":7,"width":1,"height":1,"mapStats":null})"), Refused},
+        {"laws of null", packed(R"({"saveVersion":7,"width":1,"height":1,"worldLaws":null})"), Refused},
+        {"tiles of null", packed(R"({"saveVersion":7,"width":1,"height":1,"tileString":null})"), Refused},
+        {"creatures of null", packed(R"({"saveVersion":7,"width":1,"height":1,"actors":null})"), Refused},
+        {"cities of null", packed(R"({"saveVersion":7,"width":1,"height":1,"cities":null})"), Refused},
+        {"null creatures", packed(R"({"saveVersion":7,"width":1,"height":1,"actors":[null,null]})"), Refused},
+        {"a null among buildings", packed(R"({"saveVersion":7,"width":1,"height":1,"buildings":[{},null]})"), Refused},
+        // More than any world of its size can hold: the game never writes these.
+        {"a map larger than the game makes", packed(withValue(withValue(json, "width", "16"), "height", "16")),
+         Refused},
+        {"a tile entry more than tiles", packed(withValue(json, "tileString", '"' + std::string(tiles, ',') + '"')),
+         Refused},
+        {"a tile text longer than the largest map's",
+         packed(withValue(json, "tileString", '"' + std::string(SaveLimits::longestText() + 1, ',') + '"')), Refused},
+        {"an old tile more than tiles",
+         packed(withValue(withValue(json, "saveVersion", "0"), "tiles",
+                          "[" + std::string(tiles, '{') + "}" + std::string(tiles - 1, ',') + "]")),
+         Refused},
+        {"sixty thousand kingdoms without a city", packed(withRecords(json, "kingdoms", 60000, kingdom)), Refused},
+        {"a city more than there is land for", packed(withRecords(everyZone, "cities", 1, city)), Refused},
+        {"more relations than pairs of kingdoms",
+         packed(withRecords(withRecords(json, "kingdoms", 2, kingdom), "relations", 4, relation)), Refused},
+        // Within what a world can hold, however many.
+        {"a city in every zone", packed(everyZone), Loaded},
+        {"twenty thousand kingdoms, each with a creature",
+         packed(withRecords(withRecords(json, "kingdoms", 20000, kingdom), "actors", 20000, sheep(""))), Loaded},
+        {"twenty thousand passengers of a boat that is not there",
+         packed(withRecords(json, "actors", 20000, sheep(R"(,"transportID":"nope")"))), Loaded},
+        // Values beyond what play reaches, which arithmetic on them would overflow.
+        {"the highest level", packed(withValue(json, "level", std::to_string(INT_MAX))), Loaded},
+        {"the lowest level", packed(withValue(json, "level", std::to_string(INT_MIN))), Loaded},
+        {"the last month of the last year",
+         packed(withValue(withValue(withValue(json, "month", std::to_string(INT_MAX)), "year", std::to_string(INT_MAX)),
+                          "worldTime", "2.995")),
+         Loaded},
+        {"a population below nothing", packed(withValue(json, "population", std::to_string(INT_MIN))), Loaded},
+    };
+    for (const auto& [label, text, outcome] : cases) {
         const uint32_t before = worldChecksum();
         ASSERT_TRUE(Files::write(SaveManager::getPath(4), text));
         const int errors = Log::errorCount();
-        EXPECT_FALSE(SaveManager::loadSlot(4)) << label;
-        EXPECT_EQ(Log::errorCount(), errors + 1) << label;
-        EXPECT_FALSE(Config::worldLoading) << label;
-        EXPECT_EQ(worldChecksum(), before) << label;
-        EXPECT_FALSE(SaveManager::readSlot(4)) << label;
+        if (outcome == Refused) {
+            EXPECT_FALSE(SaveManager::loadSlot(4)) << label;
+            EXPECT_EQ(Log::errorCount(), errors + 1) << label;
+            EXPECT_FALSE(Config::worldLoading) << label;
+            EXPECT_EQ(worldChecksum(), before) << label;
+            EXPECT_FALSE(SaveManager::readSlot(4)) << label;
+        } else {
+            EXPECT_TRUE(SaveManager::loadSlot(4)) << label;
+            map.frames(200);
+            EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{}) << label;
+            const MapStats& stats = world().mapStats;
+            EXPECT_TRUE(stats.month >= 0 && stats.month < 12 && stats.year >= 0 && stats.year < INT_MAX) << label;
+            for (const auto& actor : world().creaturesList) {
+                ASSERT_TRUE(actor->data.level >= 1 && actor->data.level <= 10) << label;
+                ASSERT_EQ(actor->data.transportID, "") << label;
+            }
+            // The slot's summary reads the same figures.
+            const std::optional<SavedMap> summary = SaveManager::readSlot(4);
+            ASSERT_TRUE(summary) << label;
+            EXPECT_GE(summary->mapStats.population, 0) << label;
+            EXPECT_LT(summary->mapStats.year + 1, INT_MAX) << label;
+        }
 
         ASSERT_TRUE(Files::write(SaveManager::getPath(4), sound));
         EXPECT_TRUE(SaveManager::loadSlot(4)) << label;

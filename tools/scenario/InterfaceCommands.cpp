@@ -29,10 +29,12 @@ Vec2 waitToReach(Scenario& pScenario, const std::string& pName) {
 
 void click(Scenario& pScenario, Arguments& pArguments) {
     Input::Inject::mouseMove(waitToReach(pScenario, pArguments.word()));
-    for (const bool down : {true, false}) {
-        Input::Inject::mouseButton(MouseButton::Left, down);
-        pScenario.runFrames(1);
-    }
+    pScenario.clickMilliseconds = millisecondsOf([&] {
+        for (const bool down : {true, false}) {
+            Input::Inject::mouseButton(MouseButton::Left, down);
+            pScenario.runFrames(1);
+        }
+    });
 }
 
 /// Rests the pointer over the widget, as a player does who reads its tip.

@@ -95,6 +95,8 @@ const Table<ReportField> FIELDS{
     {"frame_ms", frameTimes},
     {"last_ms", [](Scenario& pScenario) -> ReportValue { return toMicrosecond(pScenario.lastMilliseconds); }},
     {"memory", memory, /*reported=*/false},
+    {"click_ms", [](Scenario& pScenario) -> ReportValue { return toMicrosecond(pScenario.clickMilliseconds); },
+     /*reported=*/false},
 };
 
 } // namespace

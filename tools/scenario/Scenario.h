@@ -26,6 +26,8 @@ struct Scenario {
     std::vector<double> frameMilliseconds;
     /// How long the last world took to make, save or load.
     double lastMilliseconds = 0;
+    /// How long the last click took, from the press to what the release set off, the two frames included.
+    double clickMilliseconds = 0;
     /// Texts seen in the interface that stand in for a key without a translation.
     std::vector<std::string> standInTexts;
     /// The resident memory at the last report, which the next one compares with.

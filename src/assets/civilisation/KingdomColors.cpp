@@ -48,8 +48,16 @@ void init() {
 }
 
 int prepare(std::span<const int> pColorsInWorld) {
+    std::vector<int> uses(list.size());
+    for (const int id : pColorsInWorld) {
+        if (validIndex(id) != NONE) ++uses[id];
+    }
+    return prepareByUses(uses);
+}
+
+int prepareByUses(std::span<const int> pUsesByIndex) {
     for (const KingdomColor& color : list) {
-        if (!listContains(pColorsInWorld, color.id)) return color.id;
+        if (pUsesByIndex[color.id] == 0) return color.id;
     }
     return Toolbox::randomInt(0, countOf(list));
 }

@@ -27,6 +27,8 @@ void init();
 
 /// The index for a new kingdom: the first that the world's kingdoms leave free, or else a random one.
 int prepare(std::span<const int> pColorsInWorld);
+/// The same, from how many kingdoms hold each index.
+int prepareByUses(std::span<const int> pUsesByIndex);
 
 /// An index from a save: one that names no set counts as `NONE`.
 int validIndex(int pColorId);

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float BOAT_BUILD_SECONDS = 10;
-constexpr int HIGHEST_LEVEL = 10;
+constexpr int HIGHEST_LEVEL = CityData::HIGHEST_LEVEL;
 constexpr int PROGRESS_FOR_FIRST_LEVEL = 100;
 constexpr int PROGRESS_MORE_PER_LEVEL = 20;
 

@@ -59,6 +59,8 @@ struct ZoneData {
 };
 
 struct CityData {
+    static constexpr int HIGHEST_LEVEL = 10;
+
     std::string cityName = "NEW_CITY";
     CityStorage storage;
     std::string cityID;

@@ -47,9 +47,18 @@ DiplomacyRelation& DiplomacyManager::getRelation(Kingdom& pFirst, Kingdom& pSeco
     return relation;
 }
 
-void DiplomacyManager::removeRelations(const Kingdom& pKingdom) {
+void DiplomacyManager::removeRelations(std::span<Kingdom* const> pKingdoms) {
+    if (pKingdoms.empty()) return;
+    std::vector<bool> goes;
+    for (const Kingdom* kingdom : pKingdoms) {
+        if (kingdom->index >= goes.size()) goes.resize(kingdom->index + 1);
+        goes[kingdom->index] = true;
+    }
+    const auto isGoing = [&](const Kingdom* pKingdom) {
+        return pKingdom->index < goes.size() && goes[pKingdom->index];
+    };
     const auto involves = [&](const DiplomacyRelation* pRelation) {
-        return pRelation->kingdom1 == &pKingdom || pRelation->kingdom2 == &pKingdom;
+        return isGoing(pRelation->kingdom1) || isGoing(pRelation->kingdom2);
     };
     std::erase_if(relations_civs, involves);
     std::erase_if(relations_dict, [&](const auto& pEntry) { return involves(&pEntry.second); });

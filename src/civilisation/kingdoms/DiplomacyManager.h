@@ -21,7 +21,8 @@ public:
 
     /// Made on first use, and good until one of the two falls.
     DiplomacyRelation& getRelation(Kingdom& pFirst, Kingdom& pSecond);
-    void removeRelations(const Kingdom& pKingdom);
+    /// Those of any of them, in one pass.
+    void removeRelations(std::span<Kingdom* const> pKingdoms);
     KingdomOpinion getOpinion(const Kingdom& pMain, const Kingdom& pTarget) const {
         return KingdomOpinion::calculate(pMain, pTarget);
     }

@@ -132,13 +132,13 @@ int Kingdom::countZones() const {
     return count;
 }
 
-void Kingdom::createColors(int pColorID) {
+void Kingdom::createColors(int pColorID, std::vector<int>& pColourUses) {
     // The choice is made, and may draw a random number, even when a saved colour is kept.
-    std::vector<int> taken;
-    for (const Kingdom* other : world().kingdoms->list_civs) taken.push_back(other->colorID);
-    const int free = KingdomColors::prepare(taken);
+    const int free = KingdomColors::prepareByUses(pColourUses);
+    if (KingdomColors::validIndex(colorID) != KingdomColors::NONE) --pColourUses[colorID];
     colorID = KingdomColors::validIndex(pColorID);
     if (colorID == KingdomColors::NONE) colorID = free;
+    ++pColourUses[colorID];
     kingdomColor = &KingdomColors::list[colorID];
     if (bannerSeed == -1) bannerSeed = Toolbox::randomInt(0, BANNER_SEEDS);
 }
@@ -220,8 +220,9 @@ void Kingdom::makeSurvivorsToNomads() {
 void Kingdom::setDiplomacyState(Kingdom& pTarget, DiplomacyState pState) {
     for (std::vector<Kingdom*>* side : {&allies, &enemies, &civs_allies, &civs_enemies}) removeFirst(*side, &pTarget);
     const bool allied = pState == DiplomacyState::Ally;
-    if (pTarget.index >= alliedByIndex.size()) alliedByIndex.resize(pTarget.index + 1);
-    alliedByIndex[pTarget.index] = allied;
+    // Grown for allies only: beyond its end, every kingdom is no ally already.
+    if (allied && pTarget.index >= alliedByIndex.size()) alliedByIndex.resize(pTarget.index + 1);
+    if (pTarget.index < alliedByIndex.size()) alliedByIndex[pTarget.index] = allied;
     if (pState == DiplomacyState::Clear) return;
 
     (allied ? allies : enemies).push_back(&pTarget);
@@ -243,6 +244,11 @@ void Kingdom::save() {
 }
 
 void Kingdom::load() {
+    std::vector<int> uses = world().kingdoms->colourUses();
+    load(uses);
+}
+
+void Kingdom::load(std::vector<int>& pColourUses) {
     for (City* city : cities) {
         if (city->data.cityID == capitalID) capital = city;
     }
@@ -251,7 +257,7 @@ void Kingdom::load() {
     }
     if (king) king->setProfession(UnitProfession::King);
     if (!race) race = AssetManager::raceLibrary.find(raceID);
-    createColors(colorID);
+    createColors(colorID, pColourUses);
 
     KingdomManager& kingdoms = *world().kingdoms;
     for (const std::string& ally : saved_allies) kingdoms.setDiplomacyState(id, ally, DiplomacyState::Ally);

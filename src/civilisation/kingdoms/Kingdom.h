@@ -57,6 +57,8 @@ public:
 
     /// Once the saved cities and creatures have joined it: finds its capital, king, colours and relations.
     void load();
+    /// The same, where `pColourUses` counts the civilisations that hold each colour set, and is kept so.
+    void load(std::vector<int>& pColourUses);
 
     /// Unique among the world's kingdoms, the fallen ones included.
     const size_t index;
@@ -88,7 +90,8 @@ public:
 private:
     friend class KingdomManager;
 
-    void createColors(int pColorID);
+    /// Chooses by `pColourUses`, as `load` does, and counts its own choice in it.
+    void createColors(int pColorID, std::vector<int>& pColourUses);
     void update(float pElapsed);
     void kingdomTick();
     void findCapital();

@@ -11,6 +11,8 @@
 #include "world/MapBox.h"
 #include "world/tiles/ZoneCalculator.h"
 
+#include <limits>
+
 namespace {
 
 constexpr float TICK_SECONDS = 1;
@@ -54,14 +56,42 @@ void KingdomManager::newHiddenKingdom(KingdomData pData) {
 void KingdomManager::enter(Kingdom& pKingdom) {
     list.push_back(&pKingdom);
     if (pKingdom.isCiv()) list_civs.push_back(&pKingdom);
+    inPlayByID.try_emplace(pKingdom.id, &pKingdom);
 }
 
-void KingdomManager::strikeOff(Kingdom& pKingdom) {
-    removeFirst(list, &pKingdom);
-    removeFirst(list_civs, &pKingdom);
-    // Those who counted it a friend or a foe would go on naming, and saving, a kingdom that is out of play.
-    for (Kingdom* other : list) other->setDiplomacyState(pKingdom, DiplomacyState::Clear);
-    diplomacyManager.removeRelations(pKingdom);
+void KingdomManager::strikeOff(std::span<Kingdom* const> pFallen) {
+    constexpr size_t STAYS = std::numeric_limits<size_t>::max();
+    std::vector<size_t> turnOf(records.size(), STAYS);
+    for (size_t turn = 0; turn < pFallen.size(); ++turn) turnOf[pFallen[turn]->index] = turn;
+    const auto falls = [&](const Kingdom* pKingdom) { return turnOf[pKingdom->index] != STAYS; };
+    // All at once: a save can hold thousands of them, and each alone would walk the whole list again.
+    std::erase_if(list, falls);
+    std::erase_if(list_civs, falls);
+    for (Kingdom* fallen : pFallen) {
+        const auto found = inPlayByID.find(fallen->id);
+        if (found != inPlayByID.end() && found->second == fallen) inPlayByID.erase(found);
+    }
+    for (size_t turn = 0; turn < pFallen.size(); ++turn) {
+        Kingdom& fallen = *pFallen[turn];
+        // Those who counted it a friend or a foe would go on naming, and saving, a kingdom that is out of play.
+        // Sides are kept both ways, so they are the ones it names itself. One that falls later in the same call
+        // is still in play at this one's turn.
+        std::vector<Kingdom*> sides = fallen.allies;
+        sides.insert(sides.end(), fallen.enemies.begin(), fallen.enemies.end());
+        for (Kingdom* other : sides) {
+            const bool inPlay = getKingdomByID(other->id) == other || (falls(other) && turnOf[other->index] > turn);
+            if (other != &fallen && inPlay) other->setDiplomacyState(fallen, DiplomacyState::Clear);
+        }
+    }
+    diplomacyManager.removeRelations(pFallen);
+}
+
+std::vector<int> KingdomManager::colourUses() const {
+    std::vector<int> uses(KingdomColors::list.size());
+    for (const Kingdom* kingdom : list_civs) {
+        if (KingdomColors::validIndex(kingdom->colorID) != KingdomColors::NONE) ++uses[kingdom->colorID];
+    }
+    return uses;
 }
 
 void KingdomManager::makeDefaultAlliances() {
@@ -136,6 +166,7 @@ void KingdomManager::clear() {
     diplomacyManager.clear();
     list.clear();
     list_civs.clear();
+    inPlayByID.clear();
     kingdomTick = 0;
     while (records.size() > hiddenKingdoms.size()) {
         destroyLater(std::move(records.back()));
@@ -150,7 +181,8 @@ void KingdomManager::clear() {
 
 Kingdom& KingdomManager::makeNewKingdom(City& pCity) {
     Kingdom& kingdom = newRecord({.id = Toolbox::generateID()});
-    kingdom.createColors(KingdomColors::NONE);
+    std::vector<int> uses = colourUses();
+    kingdom.createColors(KingdomColors::NONE, uses);
     pCity.setKingdom(&kingdom);
     enter(kingdom);
     checkHiddenAllies(kingdom);
@@ -160,7 +192,8 @@ Kingdom& KingdomManager::makeNewKingdom(City& pCity) {
 }
 
 void KingdomManager::destroyKingdom(Kingdom& pKingdom) {
-    strikeOff(pKingdom);
+    Kingdom* fallen[] = {&pKingdom};
+    strikeOff(fallen);
     if (areRelationsShownOf(pKingdom)) Interface::unselectAllPowers();
     if (pKingdom.alive) {
         pKingdom.alive = false;
@@ -170,10 +203,8 @@ void KingdomManager::destroyKingdom(Kingdom& pKingdom) {
 }
 
 Kingdom* KingdomManager::getKingdomByID(std::string_view pID) const {
-    for (Kingdom* kingdom : list) {
-        if (kingdom->id == pID) return kingdom;
-    }
-    return nullptr;
+    const auto found = inPlayByID.find(pID);
+    return found == inPlayByID.end() ? nullptr : found->second;
 }
 
 Kingdom* KingdomManager::getHidden(std::string_view pID) const {
@@ -209,10 +240,18 @@ Kingdom& KingdomManager::addKingdom(KingdomData pSaved) {
     return kingdom;
 }
 
+void KingdomManager::loadCivilisations() {
+    // Each one chooses its colours from those that all the others hold at its turn.
+    std::vector<int> uses = colourUses();
+    for (Kingdom* kingdom : std::vector(list_civs)) kingdom->load(uses);
+}
+
 void KingdomManager::checkKingdoms() {
-    for (Kingdom* kingdom : std::vector(list_civs)) {
-        if (kingdom->isEmpty()) strikeOff(*kingdom);
+    std::vector<Kingdom*> empty;
+    for (Kingdom* kingdom : list_civs) {
+        if (kingdom->isEmpty()) empty.push_back(kingdom);
     }
+    strikeOff(empty);
     for (Kingdom* first : list_civs) {
         for (Kingdom* second : list_civs) {
             if (first != second && !first->isAlly(*second)) setDiplomacyState(*first, *second, DiplomacyState::War);

@@ -6,6 +6,7 @@
 #include "platform/core/StringMap.h"
 
 #include <memory>
+#include <span>
 
 struct ActorStats;
 
@@ -42,6 +43,10 @@ public:
     std::vector<KingdomData> save();
     /// Call `Kingdom::load` once its cities and creatures have joined it.
     Kingdom& addKingdom(KingdomData pSaved);
+    /// How many civilisations hold each colour set.
+    std::vector<int> colourUses() const;
+    /// `Kingdom::load` for every civilisation, once its cities and creatures have joined it.
+    void loadCivilisations();
     /// After loading: drops the empty civilisations, and sets those that are no allies at war.
     void checkKingdoms();
 
@@ -60,10 +65,14 @@ private:
     void makeDefaultAlliances();
     void makeAllies(Kingdom& pKingdom, std::initializer_list<std::string_view> pHiddenIDs);
     void enter(Kingdom& pKingdom);
-    void strikeOff(Kingdom& pKingdom);
+    /// Out of every list and relation, in this order, as if each went alone.
+    void strikeOff(std::span<Kingdom* const> pFallen);
 
     /// By `Kingdom::index`: the hidden ones come first.
     std::vector<std::unique_ptr<Kingdom>> records;
     StringMap<Kingdom*> hiddenKingdoms;
+    /// Those of `list`, so that a save's many ids are each found at once. Ids are never shared: a load drops a
+    /// second kingdom of an id, and new ones are made unique.
+    StringMap<Kingdom*> inPlayByID;
     float kingdomTick = 0;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int HIGHEST_LEVEL = 10;
+constexpr int HIGHEST_LEVEL = ActorStatus::HIGHEST_LEVEL;
 constexpr int HEALTH_A_LEVEL = 20;
 constexpr float LOWEST_ACCURACY = 10;
 /// At this attack speed there is no pause between attacks.

@@ -1,5 +1,7 @@
 #include "persistence/saves/SaveManager.h"
 
+#include "persistence/saves/SaveLimits.h"
+
 #include "platform/core/Log.h"
 #include "platform/graphics/Image.h"
 #include "platform/storage/DataFolder.h"
@@ -67,6 +69,36 @@ std::optional<std::string_view> writeSlot(int pSlot) {
 bool isSizeAllowed(int pBlocks) {
     return pBlocks >= 1 && pBlocks <= Config::LARGEST_MAP_BLOCKS;
 }
+
+/// Watches the JSON text go by for a text longer than any that the game writes, which the parser would otherwise
+/// gather whole, however long: many megabytes of commas pack into a few hundred kilobytes.
+class TextLengthGuard {
+public:
+    explicit TextLengthGuard(size_t pLongest) : longest(pLongest) {}
+
+    bool accepts(std::string_view pPiece) {
+        for (const char character : pPiece) {
+            if (!inText) {
+                inText = character == '"';
+                length = 0;
+            } else if (escaped) {
+                escaped = false;
+            } else if (character == '\\') {
+                escaped = true;
+            } else if (character == '"') {
+                inText = false;
+            }
+            if (inText && ++length > longest) return false;
+        }
+        return true;
+    }
+
+private:
+    size_t longest;
+    size_t length = 0;
+    bool inText = false;
+    bool escaped = false;
+};
 
 } // namespace
 
@@ -143,7 +175,9 @@ std::string encode(const SavedMap& pMap) {
 std::optional<SavedMap> decode(std::string_view pText) {
     const std::optional<std::string> compressed = Base64::decode(pText);
     if (!compressed) return std::nullopt;
-    const std::optional<std::string> json = Zlib::decompress(*compressed, MAX_JSON_BYTES);
+    TextLengthGuard guard(SaveLimits::longestText());
+    const std::optional<std::string> json =
+        Zlib::decompress(*compressed, MAX_JSON_BYTES, [&](std::string_view pPiece) { return guard.accepts(pPiece); });
     if (!json) return std::nullopt;
     return decodeJson(*json);
 }
@@ -152,6 +186,8 @@ std::optional<SavedMap> decodeJson(std::string_view pJson) {
     // A field of the wrong kind, or null, is no value left out: the file is damaged, or written by something else.
     std::optional<SavedMap> record = Json::read<SavedMap>(pJson, Json::Misfits::RefusedAtTop);
     if (record && !(isSizeAllowed(record->width) && isSizeAllowed(record->height))) record.reset();
+    if (record && !SaveLimits::fitsItsWorld(*record)) record.reset();
+    if (record) SaveLimits::bringIntoPlay(*record);
     return record;
 }
 

@@ -17,6 +17,7 @@
 #include "creatures/boats/Boat.h"
 #include "persistence/saves/SaveManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/StringMap.h"
 #include "powers/effects/lasting/ConwayLife.h"
 #include "world/MapBox.h"
 #include "world/processes/GreyGooLayer.h"
@@ -36,6 +37,29 @@ constexpr int FIRST_WIDE_BLOCKS_VERSION = 7;
 constexpr int LAST_TRAITLESS_VERSION = 5;
 /// Before the wide blocks, a map block was 50 tiles a side in the tile text.
 constexpr int OLD_BLOCK_SIZE = 50;
+
+/// The objects of a world's list by their saved ids, for the many lookups of one load: the first of each id, as a
+/// search of the list would find it. One destroyed since reads as nothing.
+template <class T>
+class ByID {
+public:
+    template <class List, class IdOf>
+    ByID(const List& pList, IdOf pIdOf) {
+        for (const auto& object : pList) found.try_emplace(std::string(pIdOf(*object)), object.get());
+    }
+
+    T* get(std::string_view pID) const {
+        const auto entry = found.find(pID);
+        return entry == found.end() || entry->second->isDestroyed() ? nullptr : entry->second;
+    }
+
+private:
+    StringMap<T*> found;
+};
+
+ByID<City> citiesByID() {
+    return {world().citiesList, [](const City& pCity) -> const std::string& { return pCity.data.cityID; }};
+}
 
 /// Looks a tile type up once for a run of equal names: the tile text is mostly long runs.
 class TileTypeCache {
@@ -106,14 +130,16 @@ std::vector<std::string_view> spreadOldRows(const std::vector<std::string_view>&
     return spread;
 }
 
-std::vector<std::string_view> split(std::string_view pText, char pSeparator) {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        const size_t end = pText.find(pSeparator, start);
-        parts.push_back(pText.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
+/// The first `pMost` entries at most: those after them could land on no tile, whatever the version.
+std::vector<std::string_view> firstEntries(std::string_view pText, size_t pMost) {
+    std::vector<std::string_view> entries;
+    for (size_t start = 0; entries.size() < pMost;) {
+        const size_t end = pText.find(',', start);
+        entries.push_back(pText.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
         start = end + 1;
     }
+    return entries;
 }
 
 void loadEmptyTile(WorldTile& pTile) {
@@ -123,9 +149,11 @@ void loadEmptyTile(WorldTile& pTile) {
 
 /// An entry of an unknown type counts as no entry at all.
 void loadTile(WorldTile& pTile, std::string_view pEntry, TileTypeCache& pTypes) {
-    const std::vector<std::string_view> parts = split(pEntry, ':');
-    const std::string_view flags = parts.size() == 2 ? parts[1] : std::string_view();
-    const TileType* type = pTypes.get(parts[0]);
+    // The flags follow the one ":"; an entry of more parts than two has none.
+    const size_t colon = pEntry.find(':');
+    const std::string_view rest = colon == std::string_view::npos ? std::string_view() : pEntry.substr(colon + 1);
+    const std::string_view flags = rest.find(':') == std::string_view::npos ? rest : std::string_view();
+    const TileType* type = pTypes.get(pEntry.substr(0, colon));
     if (!type) return loadEmptyTile(pTile);
     setLoadedType(pTile, *type);
     pTile.setHeight(type->heightMin);
@@ -139,11 +167,16 @@ TileZone* zoneOfTile(int pX, int pY) {
     return tile ? tile->zone : nullptr;
 }
 
-TileZone* findZoneViaBuilding(std::string_view pCityID, const std::vector<BuildingData>& pBuildings) {
-    for (const BuildingData& building : pBuildings) {
-        if (building.cityID == pCityID) return zoneOfTile(building.mainX, building.mainY);
-    }
-    return nullptr;
+/// For each city id, the first building record that names it.
+StringMap<const BuildingData*> firstBuildingOfEachCity(const std::vector<BuildingData>& pBuildings) {
+    StringMap<const BuildingData*> first;
+    for (const BuildingData& building : pBuildings) first.try_emplace(building.cityID, &building);
+    return first;
+}
+
+TileZone* findZoneViaBuilding(std::string_view pCityID, const StringMap<const BuildingData*>& pFirstBuildings) {
+    const auto found = pFirstBuildings.find(pCityID);
+    return found == pFirstBuildings.end() ? nullptr : zoneOfTile(found->second->mainX, found->second->mainY);
 }
 
 /// A city whose race is not a civilised one could never be run.
@@ -163,12 +196,14 @@ void loadKingdoms(const SavedMap& pData) {
 
 void loadCities(const SavedMap& pData) {
     ZoneCalculator& zones = *world().zoneCalculator;
+    const bool foundedByBuilding = pData.saveVersion <= LAST_FOUNDED_BY_BUILDING_VERSION;
+    const StringMap<const BuildingData*> firstBuildings =
+        foundedByBuilding ? firstBuildingOfEachCity(pData.buildings) : StringMap<const BuildingData*>();
     for (CityData saved : pData.cities) {
         if (saved.zones.empty()) continue;
         const Race* race = cityRace(saved.race);
-        TileZone* zone = pData.saveVersion <= LAST_FOUNDED_BY_BUILDING_VERSION
-                             ? findZoneViaBuilding(saved.cityID, pData.buildings)
-                             : zones.getZone(saved.zones[0].x, saved.zones[0].y);
+        TileZone* zone = foundedByBuilding ? findZoneViaBuilding(saved.cityID, firstBuildings)
+                                           : zones.getZone(saved.zones[0].x, saved.zones[0].y);
         // Land is never shared: a second claim on a zone would leave the first city without it.
         if (!race || !zone || zone->city) continue;
         City* city = world().buildNewCity(*zone, &saved, *race, /*pLoad=*/true);
@@ -181,13 +216,20 @@ void loadCities(const SavedMap& pData) {
 }
 
 void loadActors(const SavedMap& pData) {
-    for (ActorData saved : pData.actors) {
-        WorldTile* tile = world().GetTile(saved.x, saved.y);
+    const ByID<City> cities = citiesByID();
+    // A copy only where the record must change: a save can hold a great many.
+    ActorData withGender;
+    for (const ActorData& record : pData.actors) {
+        WorldTile* tile = world().GetTile(record.x, record.y);
         if (!tile) continue;
-        if (saved.status.gender == ActorGender::Unknown) {
-            saved.status.gender = Toolbox::randomBool() ? ActorGender::Male : ActorGender::Female;
+        const ActorData* saved = &record;
+        if (record.status.gender == ActorGender::Unknown) {
+            withGender = record;
+            withGender.status.gender = Toolbox::randomBool() ? ActorGender::Male : ActorGender::Female;
+            saved = &withGender;
         }
-        Actor* actor = world().spawnAndLoadUnit(saved.status.statsID, saved, *tile);
+        City* city = saved->cityID.empty() ? nullptr : cities.get(saved->cityID);
+        Actor* actor = world().spawnAndLoadUnit(saved->status.statsID, *saved, *tile, city);
         if (!actor || pData.saveVersion > LAST_TRAITLESS_VERSION) continue;
         for (const std::string& id : actor->stats->traits) {
             if (const ActorTrait* trait = AssetManager::traits.find(id)) actor->addTrait(trait->kind);
@@ -197,25 +239,36 @@ void loadActors(const SavedMap& pData) {
 
 /// Old saves kept a city's land only by where its buildings stood.
 void giveBuildingZonesToCities(const SavedMap& pData) {
+    const ByID<City> cities = citiesByID();
     for (const BuildingData& saved : pData.buildings) {
-        City* city = world().getCityByID(saved.cityID);
+        City* city = cities.get(saved.cityID);
         TileZone* zone = zoneOfTile(saved.mainX, saved.mainY);
         if (city && zone && (!zone->city || zone->city == city)) city->addZone(*zone);
     }
 }
 
 void loadBuildings(const SavedMap& pData) {
-    for (BuildingData saved : pData.buildings) {
-        replaceAll(saved.templateID, "ork", "orc");
-        if (BuildingLibrary::get(saved.templateID)) world().loadBuilding(saved);
+    const ByID<City> cities = citiesByID();
+    BuildingData renamed;
+    for (const BuildingData& record : pData.buildings) {
+        const BuildingData* saved = &record;
+        if (record.templateID.find("ork") != std::string::npos) {
+            renamed = record;
+            replaceAll(renamed.templateID, "ork", "orc");
+            saved = &renamed;
+        }
+        if (!BuildingLibrary::get(saved->templateID)) continue;
+        world().loadBuilding(*saved, saved->cityID.empty() ? nullptr : cities.get(saved->cityID));
     }
 }
 
 void linkHomes() {
+    const ByID<Building> buildings(
+        world().buildingsList, [](const Building& pBuilding) -> const std::string& { return pBuilding.data.objectID; });
     for (size_t i = 0; i < world().creaturesList.size(); ++i) {
         Actor& actor = *world().creaturesList[i];
         if (actor.data.homeBuildingID.empty()) continue;
-        Building* home = world().getBuildingByID(actor.data.homeBuildingID);
+        Building* home = buildings.get(actor.data.homeBuildingID);
         Docks* docks = home ? home->getComponent<Docks>() : nullptr;
         // A boat is at home in a harbour or nowhere.
         if (!home || (actor.stats->isBoat && !docks)) continue;
@@ -228,7 +281,7 @@ void linkHomes() {
 
 void linkKingdomsAndLeaders(const SavedMap& pData) {
     KingdomManager& kingdoms = *world().kingdoms;
-    for (Kingdom* kingdom : std::vector(kingdoms.list_civs)) kingdom->load();
+    kingdoms.loadCivilisations();
     for (size_t i = 0; i < world().citiesList.size(); ++i) world().citiesList[i]->loadLeader();
     kingdoms.checkKingdoms();
     kingdoms.diplomacyManager.load(pData.relations);
@@ -238,10 +291,12 @@ void linkKingdomsAndLeaders(const SavedMap& pData) {
 }
 
 void boardPassengers() {
+    const ByID<Actor> creatures(world().creaturesList,
+                                [](const Actor& pActor) -> const std::string& { return pActor.data.actorID; });
     for (size_t i = 0; i < world().creaturesList.size(); ++i) {
         Actor& actor = *world().creaturesList[i];
         if (actor.data.transportID.empty()) continue;
-        Actor* carrier = world().getActorByID(actor.data.transportID);
+        Actor* carrier = creatures.get(actor.data.transportID);
         Boat* boat = carrier && carrier != &actor && !actor.stats->isBoat ? carrier->getComponent<Boat>() : nullptr;
         // An id that names no boat leaves the passenger where it stands.
         if (!boat) {
@@ -279,7 +334,7 @@ void loadData(const SavedMap& pData) {
 }
 
 void loadTiles(std::string_view pText, int pSaveVersion) {
-    std::vector<std::string_view> entries = split(pText, ',');
+    std::vector<std::string_view> entries = firstEntries(pText, world().tilesList.size());
     if (pSaveVersion < FIRST_WIDE_BLOCKS_VERSION) entries = spreadOldRows(entries);
     TileTypeCache types;
     for (WorldTile& tile : world().tilesList) {
@@ -315,35 +370,33 @@ City* MapBox::getCityByID(std::string_view pID) {
     return nullptr;
 }
 
-void MapBox::loadBuilding(const BuildingData& pData) {
+void MapBox::loadBuilding(const BuildingData& pData, City* pCity) {
     WorldTile* tile = GetTile(pData.mainX, pData.mainY);
     const BuildingAsset* buildingTemplate = BuildingLibrary::get(pData.templateID);
     if (!tile || !buildingTemplate) return;
     Building* building = addBuilding(*buildingTemplate, *tile, &pData);
-    if (pData.cityID.empty()) return;
-    if (City* city = getCityByID(pData.cityID)) city->addBuilding(*building);
+    if (pCity) pCity->addBuilding(*building);
 }
 
-Actor* MapBox::spawnAndLoadUnit(std::string_view pStatsID, const ActorData& pSaveData, WorldTile& pTile) {
+Actor* MapBox::spawnAndLoadUnit(std::string_view pStatsID, const ActorData& pSaveData, WorldTile& pTile, City* pCity) {
     // The creation takes over the saved status, bag and items.
     Actor* actor = createNewUnit(pStatsID, &pTile, 0, &pSaveData);
     if (!actor) return nullptr;
     if (actor->stats->unit) actor->reloadInventory();
     actor->loadFromSave();
     actor->cancelEverything();
-    joinSavedCity(*actor, pSaveData.cityID);
+    joinSavedCity(*actor, pCity);
     if (actor->stats->isLivingBuilding) showSavedBuildingSprite(*actor, pSaveData.special);
     return actor;
 }
 
-void MapBox::joinSavedCity(Actor& pActor, std::string_view pCityID) {
-    City* city = pCityID.empty() ? nullptr : getCityByID(pCityID);
-    if (!city) return;
-    if (!pActor.stats->isBoat) return city->addNewUnit(pActor);
+void MapBox::joinSavedCity(Actor& pActor, City* pCity) {
+    if (!pCity) return;
+    if (!pActor.stats->isBoat) return pCity->addNewUnit(pActor);
     // A boat serves its city without being one of its citizens.
-    pActor.setKingdom(city->kingdom);
+    pActor.setKingdom(pCity->kingdom);
     if (Boat* boat = pActor.getComponent<Boat>()) boat->updateTexture();
-    pActor.setCity(city, /*pSetJob=*/false);
+    pActor.setCity(pCity, /*pSetJob=*/false);
 }
 
 void MapBox::showSavedBuildingSprite(Actor& pActor, std::string_view pSpriteName) {

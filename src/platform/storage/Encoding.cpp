@@ -49,18 +49,26 @@ std::string compress(std::string_view pBytes) {
 }
 
 std::optional<std::string> decompress(std::string_view pStream, size_t pMaxSize) {
+    return decompress(pStream, pMaxSize, [](std::string_view) { return true; });
+}
+
+std::optional<std::string> decompress(std::string_view pStream, size_t pMaxSize,
+                                      const std::function<bool(std::string_view pPiece)>& pAccepts) {
     z_stream stream{.next_in = bytesOf(pStream), .avail_in = static_cast<uInt>(pStream.size())};
     std::string bytes;
     std::array<char, 1 << 16> piece;
     int status = inflateInit(&stream);
-    while (status == Z_OK && bytes.size() <= pMaxSize) {
+    bool accepted = true;
+    while (status == Z_OK && accepted && bytes.size() <= pMaxSize) {
         stream.next_out = reinterpret_cast<Bytef*>(piece.data());
         stream.avail_out = piece.size();
         status = inflate(&stream, Z_NO_FLUSH);
-        bytes.append(piece.data(), piece.size() - stream.avail_out);
+        const std::string_view inflated(piece.data(), piece.size() - stream.avail_out);
+        accepted = pAccepts(inflated);
+        bytes.append(inflated);
     }
     inflateEnd(&stream);
-    if (status != Z_STREAM_END || bytes.size() > pMaxSize) return std::nullopt;
+    if (status != Z_STREAM_END || !accepted || bytes.size() > pMaxSize) return std::nullopt;
     return bytes;
 }
 

@@ -12,8 +12,13 @@ public:
 
     bool null() override { return scalar(Kind::Null, {}); }
     bool boolean(bool pValue) override { return scalar(Kind::Bool, {.number = pValue ? 1.0L : 0.0L}); }
-    bool number_integer(int64_t pValue) override { return number(pValue); }
-    bool number_unsigned(uint64_t pValue) override { return number(pValue); }
+    bool number_integer(int64_t pValue) override {
+        return scalar(Kind::Number, {.number = static_cast<long double>(pValue), .isInteger = true, .integer = pValue});
+    }
+    bool number_unsigned(uint64_t pValue) override {
+        if (pValue > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return number(pValue);
+        return number_integer(static_cast<int64_t>(pValue));
+    }
     bool number_float(double pValue, const std::string&) override { return number(pValue); }
     bool string(std::string& pValue) override { return scalar(Kind::Text, {.text = pValue}); }
     bool binary(binary_t&) override { return false; }

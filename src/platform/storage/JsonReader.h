@@ -5,6 +5,7 @@
 #include "platform/storage/JsonKind.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -18,6 +19,10 @@ struct Scalar {
     /// Wide enough to hold any 64-bit integer exactly. A bool is 0 or 1.
     long double number = 0;
     std::string_view text;
+    /// A number written as an integer within 64 bits is also here, and fills an integer field without the wide
+    /// arithmetic, which costs far more than the reading itself.
+    bool isInteger = false;
+    int64_t integer = 0;
 };
 
 /// What a value of another kind than its field's does to the reading. null is of another kind than every field: it is
@@ -62,6 +67,12 @@ void assignScalar(void* pField, const Scalar& pValue) {
         if (pValue.number >= first && pValue.number <= last) field = static_cast<T>(static_cast<Number>(pValue.number));
     } else {
         using Limits = std::numeric_limits<T>;
+        if constexpr (std::is_integral_v<T> && sizeof(T) < sizeof(int64_t)) {
+            if (pValue.isInteger) {
+                field = static_cast<T>(std::clamp<int64_t>(pValue.integer, Limits::lowest(), Limits::max()));
+                return;
+            }
+        }
         field = static_cast<T>(std::clamp<long double>(pValue.number, Limits::lowest(), Limits::max()));
     }
 }
@@ -80,8 +91,11 @@ Slot nextElement(void* pList, std::string_view, Kind pKind) {
 template <class Record>
 Slot memberNamed(void* pRecord, std::string_view pKey, Kind pKind) {
     Slot found;
+    // Most names differ in their length or first letter, which saves the full comparison for each field.
     auto search = [&](std::string_view pName, auto& pField) {
-        if (pName == pKey) found = slotFor(pField, pKind);
+        if (pName.size() == pKey.size() && !pKey.empty() && pName[0] == pKey[0] && pName == pKey) {
+            found = slotFor(pField, pKind);
+        }
     };
     static_cast<Record*>(pRecord)->describe(search);
     return found;

@@ -1,6 +1,8 @@
 // The sizes in which a new world comes.
 #pragma once
 
+#include "world/Config.h"
+
 #include <array>
 #include <string_view>
 
@@ -19,6 +21,8 @@ inline constexpr auto MAP_SIZES = std::to_array<MapSizePresset>({
     {"huge", 6},
     {"gigantic", 7},
 });
+
+static_assert(MAP_SIZES.back().blocks == Config::LARGEST_MAP_BLOCKS, "a save of the largest map would be refused");
 
 constexpr const MapSizePresset* findMapSize(std::string_view pName) {
     for (const MapSizePresset& size : MAP_SIZES) {
