@@ -4,6 +4,7 @@
 
 #include "assets/creatures/ActorStats.h"
 #include "assets/creatures/Trait.h"
+#include "creatures/ActorCore.h"
 #include "creatures/ActorData.h"
 #include "creatures/BaseActorComponent.h"
 #include "creatures/items/ActorEquipment.h"
@@ -111,7 +112,7 @@ public:
     void applyRandomForce();
     virtual void actionLanded();
     void changeMoveJumpOffset(float pChange);
-    bool isInAir() const final { return flying || stats->hovering; }
+    bool isInAir() const final { return core.flying || stats->hovering; }
     float getZ() const final { return zPosition.y + hitboxZ; }
     bool isAffectedByWater() const { return !isInAir() && isInWater(); }
     bool isFalling() const { return zPosition.y != 0 || moveJumpOffset.y != 0; }
@@ -161,7 +162,7 @@ public:
     Actor* findMeatSource(int pMinAge = 0);
     void eatActor(Actor& pPrey);
     bool checkSexyTime();
-    bool isAvailableForSex() const { return data.alive && !timerReproduction.isActive; }
+    bool isAvailableForSex() const { return core.alive && !timerReproduction.isActive; }
     void makeBaby(Actor& pPartner);
     void restAfterSex();
     /// Tiny, hungry and counted as born.
@@ -229,31 +230,25 @@ public:
         return nullptr;
     }
 
+    /// Its line in the crowd's table, for as long as the creature is not freed.
+    ActorCore& core;
     // Who it is.
     const ActorStats* stats;
     Race* race = nullptr;
 
-    // The members up to `data` are those that the step reads of every creature, every frame. They stay together, in
-    // a few lines of memory: a crowd of creatures is far larger than the cache, and it is the lines read that cost.
+    // The members up to `data` are those that the step reads of every creature, every frame, besides its core.
 
-    /// False while it is out of sight and reach, in a house or a boat.
-    bool active = true;
     Handle<Building> insideBuilding;
     Handle<Boat> insideBoat;
 
     // What it is doing.
     const ActorTask* currentTask = nullptr;
     const ActorSubTask* subTask = nullptr;
-    ActorState currentState = ActorState::Nothing;
     std::vector<AiCommand> commands;
-    /// Seconds until its next decision.
-    float timer_action = 0;
     WorldTile* tileTarget = nullptr;
     Handle<Actor> actorTarget;
 
     // How it moves.
-    bool is_moving = false;
-    bool flying = false;
     WorldTile* nextStepTile = nullptr;
     Vec3 nextStepPosition = Globals::emptyVector;
     /// The tiles still to walk; the next one is last.
@@ -265,11 +260,7 @@ public:
     float hitboxZ = 0;
 
     // Whom it fights.
-    Handle<BaseSimObject> attackTarget;
     WorldTimer targetsToIgnoreTimer{3};
-    float attackTimer = 0;
-    /// Seconds until it next looks for enemies.
-    float _timeout_targets = 0;
     bool _trait_weightless = false;
     bool _trait_peaceful = false;
     bool _trait_fire_resistant = false;
@@ -289,15 +280,12 @@ public:
     Vec3 curAngle{};
     /// Seconds before a tilt begins to right itself.
     float rotationCooldown = 0;
-    /// Seconds of flash left.
-    float colorEffect = 0;
     /// Where the picture stands off the body, for a species' own animation: the bomber's rattle.
     Vec2 spriteOffset{};
 
 private:
     using ComponentList = std::vector<std::unique_ptr<BaseActorComponent>>;
 
-    bool _isInWater = false;
     bool _currentTileDirty = true;
     bool _animDirty = true;
     bool shakeHorizontal = true;
@@ -323,7 +311,8 @@ private:
     ComponentList children_behaviour;
 
 public:
-    // What fewer steps read. Its health and life come first, next to the above.
+    // What fewer steps read. Its health comes first, next to the above.
+    /// As saved: its `alive` is a copy of the core's, made when the world is saved.
     ActorStatus data;
     ActorBag inventory;
     /// Only for species that use items.
@@ -348,7 +337,6 @@ public:
 
     // Worked out with the stats.
     TraitSet s_traits;
-    WeaponType s_attackType = WeaponType::Melee;
     int s_loyalty = 0;
     float s_attackSpeed_seconds = 0;
     float s_crit_chance = 0;
@@ -363,6 +351,8 @@ public:
 
 private:
     friend class UnitSpriteAnimation;
+
+    Actor(const ActorStats& pStats, ActorCore& pCore);
 
     // Birth and death.
     void generatePersonality();

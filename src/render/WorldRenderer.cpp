@@ -39,7 +39,7 @@ Rect standingRoom(const Rect& pView, float pReach) {
 /// On the pixel map, small creatures are dots; the others keep their pictures.
 bool isInView(const Actor& pActor, const Rect& pView) {
     const bool isSmall = pActor.stats->hideOnMinimap;
-    if (!pActor.active || (isSmall && !world().qualityChanger->showsDetail())) return false;
+    if (!pActor.core.active || (isSmall && !world().qualityChanger->showsDetail())) return false;
     Rect room = standingRoom(pView, isSmall ? CREATURE_REACH : GIANT_REACH);
     room.y -= pActor.zPosition.y;
     room.height += pActor.zPosition.y;
@@ -50,7 +50,7 @@ bool isInView(const Actor& pActor, const Rect& pView) {
 void prefetchForView(const Actor& pActor) {
     __builtin_prefetch(&pActor.currentPosition);
     __builtin_prefetch(&pActor._is_visible);
-    __builtin_prefetch(&pActor.active);
+    __builtin_prefetch(&pActor.core);
 }
 
 Rect buildingRoom(const Rect& pView) {

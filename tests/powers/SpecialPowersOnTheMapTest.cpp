@@ -147,7 +147,7 @@ const Row ROWS[] = {
          // Those it shines on glow white.
          int lit = 0;
          for (const auto& actor : world().creaturesList) {
-             lit += actor->colorEffect > 0 && Toolbox::DistVec2(actor->currentPosition, pAt) <= 3;
+             lit += actor->core.colorEffect > 0 && Toolbox::DistVec2(actor->currentPosition, pAt) <= 3;
          }
          EXPECT_GT(lit, 0);
      }},

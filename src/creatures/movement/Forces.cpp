@@ -22,7 +22,7 @@ void Actor::addForce(float pX, float pY, float pZ, bool pCancelTasks) {
     if (!stats->canBeMovedByPowers || zPosition.y > 0) return;
     if (pCancelTasks || (currentTask && currentTask->name != "fighting")) {
         cancelEverything();
-        timer_action = DAZED_SECONDS;
+        core.timer_action = DAZED_SECONDS;
     }
     forceVector = {pX * PUSH_ALONG_GROUND, pY * PUSH_ALONG_GROUND, pZ * PUSH_UPWARD};
 }

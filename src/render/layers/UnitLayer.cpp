@@ -20,12 +20,12 @@ bool hasDot(const Actor& pActor) {
 void prefetchForDot(const Actor& pActor) {
     __builtin_prefetch(&pActor.currentTile);
     __builtin_prefetch(&pActor.stats);
-    __builtin_prefetch(&pActor.data.alive);
+    __builtin_prefetch(&pActor.core);
 }
 
 Color32 dotColor(const Actor& pActor) {
-    // Its own record rather than `isAlive`, whose reference lies on a line that the dots need not read.
-    if (!pActor.data.alive) return DEAD_COLOR;
+    // Its core rather than `isAlive`, whose pointer lies on a line that the dots need not read.
+    if (!pActor.core.alive) return DEAD_COLOR;
     const bool showsKingdom = (pActor.stats->isBoat || pActor.stats->unit) && pActor.kingdom && pActor.kingdom->isCiv();
     return (showsKingdom ? pActor.kingdom->kingdomColor->colorBorderInside : pActor.stats->color).toBytes();
 }
