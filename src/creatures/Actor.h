@@ -236,34 +236,17 @@ public:
     const ActorStats* stats;
     Race* race = nullptr;
 
-    // The members up to `data` are those that the step reads of every creature, every frame, besides its core.
+    // From here to the decisions, what the step reads of every creature, every frame, besides its core. They stay
+    // together, in as few lines of memory as they fill: a crowd is far larger than the cache, and the lines cost.
 
     Handle<Building> insideBuilding;
     Handle<Boat> insideBoat;
-
-    // What it is doing.
-    const ActorTask* currentTask = nullptr;
     const ActorSubTask* subTask = nullptr;
-    std::vector<AiCommand> commands;
-    WorldTile* tileTarget = nullptr;
-    Handle<Actor> actorTarget;
-
-    // How it moves.
     WorldTile* nextStepTile = nullptr;
-    Vec3 nextStepPosition = Globals::emptyVector;
-    /// The tiles still to walk; the next one is last.
-    std::vector<WorldTile*> current_path;
     /// A push in progress: x and y along the ground, z upward.
     Vec3 forceVector{};
     /// Its y is the height of the walking hop, or of hovering.
     Vec3 moveJumpOffset{};
-    float hitboxZ = 0;
-
-    // Whom it fights.
-    WorldTimer targetsToIgnoreTimer{3};
-    bool _trait_weightless = false;
-    bool _trait_peaceful = false;
-    bool _trait_fire_resistant = false;
 
     // Its body's clocks.
     WorldTimer timerReproduction = WorldTimer::stopWatch(10);
@@ -272,31 +255,26 @@ public:
     // How it looks.
     float actorScale = 1;
     float targetScale = 1;
-    /// Facing right; its pictures face left.
-    bool flip = false;
-    bool _positionDirty = true;
     /// In degrees: y is the turn from left to right, z the tilt.
     Vec3 targetAngle{};
     Vec3 curAngle{};
     /// Seconds before a tilt begins to right itself.
     float rotationCooldown = 0;
-    /// Where the picture stands off the body, for a species' own animation: the bomber's rattle.
-    Vec2 spriteOffset{};
+    /// Facing right; its pictures face left.
+    bool flip = false;
+    bool _positionDirty = true;
+    bool _trait_weightless = false;
+    bool _trait_fire_resistant = false;
 
 private:
     using ComponentList = std::vector<std::unique_ptr<BaseActorComponent>>;
 
     bool _currentTileDirty = true;
     bool _animDirty = true;
-    bool shakeHorizontal = true;
-    bool shakeVertical = true;
-    float shakeVolume = 0.1f;
     Vec2 shakeOffset{};
     float flipAngle = 0;
     /// The phase of the walking hop: up until 1, down until 2.
     float jumpTime = 0;
-    /// Where it stood when its tile was last looked up.
-    Vec2 lastLookUp{-10};
 
     WorldTimer growTimer{0.05f};
     WorldTimer hungerTimer;
@@ -307,11 +285,41 @@ private:
     ComponentList children_special;
     /// Stepped while alive and not paused.
     ComponentList children_pre_behaviour;
+
+public:
+    // What a decision reads.
+
+    // What it is doing.
+    const ActorTask* currentTask = nullptr;
+    std::vector<AiCommand> commands;
+    WorldTile* tileTarget = nullptr;
+    Handle<Actor> actorTarget;
+
+    // How it moves.
+    Vec3 nextStepPosition = Globals::emptyVector;
+    /// The tiles still to walk; the next one is last.
+    std::vector<WorldTile*> current_path;
+    float hitboxZ = 0;
+
+    // Whom it fights.
+    WorldTimer targetsToIgnoreTimer{3};
+    bool _trait_peaceful = false;
+
+    /// Where the picture stands off the body, for a species' own animation: the bomber's rattle.
+    Vec2 spriteOffset{};
+
+private:
+    bool shakeHorizontal = true;
+    bool shakeVertical = true;
+    float shakeVolume = 0.1f;
+    /// Where it stood when its tile was last looked up.
+    Vec2 lastLookUp{-10};
+
     /// Stepped by a decision of a creature that stands.
     ComponentList children_behaviour;
 
 public:
-    // What fewer steps read. Its health comes first, next to the above.
+    // What fewer steps read.
     /// As saved: its `alive` is a copy of the core's, made when the world is saved.
     ActorStatus data;
     ActorBag inventory;
@@ -402,8 +410,9 @@ private:
 
 inline void Actor::prefetchStep() const {
     constexpr std::ptrdiff_t CACHE_LINE = 64;
-    // The record starts on a line of its own, so each step of a line's length reaches the next one.
+    // The record starts on a line of its own, so each step of a line's length reaches the next one. A decision is
+    // not taken every step, but the line where its members begin holds the last of the step's own.
     const char* const first = reinterpret_cast<const char*>(this);
-    const std::ptrdiff_t reach = reinterpret_cast<const char*>(&data.health) - first;
+    const std::ptrdiff_t reach = reinterpret_cast<const char*>(&currentTask) - first;
     for (std::ptrdiff_t offset = 0; offset <= reach; offset += CACHE_LINE) __builtin_prefetch(first + offset);
 }
