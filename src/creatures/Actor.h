@@ -243,8 +243,6 @@ public:
     Handle<Boat> insideBoat;
     const ActorSubTask* subTask = nullptr;
     WorldTile* nextStepTile = nullptr;
-    /// A push in progress: x and y along the ground, z upward.
-    Vec3 forceVector{};
     /// Its y is the height of the walking hop, or of hovering.
     Vec3 moveJumpOffset{};
 
@@ -258,8 +256,6 @@ public:
     /// In degrees: y is the turn from left to right, z the tilt.
     Vec3 targetAngle{};
     Vec3 curAngle{};
-    /// Seconds before a tilt begins to right itself.
-    float rotationCooldown = 0;
     /// Facing right; its pictures face left.
     bool flip = false;
     bool _positionDirty = true;
@@ -273,10 +269,7 @@ private:
     bool _animDirty = true;
     Vec2 shakeOffset{};
     float flipAngle = 0;
-    /// The phase of the walking hop: up until 1, down until 2.
-    float jumpTime = 0;
 
-    WorldTimer growTimer{0.05f};
     WorldTimer hungerTimer;
     WorldTimer specialTimer{1};
     WorldTimer timerSound{2};
@@ -314,6 +307,10 @@ private:
     float shakeVolume = 0.1f;
     /// Where it stood when its tile was last looked up.
     Vec2 lastLookUp{-10};
+    /// Read only while the creature grows.
+    WorldTimer growTimer{0.05f};
+    /// The phase of the walking hop: up until 1, down until 2. Read only while in sight or off the ground.
+    float jumpTime = 0;
 
     /// Stepped by a decision of a creature that stands.
     ComponentList children_behaviour;

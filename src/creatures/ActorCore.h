@@ -6,6 +6,7 @@
 #include "assets/items/ItemAsset.h"
 #include "creatures/tasks/ActorTask.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Math.h"
 
 class BaseSimObject;
 
@@ -22,6 +23,11 @@ struct alignas(64) ActorCore {
     float _timeout_targets = 0;
     /// Of flash left.
     float colorEffect = 0;
+    /// Before a tilt begins to right itself.
+    float rotationCooldown = 0;
+
+    /// A push in progress: x and y along the ground, z upward.
+    Vec3 forceVector{};
 
     // What it is doing, and what others see of it.
     ActorState currentState = ActorState::Nothing;

@@ -73,7 +73,7 @@ void Actor::update(float pElapsed) {
     updatePose(pElapsed);
     if (isDestroyed()) return;
     if (!core.alive) return updateDeadAnimation();
-    if (targetAngle.z != 0 || rotationCooldown > 0) updateRotationBack(pElapsed);
+    if (targetAngle.z != 0 || core.rotationCooldown > 0) updateRotationBack(pElapsed);
 
     if (zPosition.y == 0 && !endureGround()) return;
     if (world().isPaused()) return;
@@ -109,7 +109,7 @@ void Actor::updateBody(float pElapsed) {
 void Actor::updatePose(float pElapsed) {
     updateShake();
     shakeTimer.update(pElapsed);
-    if (forceVector != Vec3(0)) updateForce(pElapsed * FLIGHT_TIME_SCALE);
+    if (core.forceVector != Vec3(0)) updateForce(pElapsed * FLIGHT_TIME_SCALE);
     updatePos();
     updateChildren(children_special, pElapsed);
     curAngle = targetAngle;
@@ -169,7 +169,7 @@ bool Actor::isWaiting(float pElapsed) {
 /// The first rule that acts ends the decision.
 void Actor::updateBehaviour(float pElapsed) {
     if (canFight() && targetsToIgnoreTimer.update(pElapsed)) targetsToIgnore.clear();
-    if (forceVector != Vec3(0) || (zPosition.y != 0 && stats->updateZ)) return;
+    if (core.forceVector != Vec3(0) || (zPosition.y != 0 && stats->updateZ)) return;
     if (keepFighting() || checkEnemyTargets()) return stopMovement();
     if (core.is_moving || isDestroyed()) return;
 

@@ -81,7 +81,7 @@ TEST_F(Combat, AKillFeedsAndPromotesTheKiller) {
     wolf.updateStats();
 
     EXPECT_FALSE(sheep.isAlive());
-    EXPECT_GT(sheep.forceVector.x, 0) << "thrown away from the blow";
+    EXPECT_GT(sheep.core.forceVector.x, 0) << "thrown away from the blow";
     EXPECT_EQ(wolf.data.hunger, 80);
     EXPECT_TRUE(wolf.haveTrait(Trait::veteran));
 }

@@ -58,7 +58,7 @@ TEST_F(Movement, APushMissesWhatIsAloftAndSparesAFight) {
     Actor& aloft = spawn("sheep", 20, 20);
     aloft.zPosition.y = 2;
     aloft.addForce(1, 0, 1);
-    EXPECT_EQ(aloft.forceVector, Vec3(0));
+    EXPECT_EQ(aloft.core.forceVector, Vec3(0));
 
     Actor& fighter = spawn("sheep", 24, 20);
     // No task of the table bears the name, but a push spares one that does.
@@ -66,8 +66,8 @@ TEST_F(Movement, APushMissesWhatIsAloftAndSparesAFight) {
     fighter.setTask(fighting);
     fighter.addForce(1, 0, 1);
     EXPECT_EQ(fighter.currentTask, &fighting);
-    EXPECT_EQ(fighter.forceVector, Vec3(0.6f, 0, 2));
-    fighter.forceVector = {};
+    EXPECT_EQ(fighter.core.forceVector, Vec3(0.6f, 0, 2));
+    fighter.core.forceVector = {};
     fighter.addForce(1, 0, 1, /*pCancelTasks=*/true);
     EXPECT_EQ(fighter.currentTask, nullptr);
     EXPECT_EQ(fighter.core.timer_action, 0.3f);

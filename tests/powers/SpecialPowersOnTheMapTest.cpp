@@ -281,7 +281,7 @@ const CreatureRow CREATURE_ROWS[] = {
      {0, 0},
      [](Actor& pBall, Scene& pScene) {
          // Dropped straight down, so that its first landing is on the place.
-         pBall.forceVector.x = pBall.forceVector.y = 0;
+         pBall.core.forceVector.x = pBall.core.forceVector.y = 0;
          pBall.callbacks_landed.emplace_back([&pScene](Actor& pSelf) { pScene.landedAt = pSelf.currentPosition; });
      },
      600,

@@ -71,8 +71,8 @@ void Actor::updateFlipRotation(float pElapsed) {
 }
 
 void Actor::updateRotationBack(float pElapsed) {
-    if (rotationCooldown > 0) {
-        rotationCooldown -= pElapsed;
+    if (core.rotationCooldown > 0) {
+        core.rotationCooldown -= pElapsed;
     } else {
         targetAngle.z = moveTowards(targetAngle.z, 0.0f, RIGHTING_SPEED * pElapsed);
     }
