@@ -4,6 +4,7 @@
 
 #include "assets/creatures/ActorStats.h"
 #include "assets/creatures/Trait.h"
+#include "creatures/ActorCore.h"
 #include "creatures/ActorData.h"
 #include "creatures/BaseActorComponent.h"
 #include "creatures/items/ActorEquipment.h"
@@ -111,7 +112,7 @@ public:
     void applyRandomForce();
     virtual void actionLanded();
     void changeMoveJumpOffset(float pChange);
-    bool isInAir() const final { return flying || stats->hovering; }
+    bool isInAir() const final { return core.flying || stats->hovering; }
     float getZ() const final { return zPosition.y + hitboxZ; }
     bool isAffectedByWater() const { return !isInAir() && isInWater(); }
     bool isFalling() const { return zPosition.y != 0 || moveJumpOffset.y != 0; }
@@ -161,7 +162,7 @@ public:
     Actor* findMeatSource(int pMinAge = 0);
     void eatActor(Actor& pPrey);
     bool checkSexyTime();
-    bool isAvailableForSex() const { return data.alive && !timerReproduction.isActive; }
+    bool isAvailableForSex() const { return core.alive && !timerReproduction.isActive; }
     void makeBaby(Actor& pPartner);
     void restAfterSex();
     /// Tiny, hungry and counted as born.
@@ -229,50 +230,21 @@ public:
         return nullptr;
     }
 
+    /// Its line in the crowd's table, for as long as the creature is not freed.
+    ActorCore& core;
     // Who it is.
     const ActorStats* stats;
     Race* race = nullptr;
 
-    // The members up to `data` are those that the step reads of every creature, every frame. They stay together, in
-    // a few lines of memory: a crowd of creatures is far larger than the cache, and it is the lines read that cost.
+    // From here to the decisions, what the step reads of every creature, every frame, besides its core. They stay
+    // together, in as few lines of memory as they fill: a crowd is far larger than the cache, and the lines cost.
 
-    /// False while it is out of sight and reach, in a house or a boat.
-    bool active = true;
     Handle<Building> insideBuilding;
     Handle<Boat> insideBoat;
-
-    // What it is doing.
-    const ActorTask* currentTask = nullptr;
     const ActorSubTask* subTask = nullptr;
-    ActorState currentState = ActorState::Nothing;
-    std::vector<AiCommand> commands;
-    /// Seconds until its next decision.
-    float timer_action = 0;
-    WorldTile* tileTarget = nullptr;
-    Handle<Actor> actorTarget;
-
-    // How it moves.
-    bool is_moving = false;
-    bool flying = false;
     WorldTile* nextStepTile = nullptr;
-    Vec3 nextStepPosition = Globals::emptyVector;
-    /// The tiles still to walk; the next one is last.
-    std::vector<WorldTile*> current_path;
-    /// A push in progress: x and y along the ground, z upward.
-    Vec3 forceVector{};
     /// Its y is the height of the walking hop, or of hovering.
     Vec3 moveJumpOffset{};
-    float hitboxZ = 0;
-
-    // Whom it fights.
-    Handle<BaseSimObject> attackTarget;
-    WorldTimer targetsToIgnoreTimer{3};
-    float attackTimer = 0;
-    /// Seconds until it next looks for enemies.
-    float _timeout_targets = 0;
-    bool _trait_weightless = false;
-    bool _trait_peaceful = false;
-    bool _trait_fire_resistant = false;
 
     // Its body's clocks.
     WorldTimer timerReproduction = WorldTimer::stopWatch(10);
@@ -281,36 +253,23 @@ public:
     // How it looks.
     float actorScale = 1;
     float targetScale = 1;
-    /// Facing right; its pictures face left.
-    bool flip = false;
-    bool _positionDirty = true;
     /// In degrees: y is the turn from left to right, z the tilt.
     Vec3 targetAngle{};
     Vec3 curAngle{};
-    /// Seconds before a tilt begins to right itself.
-    float rotationCooldown = 0;
-    /// Seconds of flash left.
-    float colorEffect = 0;
-    /// Where the picture stands off the body, for a species' own animation: the bomber's rattle.
-    Vec2 spriteOffset{};
+    /// Facing right; its pictures face left.
+    bool flip = false;
+    bool _positionDirty = true;
+    bool _trait_weightless = false;
+    bool _trait_fire_resistant = false;
 
 private:
     using ComponentList = std::vector<std::unique_ptr<BaseActorComponent>>;
 
-    bool _isInWater = false;
     bool _currentTileDirty = true;
     bool _animDirty = true;
-    bool shakeHorizontal = true;
-    bool shakeVertical = true;
-    float shakeVolume = 0.1f;
     Vec2 shakeOffset{};
     float flipAngle = 0;
-    /// The phase of the walking hop: up until 1, down until 2.
-    float jumpTime = 0;
-    /// Where it stood when its tile was last looked up.
-    Vec2 lastLookUp{-10};
 
-    WorldTimer growTimer{0.05f};
     WorldTimer hungerTimer;
     WorldTimer specialTimer{1};
     WorldTimer timerSound{2};
@@ -319,11 +278,46 @@ private:
     ComponentList children_special;
     /// Stepped while alive and not paused.
     ComponentList children_pre_behaviour;
+
+public:
+    // What a decision reads.
+
+    // What it is doing.
+    const ActorTask* currentTask = nullptr;
+    std::vector<AiCommand> commands;
+    WorldTile* tileTarget = nullptr;
+    Handle<Actor> actorTarget;
+
+    // How it moves.
+    Vec3 nextStepPosition = Globals::emptyVector;
+    /// The tiles still to walk; the next one is last.
+    std::vector<WorldTile*> current_path;
+    float hitboxZ = 0;
+
+    // Whom it fights.
+    WorldTimer targetsToIgnoreTimer{3};
+    bool _trait_peaceful = false;
+
+    /// Where the picture stands off the body, for a species' own animation: the bomber's rattle.
+    Vec2 spriteOffset{};
+
+private:
+    bool shakeHorizontal = true;
+    bool shakeVertical = true;
+    float shakeVolume = 0.1f;
+    /// Where it stood when its tile was last looked up.
+    Vec2 lastLookUp{-10};
+    /// Read only while the creature grows.
+    WorldTimer growTimer{0.05f};
+    /// The phase of the walking hop: up until 1, down until 2. Read only while in sight or off the ground.
+    float jumpTime = 0;
+
     /// Stepped by a decision of a creature that stands.
     ComponentList children_behaviour;
 
 public:
-    // What fewer steps read. Its health and life come first, next to the above.
+    // What fewer steps read.
+    /// As saved: its `alive` is a copy of the core's, made when the world is saved.
     ActorStatus data;
     ActorBag inventory;
     /// Only for species that use items.
@@ -348,7 +342,6 @@ public:
 
     // Worked out with the stats.
     TraitSet s_traits;
-    WeaponType s_attackType = WeaponType::Melee;
     int s_loyalty = 0;
     float s_attackSpeed_seconds = 0;
     float s_crit_chance = 0;
@@ -363,6 +356,8 @@ public:
 
 private:
     friend class UnitSpriteAnimation;
+
+    Actor(const ActorStats& pStats, ActorCore& pCore);
 
     // Birth and death.
     void generatePersonality();
@@ -412,8 +407,9 @@ private:
 
 inline void Actor::prefetchStep() const {
     constexpr std::ptrdiff_t CACHE_LINE = 64;
-    // The record starts on a line of its own, so each step of a line's length reaches the next one.
+    // The record starts on a line of its own, so each step of a line's length reaches the next one. A decision is
+    // not taken every step, but the line where its members begin holds the last of the step's own.
     const char* const first = reinterpret_cast<const char*>(this);
-    const std::ptrdiff_t reach = reinterpret_cast<const char*>(&data.health) - first;
+    const std::ptrdiff_t reach = reinterpret_cast<const char*>(&currentTask) - first;
     for (std::ptrdiff_t offset = 0; offset <= reach; offset += CACHE_LINE) __builtin_prefetch(first + offset);
 }

@@ -39,6 +39,7 @@ void defaultUnlessUpTo(Enum& pValue, Enum pLast) {
 /// The items come before the first stats, which would otherwise cut the health that they add.
 void continueSaved(Actor& pActor, const ActorData& pSaved) {
     pActor.data = pSaved.status;
+    pActor.core.alive = pActor.data.alive;
     defaultUnlessUpTo(pActor.data.gender, ActorGender::Female);
     defaultUnlessUpTo(pActor.data.profession, UnitProfession::Settler);
     pActor.inventory = pSaved.inventory;
@@ -139,7 +140,7 @@ Actor* MapBox::findPartner(const Actor& pActor) {
 
 void MapBox::stopAttacksFor(bool pMonsters) {
     for (const auto& actor : creaturesList) {
-        const BaseSimObject* target = actor->attackTarget.get();
+        const BaseSimObject* target = actor->core.attackTarget.get();
         if (target && (isMonster(*actor) || isMonster(*target)) == pMonsters) actor->cancelEverything();
     }
 }

@@ -57,14 +57,18 @@ void countDeath(AttackType pType) {
 
 } // namespace
 
-Actor::Actor(const ActorStats& pStats)
-    : BaseSimObject(MapObjectType::Actor, data), stats(&pStats), race(pStats.raceAsset),
+Actor::Actor(const ActorStats& pStats) : Actor(pStats, takeActorCore()) {}
+
+Actor::Actor(const ActorStats& pStats, ActorCore& pCore)
+    : BaseSimObject(MapObjectType::Actor, data, pCore.alive), core(pCore), stats(&pStats), race(pStats.raceAsset),
       hungerTimer(static_cast<float>(pStats.hungerTimer)) {
     if (pStats.use_items) equipment = std::make_unique<ActorEquipment>();
     spriteRenderer.sortingLayer = SortingLayer::Objects;
 }
 
-Actor::~Actor() = default;
+Actor::~Actor() {
+    giveBackActorCore(core);
+}
 
 void Actor::newCreature(int pBornTime) {
     ++GameStats::data.creaturesCreated;
@@ -99,11 +103,11 @@ void Actor::spawnOn(WorldTile& pTile, float pZHeight) {
 
 void Actor::create(bool pNewCreature) {
     spriteAnimation.create();
-    if (data.alive) {
+    if (core.alive) {
         ++livingOf(*stats);
         race->units.push_back(this);
     }
-    flying = stats->flying;
+    core.flying = stats->flying;
     actorScale = targetScale = stats->baseStats.scale;
     if (stats->hovering) moveJumpOffset.y = stats->hovering_min;
     if (stats->shadow) setShadow(stats->actorSize > ActorSize::Tiny ? "unitShadow_normal" : "unitShadow_tiny");
@@ -118,7 +122,7 @@ void Actor::create(bool pNewCreature) {
 
     updateAnimation(/*pForce=*/true);
     updatePos();
-    if (!data.alive) lieDown();
+    if (!core.alive) lieDown();
 }
 
 void Actor::loadFromSave() {
@@ -134,7 +138,7 @@ bool Actor::isRace(RaceID pRace) const {
 
 void Actor::setKingdom(Kingdom* pKingdom) {
     if (kingdom == pKingdom) return;
-    if (!pKingdom && data.alive) Log::info("kingdom is set... ");
+    if (!pKingdom && core.alive) Log::info("kingdom is set... ");
     if (kingdom) kingdom->removeUnit(*this);
     kingdom = pKingdom;
     if (kingdom) kingdom->addUnit(*this);
@@ -151,13 +155,13 @@ void Actor::setHomeBuilding(Building* pBuilding) {
 }
 
 void Actor::killHimself(bool pDestroy, AttackType pType, bool pCountDeath, bool pLaunchCallbacks) {
-    if (isDestroyed() || (!data.alive && !pDestroy)) return;
+    if (isDestroyed() || (!core.alive && !pDestroy)) return;
     if (Config::controllableUnit == this) {
         Config::setControllableCreature(nullptr);
         Interface::unselectAllPowers();
     }
 
-    if (data.alive) die(pType, pCountDeath, pLaunchCallbacks);
+    if (core.alive) die(pType, pCountDeath, pLaunchCallbacks);
     // What the death set off may have removed the body already.
     if (isDestroyed()) return;
     leaveCity(pCountDeath);
@@ -168,7 +172,7 @@ void Actor::killHimself(bool pDestroy, AttackType pType, bool pCountDeath, bool 
 }
 
 void Actor::die(AttackType pType, bool pCountDeath, bool pLaunchCallbacks) {
-    data.alive = false;
+    core.alive = false;
     if (pLaunchCallbacks) {
         for (const BaseActionActor& callback : callbacks_on_death) callback(*this);
         fireBloodExplosion();
@@ -206,7 +210,7 @@ void Actor::leaveCity(bool pKilled) {
 }
 
 void Actor::leaveWorld() {
-    if (std::exchange(data.alive, false)) leaveCounts();
+    if (std::exchange(core.alive, false)) leaveCounts();
     leaveCity(/*pKilled=*/false);
     setKingdom(nullptr);
 }

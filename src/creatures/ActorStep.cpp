@@ -30,7 +30,7 @@ void updateChildren(const std::vector<std::unique_ptr<BaseActorComponent>>& pCom
 bool survivesBurn(Actor& pActor, int pDamage) {
     pActor.getHit(static_cast<float>(pDamage));
     if (!pActor.stats->specialAnimation) pActor.spriteAnimation.stopAt(FLINCH_FRAME);
-    return pActor.data.alive;
+    return pActor.core.alive;
 }
 
 void wearOut(WorldTile& pTile) {
@@ -43,7 +43,7 @@ void wearOut(WorldTile& pTile) {
 
 void gather(Actor& pActor) {
     Building* source = pActor.buildingTarget.get();
-    if (!source || source->timerShakeResource > 0 || pActor.attackTimer > 0) return;
+    if (!source || source->timerShakeResource > 0 || pActor.core.attackTimer > 0) return;
     pActor.punchTargetAnimation(source->currentTile->posV3());
     source->resourceGathering();
 }
@@ -61,19 +61,19 @@ void Actor::update(float pElapsed) {
     if (isDestroyed()) return;
     updateBody(pElapsed);
 
-    if (!active && !insideBuilding && data.transportID.empty()) active = true;
+    if (!core.active && !insideBuilding && data.transportID.empty()) core.active = true;
     if (insideBoat) {
         currentTile = insideBoat->actor.currentTile;
         return;
     }
     if (!kingdom) checkKingdom();
-    if (colorEffect != 0) updateColorEffect(pElapsed);
+    if (core.colorEffect != 0) updateColorEffect(pElapsed);
     if (!Config::updateActors) return;
 
     updatePose(pElapsed);
     if (isDestroyed()) return;
-    if (!data.alive) return updateDeadAnimation();
-    if (targetAngle.z != 0 || rotationCooldown > 0) updateRotationBack(pElapsed);
+    if (!core.alive) return updateDeadAnimation();
+    if (targetAngle.z != 0 || core.rotationCooldown > 0) updateRotationBack(pElapsed);
 
     if (zPosition.y == 0 && !endureGround()) return;
     if (world().isPaused()) return;
@@ -98,9 +98,9 @@ void Actor::updateBody(float pElapsed) {
         findCurrentTile();
     }
 
-    const bool inWater = currentTile->Type().liquid && moveJumpOffset.y == 0 && zPosition.y <= 0 && data.alive;
-    if (inWater != _isInWater) {
-        _isInWater = inWater;
+    const bool inWater = currentTile->Type().liquid && moveJumpOffset.y == 0 && zPosition.y <= 0 && core.alive;
+    if (inWater != core._isInWater) {
+        core._isInWater = inWater;
         _animDirty = true;
     }
     if (_is_visible) updateAnimation();
@@ -109,7 +109,7 @@ void Actor::updateBody(float pElapsed) {
 void Actor::updatePose(float pElapsed) {
     updateShake();
     shakeTimer.update(pElapsed);
-    if (forceVector != Vec3(0)) updateForce(pElapsed * FLIGHT_TIME_SCALE);
+    if (core.forceVector != Vec3(0)) updateForce(pElapsed * FLIGHT_TIME_SCALE);
     updatePos();
     updateChildren(children_special, pElapsed);
     curAngle = targetAngle;
@@ -125,18 +125,18 @@ bool Actor::endureGround() {
         }
         if (world().isPaused() || (!isInAir() && !endureTile()) || isDestroyed()) return false;
     }
-    if (!is_moving && currentTile->Type().liquid && stats->swimToIsland && !stats->waterCreature) swimToIsland();
+    if (!core.is_moving && currentTile->Type().liquid && stats->swimToIsland && !stats->waterCreature) swimToIsland();
     return true;
 }
 
 /// False when the tile has killed the creature. A mine changes the tile, so its type is read anew each time.
 bool Actor::endureTile() {
     WorldTile& tile = *currentTile;
-    if (tile.Type().water && stats->dieInWater && colorEffect <= 0) getHit(DROWNING_DAMAGE);
+    if (tile.Type().water && stats->dieInWater && core.colorEffect <= 0) getHit(DROWNING_DAMAGE);
     if (tile.Type().landmine) world().explosionLayer->explodeBomb(tile);
 
     const bool hurts = tile.Type().damageUnits && (!tile.Type().lava || stats->dieInLava);
-    if (hurts && colorEffect <= 0 && !survivesBurn(*this, tile.Type().damage)) return false;
+    if (hurts && core.colorEffect <= 0 && !survivesBurn(*this, tile.Type().damage)) return false;
     if (tile.data.fire && !_trait_fire_resistant && !survivesBurn(*this, Globals::FIRE_DAMAGE)) return false;
     if (tile.Type().damagedWhenWalked && !_trait_weightless) wearOut(tile);
     return true;
@@ -152,26 +152,26 @@ void Actor::updateTimers(float pElapsed) {
             Sfx::play(SoundId(stats->playRandomSound_id), currentPosition.x, currentPosition.y);
         }
     }
-    if (attackTimer > 0) attackTimer -= pElapsed;
-    if (_timeout_targets > 0) _timeout_targets -= Time::FIXED_STEP;
+    if (core.attackTimer > 0) core.attackTimer -= pElapsed;
+    if (core._timeout_targets > 0) core._timeout_targets -= Time::FIXED_STEP;
 }
 
 /// Counts down to the next decision, and meanwhile goes through the motions of eating or working.
 bool Actor::isWaiting(float pElapsed) {
-    if (timer_action < 0) return false;
-    timer_action -= pElapsed;
-    const bool grazing = currentState == ActorState::EatingFlowers || currentState == ActorState::EatingGrass;
-    if (grazing && tileTarget && attackTimer <= 0) nibble();
-    if (currentState == ActorState::Eating || currentState == ActorState::CollectResources) gather(*this);
-    return timer_action >= 0;
+    if (core.timer_action < 0) return false;
+    core.timer_action -= pElapsed;
+    const bool grazing = core.currentState == ActorState::EatingFlowers || core.currentState == ActorState::EatingGrass;
+    if (grazing && tileTarget && core.attackTimer <= 0) nibble();
+    if (core.currentState == ActorState::Eating || core.currentState == ActorState::CollectResources) gather(*this);
+    return core.timer_action >= 0;
 }
 
 /// The first rule that acts ends the decision.
 void Actor::updateBehaviour(float pElapsed) {
     if (canFight() && targetsToIgnoreTimer.update(pElapsed)) targetsToIgnore.clear();
-    if (forceVector != Vec3(0) || (zPosition.y != 0 && stats->updateZ)) return;
+    if (core.forceVector != Vec3(0) || (zPosition.y != 0 && stats->updateZ)) return;
     if (keepFighting() || checkEnemyTargets()) return stopMovement();
-    if (is_moving || isDestroyed()) return;
+    if (core.is_moving || isDestroyed()) return;
 
     if (currentTask && !stats->dieOnGround && !isInAir() && !currentTile->island()) return;
     if (isUsingPath()) return updatePathMovement();
@@ -180,16 +180,16 @@ void Actor::updateBehaviour(float pElapsed) {
     if (isDestroyed()) return;
     if (!commands.empty()) return updateCommands();
     if (currentTask) return updateTasks();
-    if (data.alive && !stats->ignoreJobs) CommandMan::newCommandDoJob(*this, /*pNow=*/false);
+    if (core.alive && !stats->ignoreJobs) CommandMan::newCommandDoJob(*this, /*pNow=*/false);
 }
 
 bool Actor::keepFighting() {
-    BaseSimObject* target = attackTarget.get();
+    BaseSimObject* target = core.attackTarget.get();
     if (!target) return false;
     timer_checkedUpdateBehaviour = GameStats::data.gameTime;
     if (!isWorthFighting(*this, *target)) {
-        attackTarget = nullptr;
+        core.attackTarget = nullptr;
         return false;
     }
-    return canAttackTarget(*target) && (attackTimer > 0 || tryToAttack(*target));
+    return canAttackTarget(*target) && (core.attackTimer > 0 || tryToAttack(*target));
 }

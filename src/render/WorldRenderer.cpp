@@ -39,18 +39,19 @@ Rect standingRoom(const Rect& pView, float pReach) {
 /// On the pixel map, small creatures are dots; the others keep their pictures.
 bool isInView(const Actor& pActor, const Rect& pView) {
     const bool isSmall = pActor.stats->hideOnMinimap;
-    if (!pActor.active || (isSmall && !world().qualityChanger->showsDetail())) return false;
+    if (!pActor.core.active || (isSmall && !world().qualityChanger->showsDetail())) return false;
     Rect room = standingRoom(pView, isSmall ? CREATURE_REACH : GIANT_REACH);
     room.y -= pActor.zPosition.y;
     room.height += pActor.zPosition.y;
     return room.contains(pActor.currentPosition);
 }
 
-/// The lines of memory that `isInView` and the visibility read.
+/// The lines of memory that `isInView` and the visibility read of the creature itself. Its core's place is on one
+/// of them, so the core is asked for later.
 void prefetchForView(const Actor& pActor) {
     __builtin_prefetch(&pActor.currentPosition);
     __builtin_prefetch(&pActor._is_visible);
-    __builtin_prefetch(&pActor.active);
+    __builtin_prefetch(&pActor.stats);
 }
 
 Rect buildingRoom(const Rect& pView) {
@@ -114,9 +115,11 @@ void WorldRenderer::updateVisibility() {
     updateBuildingVisibility(buildingRoom(view));
     // A crowd is larger than the cache: the creatures some places ahead are asked for while this one is looked at.
     constexpr size_t AHEAD = 16;
+    constexpr size_t CORE_AHEAD = 8;
     const auto& creatures = world().creaturesList;
     for (size_t i = 0; i < creatures.size(); ++i) {
         if (i + AHEAD < creatures.size()) prefetchForView(*creatures[i + AHEAD]);
+        if (i + CORE_AHEAD < creatures.size()) __builtin_prefetch(&creatures[i + CORE_AHEAD]->core);
         Actor& actor = *creatures[i];
         const bool visible = isInView(actor, view);
         if (visible != actor._is_visible) actor.setVisible(visible);

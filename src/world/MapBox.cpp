@@ -181,14 +181,17 @@ void MapBox::updateCities() {
 
 void MapBox::updateActors() {
     // Thousands of creatures and their tiles do not fit in the cache, and every step reads both: the creatures a few
-    // places ahead, and then their tiles, are asked for in good time. It changes nothing but the wait.
+    // places ahead, and then their cores and tiles, whose places those hold, are asked for in good time. It changes
+    // nothing but the wait.
     constexpr size_t CREATURE_AHEAD = 8;
     constexpr size_t TILE_AHEAD = 4;
     // By index: a step can bring creatures into the world and take others out.
     for (size_t i = 0; i < creaturesList.size(); ++i) {
         if (i + CREATURE_AHEAD < creaturesList.size()) creaturesList[i + CREATURE_AHEAD]->prefetchStep();
         if (i + TILE_AHEAD < creaturesList.size()) {
-            if (const WorldTile* tile = creaturesList[i + TILE_AHEAD]->currentTile) __builtin_prefetch(&tile->data);
+            const Actor& soon = *creaturesList[i + TILE_AHEAD];
+            __builtin_prefetch(&soon.core);
+            if (const WorldTile* tile = soon.currentTile) __builtin_prefetch(&tile->data);
         }
         creaturesList[i]->update(elapsed);
     }

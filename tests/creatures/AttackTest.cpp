@@ -30,9 +30,9 @@ TEST_F(Attacks, ACriticalBlowCutsDeeperAndAKillThrowsFarther) {
         sheep.data.health = health;
         world().newAttack(orc, sheep.currentPosition, sheep.currentTile, &sheep);
         EXPECT_EQ(health - std::max(sheep.data.health, 0), lost);
-        if (wound == 0) wound = sheep.forceVector.z;
+        if (wound == 0) wound = sheep.core.forceVector.z;
         ASSERT_GT(wound, 0);
-        EXPECT_FLOAT_EQ(sheep.forceVector.z / wound, push) << "health " << health << ", reduction " << reduction;
+        EXPECT_FLOAT_EQ(sheep.core.forceVector.z / wound, push) << "health " << health << ", reduction " << reduction;
         sheep.killHimself(true);
     }
 }

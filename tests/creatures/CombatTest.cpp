@@ -81,7 +81,7 @@ TEST_F(Combat, AKillFeedsAndPromotesTheKiller) {
     wolf.updateStats();
 
     EXPECT_FALSE(sheep.isAlive());
-    EXPECT_GT(sheep.forceVector.x, 0) << "thrown away from the blow";
+    EXPECT_GT(sheep.core.forceVector.x, 0) << "thrown away from the blow";
     EXPECT_EQ(wolf.data.hunger, 80);
     EXPECT_TRUE(wolf.haveTrait(Trait::veteran));
 }
@@ -122,15 +122,15 @@ TEST_F(Combat, TheSearchTakesTheNearestEnemyThatItCanGetAt) {
     Actor& human = spawn("unit_human", 20, 20);
     spawn("unit_human", 20, 21);
     spawn("unit_orc", 21, 20);
-    spawn("unit_orc", 20, 22).flying = true;
-    spawn("unit_orc", 20, 23).active = false;
+    spawn("unit_orc", 20, 22).core.flying = true;
+    spawn("unit_orc", 20, 23).core.active = false;
     human.targetsToIgnore.emplace_back(spawn("unit_orc", 20, 24));
     spawn("unit_orc", 20, 28);
     const Actor& nearest = spawn("unit_orc", 20, 26);
     spawn("unit_orc", 19, 20).killHimself(true);
 
     ASSERT_TRUE(human.checkEnemyTargets());
-    EXPECT_EQ(human.attackTarget.get(), &nearest);
+    EXPECT_EQ(human.core.attackTarget.get(), &nearest);
 }
 
 TEST_F(Combat, EachFightsInItsOwnElement) {
@@ -141,7 +141,7 @@ TEST_F(Combat, EachFightsInItsOwnElement) {
     Actor& piranha = spawn("piranha", 40, 20);
     Actor& walker = spawn("unit_orc", 24, 20);
     Actor& flier = spawn("unit_orc", 24, 22);
-    flier.flying = true;
+    flier.core.flying = true;
     Actor& swimmer = spawn("unit_orc", 42, 20);
 
     const struct {
@@ -160,7 +160,7 @@ TEST_F(Combat, EachFightsInItsOwnElement) {
     walker.setCurrentTilePosition(map.tile(21, 20));
     snowman.setCurrentTilePosition(map.tile(21, 21));
     ASSERT_TRUE(human.tryToAttack(walker));
-    human.attackTimer = 0;
+    human.core.attackTimer = 0;
     walker.zPosition.y = 1;
     EXPECT_FALSE(human.tryToAttack(walker)) << "not a blow at one off the ground";
     EXPECT_TRUE(snowman.tryToAttack(walker));
@@ -169,9 +169,9 @@ TEST_F(Combat, EachFightsInItsOwnElement) {
 TEST_F(Combat, AnEnemyThatVanishesIsForgotten) {
     Actor& human = spawn("unit_human", 20, 20);
     Actor& orc = spawn("unit_orc", 28, 20);
-    ASSERT_TRUE(runUntil(2, [&] { return human.attackTarget && human.is_moving; }));
+    ASSERT_TRUE(runUntil(2, [&] { return human.core.attackTarget && human.core.is_moving; }));
     orc.killHimself(true);
-    EXPECT_TRUE(runUntil(10, [&] { return human.currentTask && !human.attackTarget; }));
+    EXPECT_TRUE(runUntil(10, [&] { return human.currentTask && !human.core.attackTarget; }));
 }
 
 TEST_F(Combat, AFightIsTakenUpOnlyAgainstAnEnemyThatCanBeReached) {
@@ -211,7 +211,7 @@ TEST_F(Combat, AFightIsTakenUpOnlyAgainstAnEnemyThatCanBeReached) {
 
 TEST_F(Combat, ArchersWoundFromAfar) {
     const Actor& snowman = spawn("snowman", 20, 20);
-    ASSERT_EQ(snowman.s_attackType, WeaponType::Range);
+    ASSERT_EQ(snowman.core.s_attackType, WeaponType::Range);
     Actor& wolf = spawn("wolf", 30, 20);
     EXPECT_TRUE(runUntil(60, [&] {
         wolf.makeWait(1);

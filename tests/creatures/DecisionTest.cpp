@@ -25,16 +25,16 @@ TEST_F(Decisions, AFighterLetsGoOfATargetThatIsDeadOrBelongsToNobody) {
     Actor& orc = spawn("unit_orc", 40, 40);
     Actor& elf = spawn("unit_elf", 40, 20);
 
-    human.attackTarget = orc;
+    human.core.attackTarget = orc;
     orc.setKingdom(nullptr);
-    human.timer_action = -1;
+    human.core.timer_action = -1;
     map.frames(1);
-    EXPECT_NE(human.attackTarget, &orc);
+    EXPECT_NE(human.core.attackTarget, &orc);
 
-    human.attackTarget = elf;
+    human.core.attackTarget = elf;
     elf.killHimself();
     map.frames(1);
-    EXPECT_EQ(human.attackTarget, nullptr);
+    EXPECT_EQ(human.core.attackTarget, nullptr);
 }
 
 TEST_F(Decisions, ACitizenLetsGoOfOneWithWhomItsKingdomIsAtPeace) {
@@ -46,17 +46,17 @@ TEST_F(Decisions, ACitizenLetsGoOfOneWithWhomItsKingdomIsAtPeace) {
     ASSERT_EQ(neighbour.kingdom, founder.kingdom);
     ASSERT_TRUE(founder.kingdom->isCiv());
 
-    founder.attackTarget = neighbour;
-    founder.timer_action = -1;
+    founder.core.attackTarget = neighbour;
+    founder.core.timer_action = -1;
     map.frames(1);
-    EXPECT_EQ(founder.attackTarget, nullptr);
+    EXPECT_EQ(founder.core.attackTarget, nullptr);
 }
 
 TEST_F(Decisions, WhileItWaitsItNeitherDecidesNorWalks) {
     Actor& sheep = spawn("sheep", 20, 20);
     sheep.moveTo(map.tile(21, 20));
     const Vec3 start = sheep.currentPosition;
-    sheep.timer_action = 0.5f;
+    sheep.core.timer_action = 0.5f;
     map.frames(10);
     EXPECT_EQ(sheep.currentPosition, start);
     EXPECT_TRUE(sheep.commands.empty()) << "no job asked for";
@@ -68,12 +68,12 @@ TEST_F(Decisions, AQueuedCommandRunsOnceWhateverItsAnswer) {
     Actor& sheep = spawn("sheep", 20, 20);
     Actor& stray = spawn("sheep", 22, 20);
     stray.setKingdom(nullptr);
-    sheep.timer_action = -1;
+    sheep.core.timer_action = -1;
     EXPECT_EQ(CommandMan::newCommandFight(sheep, stray, false), ExecuteEvent::Continue);
     ASSERT_EQ(sheep.commands.size(), 1u);
     map.frames(1);
     EXPECT_TRUE(sheep.commands.empty()) << "nobody fights one who belongs to no kingdom, and the order is gone";
-    EXPECT_EQ(sheep.attackTarget, nullptr);
+    EXPECT_EQ(sheep.core.attackTarget, nullptr);
     map.frames(1);
     EXPECT_EQ(sheep.commands.size(), 1u) << "the job's next command";
 }
@@ -82,12 +82,12 @@ TEST_F(Decisions, ANewTaskForgetsTheOldOnesTargetsAndWait) {
     Actor& sheep = spawn("sheep", 20, 20);
     sheep.setTileTarget(&map.tile(22, 20));
     sheep.actorTarget = spawn("sheep", 22, 22);
-    sheep.timer_action = 4;
+    sheep.core.timer_action = 4;
     sheep.setTask(*ActorTask::get("random_move"));
     EXPECT_EQ(sheep.tileTarget, nullptr);
     EXPECT_EQ(map.tile(22, 20).targetedBy, nullptr);
     EXPECT_EQ(sheep.actorTarget, nullptr);
-    EXPECT_EQ(sheep.timer_action, 0);
+    EXPECT_EQ(sheep.core.timer_action, 0);
     EXPECT_EQ(sheep.currentTaskIndex, -1);
 }
 
@@ -102,7 +102,7 @@ TEST_F(Decisions, PausedAFishOnLandStillDiesButFireWaits) {
     EXPECT_EQ(sheep.data.health, health);
 
     Config::paused = false;
-    sheep.colorEffect = 1;
+    sheep.core.colorEffect = 1;
     map.frames(1);
     EXPECT_EQ(sheep.data.health, health - 5) << "fire does not wait for the last hurt to fade";
 }
@@ -113,8 +113,8 @@ TEST_F(Decisions, ThinIceCracksUnderAWalkerButNotUnderAFlyer) {
     WorldTile& walked = map.tile(20, 20);
     WorldTile& flownOver = map.tile(21, 20);
     walked.health = flownOver.health = 1;
-    spawn("sheep", 20, 20).timer_action = 10;
-    spawn("bee", 21, 20).timer_action = 10;
+    spawn("sheep", 20, 20).core.timer_action = 10;
+    spawn("bee", 21, 20).core.timer_action = 10;
     map.frames(1);
     EXPECT_EQ(walked.health, 0);
     EXPECT_EQ(flownOver.health, 1);
@@ -189,9 +189,9 @@ TEST_F(Jobs, ASettlerJoinsACityOfItsKingdomWhereItStandsAndLeavesItsOldOne) {
 
 TEST_F(Jobs, LeavingAHouseAlwaysEndsTheWait) {
     Actor& sheep = spawn("sheep", 20, 20);
-    sheep.timer_action = 5;
+    sheep.core.timer_action = 5;
     sheep.exitHouse();
-    EXPECT_EQ(sheep.timer_action, 0);
+    EXPECT_EQ(sheep.core.timer_action, 0);
 }
 
 } // namespace

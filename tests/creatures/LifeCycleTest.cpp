@@ -105,18 +105,18 @@ TEST_F(LifeCycle, PeaceWithMonstersEndsOnlyTheFightsThatInvolveThem) {
     Actor& orc = spawn("unit_orc", 42, 40);
     Actor& wolf = spawn("wolf", 60, 60);
     ASSERT_TRUE(zombie.kingdom->monsters);
-    zombie.attackTarget = sheep;
-    sheep.attackTarget = zombie;
-    human.attackTarget = orc;
-    wolf.attackTarget = spawn("sheep", 62, 60);
-    wolf.attackTarget->asActor()->killHimself(true);
+    zombie.core.attackTarget = sheep;
+    sheep.core.attackTarget = zombie;
+    human.core.attackTarget = orc;
+    wolf.core.attackTarget = spawn("sheep", 62, 60);
+    wolf.core.attackTarget->asActor()->killHimself(true);
 
     world().stopAttacksFor(true);
-    EXPECT_FALSE(zombie.attackTarget);
-    EXPECT_FALSE(sheep.attackTarget);
-    EXPECT_EQ(human.attackTarget.get(), &orc);
+    EXPECT_FALSE(zombie.core.attackTarget);
+    EXPECT_FALSE(sheep.core.attackTarget);
+    EXPECT_EQ(human.core.attackTarget.get(), &orc);
     world().stopAttacksFor(false);
-    EXPECT_FALSE(human.attackTarget);
+    EXPECT_FALSE(human.core.attackTarget);
 }
 
 TEST_F(LifeCycle, TheCheckOfTheWorldKnowsARaceThatListsTheDeadOrMissesTheLiving) {
@@ -126,9 +126,27 @@ TEST_F(LifeCycle, TheCheckOfTheWorldKnowsARaceThatListsTheDeadOrMissesTheLiving)
     flock.clear();
     EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{"race sheep does not list all its living"});
     flock = {&sheep};
-    sheep.data.alive = false;
+    sheep.core.alive = false;
     EXPECT_THAT(ConsistencyCheck::violations(), testing::Contains(testing::HasSubstr("lists what is not its own")));
-    sheep.data.alive = true;
+    sheep.core.alive = true;
+}
+
+TEST_F(LifeCycle, ACreatureRemovedMidFrameKeepsItsCoreUntilTheFrameEndsAndThenPassesItOnFresh) {
+    Actor& wolf = spawn("wolf", 20, 20);
+    ActorCore* const core = &wolf.core;
+    wolf.killHimself(/*pDestroy=*/true);
+    // What is left of its step still reads and writes it.
+    wolf.core.attackTimer = 0.5f;
+    const Actor& bornMeanwhile = spawn("sheep", 21, 20);
+    EXPECT_NE(&bornMeanwhile.core, core);
+    EXPECT_FALSE(wolf.isAlive());
+    EXPECT_EQ(wolf.core.attackTimer, 0.5f);
+
+    freeDestroyedObjects();
+    const Actor& next = spawn("sheep", 22, 20);
+    EXPECT_EQ(&next.core, core) << "a freed record serves again";
+    EXPECT_TRUE(next.isAlive());
+    EXPECT_EQ(next.core.attackTimer, 0);
 }
 
 TEST_F(LifeCycle, ALambIsBornTinyAndGrows) {

@@ -44,13 +44,13 @@ TEST_F(Movement, OnlyAFighterStepsIntoFire) {
     Actor& sheep = spawn("sheep", 20, 20);
     sheep.setTask(*ActorTask::get("random_move"));
     sheep.moveTo(map.tile(21, 20));
-    EXPECT_FALSE(sheep.is_moving);
+    EXPECT_FALSE(sheep.core.is_moving);
     EXPECT_EQ(sheep.currentTask, nullptr);
 
     Actor& fighter = spawn("sheep", 20, 21);
-    fighter.attackTarget = spawn("wolf", 22, 22);
+    fighter.core.attackTarget = spawn("wolf", 22, 22);
     fighter.moveTo(map.tile(21, 20));
-    EXPECT_TRUE(fighter.is_moving);
+    EXPECT_TRUE(fighter.core.is_moving);
     EXPECT_EQ(fighter.nextStepTile, &map.tile(21, 20));
 }
 
@@ -58,7 +58,7 @@ TEST_F(Movement, APushMissesWhatIsAloftAndSparesAFight) {
     Actor& aloft = spawn("sheep", 20, 20);
     aloft.zPosition.y = 2;
     aloft.addForce(1, 0, 1);
-    EXPECT_EQ(aloft.forceVector, Vec3(0));
+    EXPECT_EQ(aloft.core.forceVector, Vec3(0));
 
     Actor& fighter = spawn("sheep", 24, 20);
     // No task of the table bears the name, but a push spares one that does.
@@ -66,11 +66,11 @@ TEST_F(Movement, APushMissesWhatIsAloftAndSparesAFight) {
     fighter.setTask(fighting);
     fighter.addForce(1, 0, 1);
     EXPECT_EQ(fighter.currentTask, &fighting);
-    EXPECT_EQ(fighter.forceVector, Vec3(0.6f, 0, 2));
-    fighter.forceVector = {};
+    EXPECT_EQ(fighter.core.forceVector, Vec3(0.6f, 0, 2));
+    fighter.core.forceVector = {};
     fighter.addForce(1, 0, 1, /*pCancelTasks=*/true);
     EXPECT_EQ(fighter.currentTask, nullptr);
-    EXPECT_EQ(fighter.timer_action, 0.3f);
+    EXPECT_EQ(fighter.core.timer_action, 0.3f);
 }
 
 TEST_F(Movement, TheHopStopsInTheWaterAndIsFinishedWhenTheWalkEnds) {
@@ -79,7 +79,7 @@ TEST_F(Movement, TheHopStopsInTheWaterAndIsFinishedWhenTheWalkEnds) {
     walker.moveTo(map.tile(50, 30));
     swimmer.moveTo(map.tile(8, 2));
     for (Actor* sheep : {&walker, &swimmer}) {
-        sheep->timer_action = 100;
+        sheep->core.timer_action = 100;
         sheep->setVisible(true);
     }
     float highest = 0;
@@ -103,7 +103,7 @@ TEST_F(Movement, AHopIsBegunOnlyInSightButFinishedOutOfIt) {
     leaving.setVisible(true);
     for (Actor* sheep : {&unseen, &leaving}) {
         sheep->moveTo(map.tile(50, sheep->currentTile->y));
-        sheep->timer_action = 100;
+        sheep->core.timer_action = 100;
     }
     map.frames(3);
     EXPECT_EQ(unseen.moveJumpOffset.y, 0);

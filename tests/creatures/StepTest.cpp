@@ -44,12 +44,12 @@ public:
         WorldTile* const tile = pActor.tileTarget;
         const Handle<Building> building = pActor.buildingTarget;
         const Handle<Actor> partner = pActor.actorTarget;
-        const Handle<BaseSimObject> enemy = pActor.attackTarget;
+        const Handle<BaseSimObject> enemy = pActor.core.attackTarget;
         pActor.setTask(probe);
         pActor.setTileTarget(tile);
         pActor.buildingTarget = building;
         pActor.actorTarget = partner;
-        pActor.attackTarget = enemy;
+        pActor.core.attackTarget = enemy;
         return beginAgain(pActor);
     }
 
@@ -58,7 +58,7 @@ public:
         pActor.updateTasks();
         if (!pActor.currentTask) return Outcome::Fails;
         if (pActor.currentTask != &probe) return Outcome::Replaced;
-        return pActor.timer_action == STEP_WAIT ? Outcome::Waits : Outcome::Ends;
+        return pActor.core.timer_action == STEP_WAIT ? Outcome::Waits : Outcome::Ends;
     }
 
     Actor& sheep() { return spawn("sheep", 20, 20); }
@@ -173,10 +173,12 @@ const StateCase STATE_CASES[] = {
     {"CollectResources", ActorState::CollectResources, plainSheep, Outcome::Waits},
 
     {"EatFlowers", ActorState::EatFlowers, sheepFacing("grass_flowers"), Outcome::Waits,
-     [](Actor& pActor) { return fed(pActor, 100) && !pActor.tileTarget->Type().flowers && pActor.attackTimer > 0; }},
+     [](Actor& pActor) {
+         return fed(pActor, 100) && !pActor.tileTarget->Type().flowers && pActor.core.attackTimer > 0;
+     }},
     {"EatFlowersOnGrass", ActorState::EatFlowers, sheepFacing("grass"), Outcome::Fails},
     {"EatGrass", ActorState::EatGrass, sheepFacing("grass"), Outcome::Waits,
-     [](Actor& pActor) { return fed(pActor, 30) && !pActor.tileTarget->Type().grass && pActor.attackTimer > 0; }},
+     [](Actor& pActor) { return fed(pActor, 30) && !pActor.tileTarget->Type().grass && pActor.core.attackTimer > 0; }},
     {"EatGrassOnSand", ActorState::EatGrass, sheepFacing("sand"), Outcome::Fails},
     {"EatGrassWithoutATile", ActorState::EatGrass, plainSheep, Outcome::Fails},
     {"CollectHerbs", ActorState::CollectHerbs, sheepFacing("grass"), Outcome::Waits,
@@ -207,9 +209,9 @@ const StateCase STATE_CASES[] = {
      [](Actor& pActor) { return pActor.actorTarget && pActor.isUsingPath(); }},
     {"HuntingWithNoPrey", ActorState::Hunting, lonelyWolf, Outcome::Fails},
     {"RandomSwim", ActorState::RandomSwim, sheepAtSea, Outcome::Ends,
-     [](Actor& pActor) { return pActor.is_moving && pActor.nextStepTile->Type().liquid; }},
+     [](Actor& pActor) { return pActor.core.is_moving && pActor.nextStepTile->Type().liquid; }},
     {"RandomSwimAshore", ActorState::RandomSwim, plainSheep, Outcome::Ends,
-     [](Actor& pActor) { return !pActor.is_moving; }},
+     [](Actor& pActor) { return !pActor.core.is_moving; }},
     {"ExitHouse", ActorState::ExitHouse, plainSheep, Outcome::Waits},
     {"Pollinate", ActorState::Pollinate, beeOfAHive, Outcome::Ends},
     {"CheckUnitAction", ActorState::CheckUnitAction, human, Outcome::Ends,
@@ -283,7 +285,7 @@ TEST_F(Steps, ATaskOfTwoStepsTakesThreeDecisionsAndTheWaitComesBeforeTheNext) {
     EXPECT_EQ(actor.inventory.amount, 1);
     actor.updateTasks();
     EXPECT_EQ(actor.currentTask, nullptr);
-    EXPECT_EQ(actor.currentState, ActorState::Nothing);
+    EXPECT_EQ(actor.core.currentState, ActorState::Nothing);
 
     // Left to itself, a step waits out its time before the next begins.
     actor.setTask(probe);
@@ -301,13 +303,13 @@ TEST_F(Steps, AGuestStaysInsideUntilItsStepToLeave) {
     guest.setTask(probe);
     guest.buildingTarget = place("fruit_bush", 22, 20);
     guest.updateTasks();
-    EXPECT_FALSE(guest.active);
+    EXPECT_FALSE(guest.core.active);
     EXPECT_TRUE(guest.insideBuilding);
-    guest.timer_action = 3;
+    guest.core.timer_action = 3;
     guest.updateTasks();
-    EXPECT_TRUE(guest.active);
+    EXPECT_TRUE(guest.core.active);
     EXPECT_FALSE(guest.insideBuilding);
-    EXPECT_EQ(guest.timer_action, -1) << "the step's own wait";
+    EXPECT_EQ(guest.core.timer_action, -1) << "the step's own wait";
 }
 
 TEST_F(Steps, WhileItWaitsItNibblesItsTileAndWorksItsBuilding) {
@@ -318,17 +320,17 @@ TEST_F(Steps, WhileItWaitsItNibblesItsTileAndWorksItsBuilding) {
     worker.buildingTarget = tree;
     worker.s_attackSpeed_seconds = 1;
     for (Actor* actor : {&grazer, &worker}) {
-        actor->timer_action = 1;
-        actor->attackTimer = 0;
+        actor->core.timer_action = 1;
+        actor->core.attackTimer = 0;
     }
     grazer.setState(ActorState::EatingGrass);
     worker.setState(ActorState::CollectResources);
 
     map.frames(1);
-    EXPECT_GT(grazer.attackTimer, 0);
-    EXPECT_GT(worker.attackTimer, 0);
+    EXPECT_GT(grazer.core.attackTimer, 0);
+    EXPECT_GT(worker.core.attackTimer, 0);
     EXPECT_GT(tree.timerShakeResource, 0);
-    EXPECT_EQ(grazer.timer_action, 1 - world().elapsed);
+    EXPECT_EQ(grazer.core.timer_action, 1 - world().elapsed);
 }
 
 /// The target of a step whose state only waits.
@@ -420,12 +422,12 @@ TEST_F(Targets, AnEnemyIsChasedOnlyWhereTheHunterCanFollow) {
     EXPECT_EQ(sendTo(human, ActorTarget::Enemy), Outcome::Fails) << "no enemy";
 
     Actor& onLand = spawn("unit_orc", 30, 20);
-    human.attackTarget = onLand;
+    human.core.attackTarget = onLand;
     ASSERT_EQ(sendTo(human, ActorTarget::Enemy), Outcome::Waits);
     EXPECT_EQ(human.pathTarget, onLand.currentTile);
 
     Actor& atSea = spawn("unit_orc", 8, 8);
-    human.attackTarget = atSea;
+    human.core.attackTarget = atSea;
     EXPECT_EQ(sendTo(human, ActorTarget::Enemy), Outcome::Fails);
     EXPECT_TRUE(listContains(human.targetsToIgnore, &atSea));
 }

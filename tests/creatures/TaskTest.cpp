@@ -69,9 +69,9 @@ TEST_F(Tasks, TheTasksOfTheWildDoWhatTheirStepsSay) {
     EXPECT_EQ(begin(ram, "null"), "");
 
     EXPECT_EQ(begin(ram, "wait"), "wait");
-    EXPECT_EQ(ram.currentState, ActorState::Wait);
-    EXPECT_GE(ram.timer_action, 1);
-    EXPECT_LE(ram.timer_action, 4);
+    EXPECT_EQ(ram.core.currentState, ActorState::Wait);
+    EXPECT_GE(ram.core.timer_action, 1);
+    EXPECT_LE(ram.core.timer_action, 4);
     ram.updateTasks();
     EXPECT_EQ(ram.currentTask, nullptr) << "one step, and the call that finishes it";
 
@@ -79,8 +79,8 @@ TEST_F(Tasks, TheTasksOfTheWildDoWhatTheirStepsSay) {
     ASSERT_TRUE(ram.pathTarget);
     EXPECT_TRUE(ram.pathTarget->isSameIsland(*ram.currentTile));
     ram.updateTasks();
-    EXPECT_GE(ram.timer_action, 2);
-    EXPECT_LE(ram.timer_action, 4);
+    EXPECT_GE(ram.core.timer_action, 2);
+    EXPECT_LE(ram.core.timer_action, 4);
 
     Actor& lamb = spawn("sheep", 50, 20);
     world().islandsCalculator->recalcActors();
@@ -100,7 +100,7 @@ TEST_F(Tasks, TheTasksOfTheWildDoWhatTheirStepsSay) {
 
     Actor& fish = spawn("piranha", 104, 104);
     EXPECT_EQ(begin(fish, "random_swim"), "random_swim");
-    ASSERT_TRUE(fish.is_moving);
+    ASSERT_TRUE(fish.core.is_moving);
     EXPECT_TRUE(fish.nextStepTile->Type().liquid);
 
     Actor& human = spawn("unit_human", 60, 60);
@@ -124,7 +124,7 @@ TEST_F(Tasks, ACommandIsCarriedOutAtOnceOrWaitsItsTurn) {
     orc.killHimself(true);
     map.frames(1);
     EXPECT_TRUE(human.commands.empty());
-    EXPECT_FALSE(human.attackTarget);
+    EXPECT_FALSE(human.core.attackTarget);
 }
 
 TEST_F(Tasks, AHungryAnimalTriesItsFoodsInTurn) {
@@ -291,9 +291,9 @@ TEST_F(Tasks, ABuilderFinishesTheMineAndAMinerComesOutWithAFind) {
     worker.setTask(*ActorTask::get("mine"));
     worker.updateTasks();
     worker.updateTasks();
-    EXPECT_FALSE(worker.active);
+    EXPECT_FALSE(worker.core.active);
     worker.updateTasks();
-    EXPECT_TRUE(worker.active);
+    EXPECT_TRUE(worker.core.active);
     EXPECT_EQ(worker.inventory.amount, 1);
 }
 

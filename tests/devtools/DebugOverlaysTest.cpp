@@ -87,7 +87,7 @@ TEST_F(DebugOverlays, ALaterPassPaintsOverAnEarlierOneAndTheChequerHidesTheChunk
 
     // An unloading farmer is green, over its tile's zone and whatever else lies there.
     DebugConfig::setOption(JobFarmer, true);
-    farmer->currentState = ActorState::UnloadResources;
+    farmer->core.currentState = ActorState::UnloadResources;
     EXPECT_EQ(colorAt(20, 20), GREEN);
 }
 

@@ -268,7 +268,7 @@ TEST_F(DebugWindowTest, UnitInfoShowsWhenTheCreatureLastSteppedItsTaskLookedForE
     GameStats::data.gameTime = 2 * PLAYED;
     // Its decision comes when its last action is over; the sheep may bolt meanwhile, so it is pointed out again.
     for (int i = 0; i < 600 && wolf->timer_checkedUpdateBehaviour < 2 * PLAYED && prey; ++i) {
-        if (!wolf->attackTarget) wolf->attackTarget = prey.get();
+        if (!wolf->core.attackTarget) wolf->core.attackTarget = prey.get();
         frames(1);
     }
     EXPECT_GE(wolf->timer_checkedUpdateBehaviour, 2 * PLAYED);

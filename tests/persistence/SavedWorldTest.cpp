@@ -380,6 +380,23 @@ TEST_F(SavedWorld, VersionFiveCreaturesTakeTheirSpeciesTraits) {
     }
 }
 
+TEST_F(SavedWorld, ABodyLyingDeadIsSavedDeadAndComesBackDead) {
+    TestWorld map("soil");
+    Actor& body = *world().createNewUnit("sheep", &map.tile(3, 3));
+    world().createNewUnit("sheep", &map.tile(5, 5));
+    body.killHimself();
+    ASSERT_TRUE(SaveManager::saveSlot(1));
+    const SavedMap saved = *SaveManager::readSlot(1);
+    ASSERT_EQ(saved.actors.size(), 2u);
+    EXPECT_FALSE(saved.actors[0].status.alive);
+    EXPECT_TRUE(saved.actors[1].status.alive);
+
+    ASSERT_TRUE(SaveManager::loadSlot(1));
+    ASSERT_EQ(world().creaturesList.size(), 2u);
+    EXPECT_FALSE(world().creaturesList[0]->isAlive());
+    EXPECT_TRUE(world().creaturesList[1]->isAlive());
+}
+
 TEST_F(SavedWorld, ValuesThatFitNoWorldAreLeftOut) {
     TestWorld map("soil");
     loadJson(

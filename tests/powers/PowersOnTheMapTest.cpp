@@ -170,7 +170,7 @@ const Row ROWS[] = {
      [](Map&, const Spot& pSpot) {
          if (pSpot.place != Place::Town) return !world().stackEffects->get("explosionWave").active.empty();
          for (const auto& actor : world().creaturesList) {
-             if (actor->forceVector == Vec3(0)) return false;
+             if (actor->core.forceVector == Vec3(0)) return false;
          }
          return true;
      }},

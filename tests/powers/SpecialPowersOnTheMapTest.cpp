@@ -147,7 +147,7 @@ const Row ROWS[] = {
          // Those it shines on glow white.
          int lit = 0;
          for (const auto& actor : world().creaturesList) {
-             lit += actor->colorEffect > 0 && Toolbox::DistVec2(actor->currentPosition, pAt) <= 3;
+             lit += actor->core.colorEffect > 0 && Toolbox::DistVec2(actor->currentPosition, pAt) <= 3;
          }
          EXPECT_GT(lit, 0);
      }},
@@ -281,7 +281,7 @@ const CreatureRow CREATURE_ROWS[] = {
      {0, 0},
      [](Actor& pBall, Scene& pScene) {
          // Dropped straight down, so that its first landing is on the place.
-         pBall.forceVector.x = pBall.forceVector.y = 0;
+         pBall.core.forceVector.x = pBall.core.forceVector.y = 0;
          pBall.callbacks_landed.emplace_back([&pScene](Actor& pSelf) { pScene.landedAt = pSelf.currentPosition; });
      },
      600,

@@ -177,7 +177,7 @@ TEST_F(Magnet, LiftsASailingBoatWithThePictureOfItsHeading) {
     Actor& boat = *world().createNewUnit("boat_fishing", &test.tile(30, 31));
     world().unitZones->recalc();
     // Under way northwards, and never stepped since it was made.
-    boat.is_moving = true;
+    boat.core.is_moving = true;
     boat.nextStepPosition = boat.currentPosition + Vec3(0, 1, 0);
     pickUp();
     ASSERT_TRUE(world().powerActions->isCarrying());

@@ -109,19 +109,19 @@ TEST(WorldDamage, AForceLeavesNatureAloneUnlessToldAndSparesTheNamedKingdoms) {
     TestWorld test("soil");
     Actor& boulder = place("boulder", 40, 40);
     // The ball comes dropping and rolling of its own accord: set it down still, so that only the force moves it.
-    boulder.forceVector = Vec3(0);
+    boulder.core.forceVector = Vec3(0);
     boulder.zPosition.y = 0;
     Actor& sheep = place("sheep", 40, 41);
     Actor& human = place("unit_human", 41, 40);
     human.setKingdom(world().kingdoms->getHidden("nomads_human"));
     const std::string ignored[] = {"nomads_human"};
     world().applyForce(test.tile(45, 40), 10, 1.5f, true, false, 30, ignored);
-    EXPECT_EQ(boulder.forceVector, Vec3(0));
-    EXPECT_EQ(human.forceVector, Vec3(0));
-    EXPECT_LT(sheep.forceVector.x, 0) << "thrown away from the centre";
+    EXPECT_EQ(boulder.core.forceVector, Vec3(0));
+    EXPECT_EQ(human.core.forceVector, Vec3(0));
+    EXPECT_LT(sheep.core.forceVector.x, 0) << "thrown away from the centre";
 
     world().applyForce(test.tile(45, 40), 10, 1.5f, true, true, 0);
-    EXPECT_LT(boulder.forceVector.x, 0);
+    EXPECT_LT(boulder.core.forceVector.x, 0);
 }
 
 TEST(WorldDamage, ABlastSparesOnlyLivingBuildingsOfTheKingdomsItNames) {

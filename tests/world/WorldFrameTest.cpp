@@ -46,13 +46,13 @@ TEST_F(WorldFrame, FastModeRunsWholePassesOfTheSameStep) {
     const std::pair<float, int> cases[] = {{0, 0}, {1, 1}, {1.5f, 2}, {2, 2}, {2.01f, 3}};
     for (const auto& [fastMode, passes] : cases) {
         Config::actorFastMode = fastMode;
-        sheep.attackTimer = city.timeoutConquer = 10;
+        sheep.core.attackTimer = city.timeoutConquer = 10;
         float expected = 10;
         for (int i = 0; i < passes; ++i) expected -= Time::FIXED_STEP;
         const float clockBefore = world().mapStats.worldTime;
 
         map.frames(1);
-        EXPECT_EQ(sheep.attackTimer, expected) << "fast mode " << fastMode;
+        EXPECT_EQ(sheep.core.attackTimer, expected) << "fast mode " << fastMode;
         EXPECT_EQ(city.timeoutConquer, expected) << "fast mode " << fastMode;
         // The clock keeps its own pace, whatever the passes.
         EXPECT_EQ(world().mapStats.worldTime, clockBefore + Time::FIXED_STEP) << "fast mode " << fastMode;

@@ -30,7 +30,7 @@ uint64_t buildingsMade = 0;
 
 } // namespace
 
-Building::Building() : BaseSimObject(MapObjectType::Building, data), serial(buildingsMade++) {}
+Building::Building() : BaseSimObject(MapObjectType::Building, data, data.alive), serial(buildingsMade++) {}
 
 Building::~Building() = default;
 

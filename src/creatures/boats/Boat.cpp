@@ -99,7 +99,7 @@ void Boat::cancelWork() {
 }
 
 void Boat::updateBoatAction(float pElapsed) {
-    if (actor.is_moving) return;
+    if (actor.core.is_moving) return;
     if (timer_wait > 0) {
         timer_wait -= pElapsed;
         return;
@@ -389,7 +389,7 @@ void Boat::updateBoatAnim() {
     if (!animationDataBoat) updateTexture();
     if (!actor.isAlive()) return setFrames(animationDataBoat->broken);
     if (actor.zPosition.y != 0) return setFrames(animationDataBoat->normal);
-    if (!actor.is_moving || actor.nextStepPosition == lastStep) return;
+    if (!actor.core.is_moving || actor.nextStepPosition == lastStep) return;
 
     lastStep = actor.nextStepPosition;
     const Vec3& from = actor.currentPosition;

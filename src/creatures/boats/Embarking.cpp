@@ -6,7 +6,7 @@ void Actor::embarkInto(Boat& pBoat) {
     cancelEverything();
     data.transportID = pBoat.actor.data.actorID;
     // Out of sight and reach until it lands; its tile is the boat's.
-    active = false;
+    core.active = false;
     insideBoat = pBoat;
     pBoat.setUnitInside(*this, true);
 }
@@ -15,6 +15,6 @@ void Actor::disembarkTo(Boat& pBoat, WorldTile& pTile) {
     spawnOn(pTile, 0);
     pBoat.setUnitInside(*this, false);
     data.transportID.clear();
-    active = true;
+    core.active = true;
     insideBoat = nullptr;
 }

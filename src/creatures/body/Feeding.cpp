@@ -55,7 +55,7 @@ void topple(Actor& pPrey, const Actor& pEater) {
     const float away = pEater.currentPosition.x > pPrey.currentPosition.x ? -1.0f : 1.0f;
     float& tilt = pPrey.targetAngle.z;
     if (tilt * away >= TOPPLED_DEGREES) return;
-    pPrey.rotationCooldown = TOPPLED_SECONDS;
+    pPrey.core.rotationCooldown = TOPPLED_SECONDS;
     tilt = std::max(tilt + away * TOPPLE_SPEED * world().elapsed, -TOPPLE_LIMIT_DEGREES);
 }
 

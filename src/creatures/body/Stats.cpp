@@ -77,7 +77,7 @@ void Actor::updateStats() {
     keepInRange(curStats);
 
     data.health = std::min(data.health, curStats.health);
-    s_attackType = getWeaponAsset().attackType;
+    core.s_attackType = getWeaponAsset().attackType;
     s_attackSpeed_seconds = (HIGHEST_ATTACK_SPEED - curStats.attackSpeed) / (curStats.attackSpeed + 100);
     s_crit_chance = curStats.crit / 100;
     checkMadness();

@@ -15,7 +15,7 @@ constexpr float LAUNCH_HEIGHT = 0.5f;
 Vec3 aimAt(BaseSimObject& pTarget) {
     const Vec3 aim{pTarget.currentPosition.x, pTarget.currentPosition.y, 0};
     const Actor* creature = pTarget.asActor();
-    if (!creature || !creature->is_moving || !creature->flying) return aim;
+    if (!creature || !creature->core.is_moving || !creature->core.flying) return aim;
     return moveTowards(aim, creature->nextStepPosition, LEAD_SIZES * creature->curStats.size);
 }
 
@@ -56,11 +56,11 @@ void strike(Actor& pActor, BaseSimObject& pTarget, Vec3 pAim) {
 } // namespace
 
 bool Actor::tryToAttack(BaseSimObject& pTarget) {
-    const bool ranged = s_attackType == WeaponType::Range;
-    if (attackTimer > 0 || (_isInWater && !stats->waterCreature)) return false;
+    const bool ranged = core.s_attackType == WeaponType::Range;
+    if (core.attackTimer > 0 || (core._isInWater && !stats->waterCreature)) return false;
     if (!isInAttackRange(pTarget) || (!ranged && pTarget.zPosition.y > 0)) return false;
 
-    timer_action = s_attackSpeed_seconds;
+    core.timer_action = s_attackSpeed_seconds;
     punchTargetAnimation(pTarget.currentPosition, true, ranged);
     Sfx::play("punch", currentPosition.x, currentPosition.y);
     if (ranged) {
@@ -72,7 +72,7 @@ bool Actor::tryToAttack(BaseSimObject& pTarget) {
 }
 
 void Actor::punchTargetAnimation(Vec3 pDirection, bool pFlip, bool pReverse) {
-    attackTimer = s_attackSpeed_seconds;
+    core.attackTimer = s_attackSpeed_seconds;
     if (!stats->flipAnimation) return;
     if (pFlip) flip = currentPosition.x < pDirection.x;
     targetAngle.z = pReverse ? -STRIKE_TILT_DEGREES : STRIKE_TILT_DEGREES;

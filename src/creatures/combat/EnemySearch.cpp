@@ -21,7 +21,7 @@ bool isKnownToBeCutOff(const Actor& pActor, const WorldTile& pTile) {
 
 bool isWorthAttacking(const Actor& pActor, BaseSimObject& pObject) {
     if (&pObject == &pActor || !pObject.kingdom || !pActor.canAttackTarget(pObject)) return false;
-    if (pActor.s_attackType == WeaponType::Melee && isKnownToBeCutOff(pActor, *pObject.currentTile)) return false;
+    if (pActor.core.s_attackType == WeaponType::Melee && isKnownToBeCutOff(pActor, *pObject.currentTile)) return false;
     if (pObject.isBuilding() && pObject.kingdom->race == pActor.kingdom->race) return false;
     return !listContains(pActor.targetsToIgnore, &pObject);
 }
@@ -59,25 +59,25 @@ bool mayAttackBuilding(const ActorStats& pSpecies, const BaseSimObject& pBuildin
 } // namespace
 
 bool Actor::checkEnemyTargets() {
-    if (_timeout_targets > 0 || !canFight()) return false;
-    _timeout_targets = SEARCH_SECONDS + Toolbox::randomFloat(0, SEARCH_RANDOM_SECONDS);
+    if (core._timeout_targets > 0 || !canFight()) return false;
+    core._timeout_targets = SEARCH_SECONDS + Toolbox::randomFloat(0, SEARCH_RANDOM_SECONDS);
     timer_checkedTargets = GameStats::data.gameTime;
-    if (attackTarget || (isAffectedByWater() && !stats->waterCreature)) return false;
+    if (core.attackTarget || (isAffectedByWater() && !stats->waterCreature)) return false;
 
     checkKingdom();
     BaseSimObject* enemy = kingdom ? findEnemy(*this) : nullptr;
     if (!enemy) return false;
     CommandMan::newCommandFight(*this, *enemy, false);
-    attackTarget = enemy;
+    core.attackTarget = enemy;
     return true;
 }
 
 bool Actor::canAttackTarget(BaseSimObject& pTarget) const {
     if (!pTarget.isAlive() || pTarget.isDestroyed()) return false;
 
-    const bool ranged = s_attackType == WeaponType::Range;
+    const bool ranged = core.s_attackType == WeaponType::Range;
     if (const Actor* creature = pTarget.asActor()) {
-        if (!creature->active || (creature->flying && !ranged)) return false;
+        if (!creature->core.active || (creature->core.flying && !ranged)) return false;
     } else if (!mayAttackBuilding(*stats, pTarget)) {
         return false;
     }

@@ -66,7 +66,7 @@ void Actor::getHit(float pDamage, bool pFlash, AttackType pType, BaseSimObject* 
     const bool physical = pType == AttackType::Other;
     const float damage = physical ? pDamage * (1 - static_cast<float>(curStats.armor) / 100) : pDamage;
     data.health -= damage < 0 ? 1 : static_cast<int>(damage);
-    timer_action = FLINCH_SECONDS;
+    core.timer_action = FLINCH_SECONDS;
     if (physical && !stats->immune_to_injures) riskInjury(*this);
     if (pFlash) startColorEffect(Flash::Red);
     if (data.health <= 0) return fall(*this, pType, pAttacker);

@@ -20,7 +20,7 @@ constexpr float MAX_COLLECT_SECONDS = 10;
 Bee::Bee(Actor& pActor) : BaseActorComponent(pActor), hoverModule(*pActor.getComponent<HoverModule>()) {}
 
 void Bee::update(float pElapsed) {
-    if (state == BeeState::Collecting && !actor.is_moving) {
+    if (state == BeeState::Collecting && !actor.core.is_moving) {
         hoverModule.hoverState = HoverState::Down;
         actor.changeMoveJumpOffset(-HoverModule::SPEED * pElapsed);
     } else {
@@ -49,7 +49,7 @@ void Bee::deliverPollen(Building& pHive) {
     if (actor.currentTile->building != &pHive) return actor.goTo(*pHive.currentTile);
     pollen = 0;
     if (Beehive* store = pHive.getComponent<Beehive>()) ++store->honey;
-    actor.timer_action = HIVE_REST_SECONDS;
+    actor.core.timer_action = HIVE_REST_SECONDS;
 }
 
 void Bee::visitFlowers() {
@@ -65,14 +65,14 @@ void Bee::visitFlowers() {
         break;
     case BeeState::Moving:
         state = BeeState::Collecting;
-        actor.timer_action = Toolbox::randomFloat(MIN_COLLECT_SECONDS, MAX_COLLECT_SECONDS);
+        actor.core.timer_action = Toolbox::randomFloat(MIN_COLLECT_SECONDS, MAX_COLLECT_SECONDS);
         break;
     case BeeState::Collecting:
         if (here.Type().flowers) {
             ++pollen;
             here.pollinate();
         }
-        actor.timer_action = 0;
+        actor.core.timer_action = 0;
         state = BeeState::Idle;
         break;
     }

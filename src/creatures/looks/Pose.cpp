@@ -27,19 +27,19 @@ void Actor::updatePos() {
     spriteRenderer.scale = Vec2(actorScale);
     if (!std::exchange(_positionDirty, false)) return;
     const Vec2 point = Vec2(currentPosition + zPosition + moveJumpOffset) + shakeOffset + spriteOffset;
-    const float depth = currentPosition.y + (_isInWater && !isInAir() ? SWIMMER_DEPTH : 0);
+    const float depth = currentPosition.y + (core._isInWater && !isInAir() ? SWIMMER_DEPTH : 0);
     spriteRenderer.position = {point, std::max(depth, 0.0f)};
 }
 
 void Actor::startColorEffect(Flash pFlash) {
     if (!stats->effectDamage) return;
-    colorEffect = FLASH_SECONDS;
+    core.colorEffect = FLASH_SECONDS;
     spriteRenderer.flash = pFlash;
 }
 
 void Actor::updateColorEffect(float pElapsed) {
-    colorEffect = std::max(colorEffect - pElapsed, 0.0f);
-    if (colorEffect == 0) spriteRenderer.flash = Flash::None;
+    core.colorEffect = std::max(core.colorEffect - pElapsed, 0.0f);
+    if (core.colorEffect == 0) spriteRenderer.flash = Flash::None;
 }
 
 void Actor::startShake(float pSeconds, float pVolume, bool pHorizontal, bool pVertical) {
@@ -71,8 +71,8 @@ void Actor::updateFlipRotation(float pElapsed) {
 }
 
 void Actor::updateRotationBack(float pElapsed) {
-    if (rotationCooldown > 0) {
-        rotationCooldown -= pElapsed;
+    if (core.rotationCooldown > 0) {
+        core.rotationCooldown -= pElapsed;
     } else {
         targetAngle.z = moveTowards(targetAngle.z, 0.0f, RIGHTING_SPEED * pElapsed);
     }

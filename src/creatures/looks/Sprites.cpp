@@ -111,7 +111,7 @@ void Actor::setVisible(bool pVisible) {
 
 void Actor::updateAnimation(bool pForce) {
     if (!pForce && !_is_visible) return;
-    const bool swims = _isInWater && !isInAir();
+    const bool swims = core._isInWater && !isInAir();
     if (actorAnimationData && _animDirty) {
         _animDirty = false;
         const bool hasStrokes = swims && !actorAnimationData->swimming.frames.empty();
@@ -121,9 +121,9 @@ void Actor::updateAnimation(bool pForce) {
             spriteAnimation.setFrames(animation.frames);
         }
     }
-    if (!data.alive || stats->specialAnimation || stats->animationAlwaysLooped) return;
+    if (!core.alive || stats->specialAnimation || stats->animationAlwaysLooped) return;
 
-    const bool walks = is_moving && zPosition.y == 0;
+    const bool walks = core.is_moving && zPosition.y == 0;
     if (walks || swims || (currentTask && currentTask->animation)) {
         spriteAnimation.isOn = true;
     } else {
@@ -144,7 +144,7 @@ void Actor::draw(SpriteBatch& pBatch) const {
     for (const ComponentList* list : {&children_special, &children_pre_behaviour, &children_behaviour}) {
         for (const auto& component : *list) component->draw(pBatch);
     }
-    if (data.favorite && data.alive) drawFavoriteMarker(pBatch, body);
+    if (data.favorite && core.alive) drawFavoriteMarker(pBatch, body);
 }
 
 void Actor::drawBody(SpriteBatch& pBatch, const SpriteRenderer& pBody) const {

@@ -22,9 +22,9 @@ void Actor::addForce(float pX, float pY, float pZ, bool pCancelTasks) {
     if (!stats->canBeMovedByPowers || zPosition.y > 0) return;
     if (pCancelTasks || (currentTask && currentTask->name != "fighting")) {
         cancelEverything();
-        timer_action = DAZED_SECONDS;
+        core.timer_action = DAZED_SECONDS;
     }
-    forceVector = {pX * PUSH_ALONG_GROUND, pY * PUSH_ALONG_GROUND, pZ * PUSH_UPWARD};
+    core.forceVector = {pX * PUSH_ALONG_GROUND, pY * PUSH_ALONG_GROUND, pZ * PUSH_UPWARD};
 }
 
 void Actor::applyRandomForce() {
@@ -37,13 +37,13 @@ void Actor::applyRandomForce() {
 
 void Actor::updateForce(float pElapsed) {
     _positionDirty = true;
-    const Vec3 way = forceVector * pElapsed * FORCE_SPEED;
+    const Vec3 way = core.forceVector * pElapsed * FORCE_SPEED;
     currentPosition += Vec3(way.x, way.y, 0);
     zPosition.y = std::max(zPosition.y + way.z, 0.0f);
 
-    forceVector.z -= GRAVITY * pElapsed;
-    if (forceVector.z > 0 || zPosition.y > 0) return;
-    forceVector = {};
+    core.forceVector.z -= GRAVITY * pElapsed;
+    if (core.forceVector.z > 0 || zPosition.y > 0) return;
+    core.forceVector = {};
     actionLanded();
 }
 

@@ -47,9 +47,9 @@ void Actor::updatePathMovement() {
 }
 
 void Actor::moveTo(WorldTile& pTile) {
-    is_moving = true;
+    core.is_moving = true;
     _positionDirty = true;
-    if (pTile.data.fire && !currentTile->data.fire && !attackTarget && !_trait_fire_resistant) {
+    if (pTile.data.fire && !currentTile->data.fire && !core.attackTarget && !_trait_fire_resistant) {
         return cancelEverything();
     }
 
@@ -64,8 +64,8 @@ void Actor::moveTo(WorldTile& pTile) {
 
 void Actor::SmoothMovement(float pElapsed) {
     _positionDirty = true;
-    is_moving = data.alive && Toolbox::DistVec3(currentPosition, nextStepPosition) > 0;
-    if (!is_moving) {
+    core.is_moving = core.alive && Toolbox::DistVec3(currentPosition, nextStepPosition) > 0;
+    if (!core.is_moving) {
         if (actorTarget && !actorTarget->isAlive()) return taskFailure();
         if (isUsingPath()) updatePathMovement();
         return;
@@ -79,7 +79,7 @@ void Actor::SmoothMovement(float pElapsed) {
 }
 
 void Actor::stopMovement() {
-    is_moving = false;
+    core.is_moving = false;
     nextStepTile = nullptr;
     nextStepPosition = Globals::emptyVector;
     current_path.clear();
@@ -91,8 +91,8 @@ void Actor::stopMovement() {
 /// A hop that nobody would see is not begun, though one under way when the creature leaves sight is finished.
 void Actor::updateWalkJump() {
     if ((!_is_visible && moveJumpOffset.y == 0) || zPosition.y > 0 || stats->disableJumpAnimation) return;
-    const bool swims = _isInWater && !isInAir();
-    const bool hops = is_moving ? !swims : moveJumpOffset.y != 0 || (jumpTime != 0 && !swims);
+    const bool swims = core._isInWater && !isInAir();
+    const bool hops = core.is_moving ? !swims : moveJumpOffset.y != 0 || (jumpTime != 0 && !swims);
     if (!hops) return;
 
     jumpTime += world().elapsed * HOP_RATE;
@@ -124,7 +124,7 @@ void Actor::findCurrentTile(bool pCheckNeighbours) {
     if (!pCheckNeighbours || Toolbox::DistVec3(currentPosition, standingPoint(tile)) < 0.5f) return;
 
     // On the very edge of its element, it gets the benefit of the doubt.
-    if (stats->dieInWater && !flying && tile.Type().water) {
+    if (stats->dieInWater && !core.flying && tile.Type().water) {
         currentTile = firstNeighbour(tile, /*pLiquid=*/false);
     } else if (stats->dieOnGround && !tile.Type().liquid) {
         currentTile = firstNeighbour(tile, /*pLiquid=*/true);

@@ -108,7 +108,7 @@ void Dragon::update(float pElapsed) {
     } else if (state == DragonState::Death && animation.isLastFrame()) {
         return dieOut();
     }
-    if (actor.isDestroyed() || actor.is_moving) return;
+    if (actor.isDestroyed() || actor.core.is_moving) return;
     if (shouldFly()) {
         actionTime = 0;
     } else if (actionTime > 0) {
@@ -235,7 +235,7 @@ void Dragon::nextAction() {
     if (!animation.isFirstFrame() || !animationDoneOnce) return;
 
     if (!actor.isAlive()) {
-        if (actor.flying) return setState(DragonState::Landing);
+        if (actor.core.flying) return setState(DragonState::Landing);
         if (state != DragonState::Death) setState(DragonState::Death);
         return;
     }
@@ -333,7 +333,7 @@ void Dragon::chooseByWeight() {
 }
 
 void Dragon::setFlying(bool pValue) {
-    actor.flying = pValue;
+    actor.core.flying = pValue;
     actor.hitboxZ = pValue ? FLYING_HITBOX : GROUND_HITBOX;
 }
 

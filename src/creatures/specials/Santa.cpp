@@ -80,7 +80,7 @@ void Santa::fly() {
         }
     } else {
         nextStepPosition = {HEADING_WIDTHS * static_cast<float>(MapBox::width), currentPosition.y, 0};
-        is_moving = true;
+        core.is_moving = true;
         if (world().isPaused()) return;
         drift.x = curStats.speed * DRIFT_PER_SPEED;
     }

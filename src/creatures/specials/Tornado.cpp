@@ -77,7 +77,7 @@ Tornado::Tornado(Actor& pActor) : BaseActorComponent(pActor) {
 void Tornado::prepare(float pForcedScale) {
     if (started) return;
     started = true;
-    actor.data.alive = true;
+    actor.core.alive = true;
     actor.flip = Toolbox::randomFloat(0, 1) > 0.5f;
     tweener.kill();
     actor.actorScale = APPEAR_SCALE;
@@ -96,7 +96,7 @@ void Tornado::update(float pElapsed) {
     if (resizeCooldown > 0) resizeCooldown -= pElapsed;
     updateColorEffect(pElapsed);
 
-    if (actor.is_moving) return;
+    if (actor.core.is_moving) return;
     if (actor.zPosition.y > 0) {
         distanceToTarget = 0;
         targetTile = nullptr;

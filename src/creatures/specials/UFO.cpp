@@ -62,7 +62,7 @@ void UFO::update(float pElapsed) {
         if (!beamAnim.isLastFrame()) return;
         hideBeam();
     }
-    if (actor.is_moving) return;
+    if (actor.core.is_moving) return;
     if (actionTime > 0) {
         actionTime -= pElapsed;
         return;

@@ -75,7 +75,7 @@ void takeUp(Actor& pActor, const JobEntry& pEntry) {
 ExecuteEvent Actor::doJob() {
     if (currentTask || stats->egg) return ExecuteEvent::True;
     // Two kings cannot share the rats: the one that meets another fights it.
-    if (haveTrait(Trait::ratKing) && !attackTarget) {
+    if (haveTrait(Trait::ratKing) && !core.attackTarget) {
         if (Actor* rival = findRatKing()) {
             CommandMan::newCommandFight(*this, *rival, false);
             return ExecuteEvent::True;
@@ -120,11 +120,11 @@ void Actor::goToBuilding(Building& pBuilding, bool pNewBuilding) {
 
 void Actor::stayInBuilding(Building& pBuilding) {
     insideBuilding = pBuilding;
-    active = false;
+    core.active = false;
 }
 
 void Actor::exitHouse() {
-    timer_action = 0;
-    if (insideBuilding) active = true;
+    core.timer_action = 0;
+    if (insideBuilding) core.active = true;
     insideBuilding = nullptr;
 }

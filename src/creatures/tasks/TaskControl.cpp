@@ -14,17 +14,17 @@ void Actor::restartTask() {
 }
 
 void Actor::setState(ActorState pState) {
-    currentState = pState;
+    core.currentState = pState;
     // With anything new to do, it first looks around for enemies.
-    _timeout_targets = 0;
+    core._timeout_targets = 0;
 }
 
 void Actor::clearTasks() {
     exitHouse();
     buildingTarget = nullptr;
     actorTarget = nullptr;
-    attackTarget = nullptr;
-    timer_action = 0;
+    core.attackTarget = nullptr;
+    core.timer_action = 0;
     setTileTarget(nullptr);
     restartTask();
     finishTask();
@@ -48,7 +48,7 @@ void Actor::cancelEverything() {
 void Actor::makeWait(float pSeconds) {
     stopMovement();
     taskFailure();
-    timer_action = pSeconds;
+    core.timer_action = pSeconds;
 }
 
 void Actor::updateCommands() {

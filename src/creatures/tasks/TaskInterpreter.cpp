@@ -85,14 +85,14 @@ void Actor::updateTasks() {
     const ActorSubTask& step = currentTask->sub_tasks[next];
     currentTaskIndex = next;
     subTask = &step;
-    currentState = step.state;
-    _timeout_targets = 0;
+    core.currentState = step.state;
+    core._timeout_targets = 0;
 
     const StepResult result = perform(*this, step.state);
     if (result == StepResult::Ended) return;
     // The action may have ended the task, or put another in its place.
     if (result == StepResult::Failed || !currentTask || !subTask) return taskFailure();
 
-    timer_action = step.wait + Toolbox::randomFloat(0, step.wait_random);
+    core.timer_action = step.wait + Toolbox::randomFloat(0, step.wait_random);
     if (!TaskSteps::goToTarget(*this, step)) taskFailure();
 }

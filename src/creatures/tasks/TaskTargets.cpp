@@ -107,7 +107,7 @@ bool stalkPrey(Actor& pActor) {
 }
 
 bool chaseEnemy(Actor& pActor) {
-    BaseSimObject* enemy = living(pActor.attackTarget);
+    BaseSimObject* enemy = living(pActor.core.attackTarget);
     if (!enemy) return false;
     if (pActor.canChase(*enemy)) return follow(pActor, enemy);
     pActor.targetsToIgnore.emplace_back(enemy);

@@ -274,7 +274,7 @@ void DebugLayer::drawJobs(std::string_view pID) {
     used = true;
     for (const auto& actor : world().creaturesList) {
         if (!actor->job || actor->job->id != pID || !actor->currentTile) continue;
-        paint(*actor->currentTile, actor->currentState == ActorState::UnloadResources ? GREEN : RED);
+        paint(*actor->currentTile, actor->core.currentState == ActorState::UnloadResources ? GREEN : RED);
     }
 }
 

@@ -375,7 +375,7 @@ void unitInfo(DebugTool& pTool, WorldTile* pTile) {
     if (!actor) return;
     pTool.setText("profession:", number(actor->data.profession));
     if (actor->job) pTool.setText("current_job:", actor->job->id);
-    pTool.setText("currentState:", number(actor->currentState));
+    pTool.setText("currentState:", number(actor->core.currentState));
     pTool.setText("currentTaskName:", actor->currentTask ? std::string_view(actor->currentTask->name) : "-");
     pTool.setText("currentTaskIndex:", actor->currentTaskIndex);
     pTool.setText("currentJobIndex:", actor->currentJobIndex);
@@ -402,19 +402,19 @@ void unitInfo(DebugTool& pTool, WorldTile* pTile) {
         pTool.setText("actorAnimationData:", animations->id);
     pTool.setText("stats name:", actor->stats->id);
     pTool.setSeparator();
-    pTool.setText("timer_action:", actor->timer_action);
-    pTool.setText("_timeout_targets:", actor->_timeout_targets);
+    pTool.setText("timer_action:", actor->core.timer_action);
+    pTool.setText("_timeout_targets:", actor->core._timeout_targets);
     pTool.setText("actor_target:", aliveText(actor->actorTarget.get()));
-    pTool.setText("unitAttackTarget:", aliveText(actor->attackTarget.get()));
+    pTool.setText("unitAttackTarget:", aliveText(actor->core.attackTarget.get()));
     pTool.setSeparator();
     pTool.setText("zPosition.y:", actor->zPosition.y);
     pTool.setText("timer_checkedUpdateBehaviour:", actor->timer_checkedUpdateBehaviour);
     pTool.setText("timer_checkedTargets:", actor->timer_checkedTargets);
     pTool.setText("timer_checkedTasks:", actor->timer_checkedTasks);
-    pTool.setText("attackTimer:", actor->attackTimer);
+    pTool.setText("attackTimer:", actor->core.attackTimer);
     pTool.setSeparator();
     pTool.setText("moveJumpOffset:", actor->moveJumpOffset.y);
-    pTool.setText("alive:", actor->data.alive);
+    pTool.setText("alive:", actor->isAlive());
     pTool.setText("zPosition.y:", actor->zPosition.y);
 }
 

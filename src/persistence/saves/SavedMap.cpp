@@ -68,6 +68,7 @@ void SavedMap::addActors() {
         if (actor->stats->skipSave) continue;
         ActorData& saved = actors.emplace_back();
         saved.status = actor->data;
+        saved.status.alive = actor->isAlive();
         saved.x = actor->currentTile ? actor->currentTile->x : 0;
         saved.y = actor->currentTile ? actor->currentTile->y : 0;
         saved.inventory = actor->inventory;

@@ -43,7 +43,7 @@ void Boulder::spawnOn(WorldTile& pTile, float /*pZHeight*/) {
     dirX = Toolbox::randomFloat(-THROW_MAX, THROW_MAX);
     dirY = Toolbox::randomFloat(-THROW_MAX, THROW_MAX);
     addForce(dirX, dirY, currentBounce, true);
-    forceVector.z = DROP_FORCE;
+    core.forceVector.z = DROP_FORCE;
     zPosition.y = DROP_HEIGHT;
 }
 

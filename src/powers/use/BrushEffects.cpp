@@ -140,7 +140,7 @@ void useDivineLight(WorldTile& pTile) {
     // By index: a death can set off something that changes the list.
     for (size_t i = 0; i < pTile.units.size(); ++i) {
         Actor* actor = pTile.units[i].get();
-        if (!actor || !actor->isAlive() || !actor->active) continue;
+        if (!actor || !actor->isAlive() || !actor->core.active) continue;
         if (Toolbox::DistTile(*actor->currentTile, pTile) <= DIVINE_LIGHT_RADIUS) shineOn(*actor);
     }
 }

@@ -19,7 +19,7 @@ void inspectTile(const WorldTile& pTile) {
     Actor* nearest = nullptr;
     float nearestDistance = 0;
     for (const auto& actor : world().creaturesList) {
-        if (!actor->isAlive() || !actor->stats->canBeInspected || !actor->active) continue;
+        if (!actor->isAlive() || !actor->stats->canBeInspected || !actor->core.active) continue;
         const float distance = Toolbox::DistTile(*actor->currentTile, pTile);
         if (distance > INSPECT_RADIUS || (nearest && distance >= nearestDistance)) continue;
         nearest = actor.get();

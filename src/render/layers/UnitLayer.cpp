@@ -16,16 +16,16 @@ bool hasDot(const Actor& pActor) {
     return pActor.stats->hideOnMinimap && pActor.stats->color.a > 0 && !pActor.insideBuilding && pActor.currentTile;
 }
 
-/// The lines of memory that the choice of a dot reads.
+/// The lines of memory that the choice of a dot reads of the creature itself. Its core's place is on one of them, so
+/// the core is asked for later.
 void prefetchForDot(const Actor& pActor) {
     __builtin_prefetch(&pActor.currentTile);
     __builtin_prefetch(&pActor.stats);
-    __builtin_prefetch(&pActor.data.alive);
 }
 
 Color32 dotColor(const Actor& pActor) {
-    // Its own record rather than `isAlive`, whose reference lies on a line that the dots need not read.
-    if (!pActor.data.alive) return DEAD_COLOR;
+    // Its core rather than `isAlive`, whose pointer lies on a line that the dots need not read.
+    if (!pActor.core.alive) return DEAD_COLOR;
     const bool showsKingdom = (pActor.stats->isBoat || pActor.stats->unit) && pActor.kingdom && pActor.kingdom->isCiv();
     return (showsKingdom ? pActor.kingdom->kingdomColor->colorBorderInside : pActor.stats->color).toBytes();
 }
@@ -44,9 +44,11 @@ void UnitLayer::UpdateDirty(float pElapsed) {
     dottedTiles.clear();
     // A crowd is larger than the cache: the creatures some places ahead are asked for while this one is painted.
     constexpr size_t AHEAD = 16;
+    constexpr size_t CORE_AHEAD = 8;
     const auto& creatures = world().creaturesList;
     for (size_t i = 0; i < creatures.size(); ++i) {
         if (i + AHEAD < creatures.size()) prefetchForDot(*creatures[i + AHEAD]);
+        if (i + CORE_AHEAD < creatures.size()) __builtin_prefetch(&creatures[i + CORE_AHEAD]->core);
         const Actor& actor = *creatures[i];
         if (!hasDot(actor)) continue;
         dottedTiles.push_back(actor.currentTile->data.tile_id);

@@ -23,7 +23,7 @@ public:
     /// How high above the ground the object is struck.
     virtual float getZ() const { return 0; }
 
-    bool isAlive() const { return base_data.alive; }
+    bool isAlive() const { return *aliveFlag; }
     bool isInWater() const;
 
     bool isActor() const { return objectType == MapObjectType::Actor; }
@@ -39,6 +39,12 @@ public:
     /// On screen, as worked out from the camera every frame, drawn or not.
     bool _is_visible = false;
     bool statsDirty = true;
+
+private:
+    /// In a building's record; a creature's is in its core.
+    const bool* aliveFlag;
+
+public:
     /// Its index in that kingdom's list of members.
     size_t placeInKingdom = 0;
     Handle<City> city;
@@ -46,7 +52,8 @@ public:
     BaseStats curStats;
 
 protected:
-    BaseSimObject(MapObjectType pType, BaseObjectData& pData) : objectType(pType), base_data(pData) {}
+    BaseSimObject(MapObjectType pType, BaseObjectData& pData, const bool& pAlive)
+        : objectType(pType), aliveFlag(&pAlive), base_data(pData) {}
 };
 
 /// Nothing when the object is dead, as well as when it is gone.

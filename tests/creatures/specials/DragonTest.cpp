@@ -40,7 +40,7 @@ TEST_F(Dragons, OverWaterItNeverLandsAndWaitsForNothing) {
     Dragon& d = dragon();
     d.setState(DragonState::Landing);
     EXPECT_EQ(d.state, DragonState::Up);
-    EXPECT_TRUE(d.actor.flying);
+    EXPECT_TRUE(d.actor.core.flying);
     d.actionTime = 5;
     d.actor.spriteAnimation.currentFrameIndex = 1;
     d.update(0.02f);
@@ -53,7 +53,7 @@ TEST_F(Dragons, ItLandsOnTheOneThatHitItInsteadOfFlyingOn) {
     d.actorToAttack = human;
     d.setState(DragonState::Fly);
     EXPECT_EQ(d.state, DragonState::Landing);
-    EXPECT_FALSE(d.actor.flying);
+    EXPECT_FALSE(d.actor.core.flying);
     atChoice(d);
     d.nextAction();
     EXPECT_EQ(d.state, DragonState::LandAttack);

@@ -61,7 +61,7 @@ TEST_F(Bombers, AHitFlashesTheBomberRedForAMomentOnly) {
         EXPECT_EQ(santa.spriteRenderer.flash, Flash::Red) << "falling " << falling;
         runFor(0.2f);
         EXPECT_EQ(santa.spriteRenderer.flash, Flash::None) << "falling " << falling;
-        EXPECT_FLOAT_EQ(santa.colorEffect, 0);
+        EXPECT_FLOAT_EQ(santa.core.colorEffect, 0);
     }
 }
 

@@ -75,7 +75,7 @@ Sentence sentence(const WorldLogMessage& pMessage) {
 // An entry names one subject at most, so a gone one leaves nothing else to find.
 std::optional<Vec2> subjectPosition(const WorldLogMessage& pMessage) {
     if (const Actor* actor = pMessage.unit.get()) {
-        if (!actor->data.alive) return std::nullopt;
+        if (!actor->isAlive()) return std::nullopt;
         return Vec2(actor->currentPosition);
     }
     if (const Kingdom* kingdom = pMessage.kingdom.get()) {
