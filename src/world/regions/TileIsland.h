@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Handle.h"
+#include "world/regions/IslandCreatures.h"
 #include "world/tiles/TileType.h"
 
 #include <vector>
@@ -38,7 +39,7 @@ public:
     std::vector<MapRegion*> bounds;
 
     /// Up to two seconds old.
-    std::vector<Handle<Actor>> actors;
+    IslandCreatures actors;
     /// The docks on this body of water; up to a second old.
     std::vector<Handle<Docks>> docks;
 
