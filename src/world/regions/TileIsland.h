@@ -13,6 +13,13 @@ class Docks;
 class MapRegion;
 class WorldTile;
 
+/// A land region among an island's bounds, with the extent of its tiles.
+struct ShoreRegion {
+    MapRegion* region = nullptr;
+    int tileCount = 0;
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
 class TileIsland : public Tracked {
 public:
     TileIsland(int pID, TileLayerType pType) : id(pID), type(pType) {}
@@ -23,6 +30,9 @@ public:
     void findBounds();
 
     bool haveBoundsOf(const MapRegion* pRegion) const;
+    /// The land regions among the bounds, in their order, found at the first need. Like the bounds they hold for as
+    /// long as the island does.
+    const std::vector<ShoreRegion>& shore();
     int getTileCount() const { return tileCount; }
     /// Every tile is equally likely. Nothing for an island that has been dissolved and not yet dropped.
     WorldTile* getRandomTile() const;
@@ -45,6 +55,8 @@ public:
 
 private:
     int tileCount = 0;
+    std::vector<ShoreRegion> shoreRegions;
+    bool shoreFound = false;
     /// For each region, the tile count up to and including it.
     std::vector<int> regionEnds;
 };
