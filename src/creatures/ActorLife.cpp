@@ -101,7 +101,7 @@ void Actor::create(bool pNewCreature) {
     spriteAnimation.create();
     if (data.alive) {
         ++livingOf(*stats);
-        race->units.push_back(this);
+        race->units.add(*this);
     }
     flying = stats->flying;
     actorScale = targetScale = stats->baseStats.scale;
@@ -196,7 +196,7 @@ void Actor::lieDown() {
 
 void Actor::leaveCounts() {
     --livingOf(*stats);
-    removeFirst(race->units, this);
+    race->units.remove(*this);
 }
 
 void Actor::leaveCity(bool pKilled) {
