@@ -234,6 +234,8 @@ public:
     Race* race = nullptr;
     /// Its place in the race's list of the living.
     size_t placeInRace = 0;
+    /// Its place in the world's list of creatures.
+    size_t placeInWorld = 0;
 
     // The members up to `data` are those that the step reads of every creature, every frame. They stay together, in
     // a few lines of memory: a crowd of creatures is far larger than the cache, and it is the lines read that cost.

@@ -114,9 +114,10 @@ void WorldRenderer::updateVisibility() {
     updateBuildingVisibility(buildingRoom(view));
     // A crowd is larger than the cache: the creatures some places ahead are asked for while this one is looked at.
     constexpr size_t AHEAD = 16;
-    const auto& creatures = world().creaturesList;
+    const auto creatures = world().creaturesList.places();
     for (size_t i = 0; i < creatures.size(); ++i) {
-        if (i + AHEAD < creatures.size()) prefetchForView(*creatures[i + AHEAD]);
+        if (i + AHEAD < creatures.size() && creatures[i + AHEAD]) prefetchForView(*creatures[i + AHEAD]);
+        if (!creatures[i]) continue;
         Actor& actor = *creatures[i];
         const bool visible = isInView(actor, view);
         if (visible != actor._is_visible) actor.setVisible(visible);

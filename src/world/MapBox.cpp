@@ -142,7 +142,7 @@ void MapBox::updateClock() {
 }
 
 void MapBox::updateObjectAge() {
-    for (size_t i = 0; i < creaturesList.size(); ++i) creaturesList[i]->updateAge();
+    for (CreatureWalk walk(creaturesList); Actor* actor = walk.next();) actor->updateAge();
     for (size_t i = 0; i < citiesList.size(); ++i) citiesList[i]->updateAge();
     kingdoms->updateAge();
 }
@@ -184,14 +184,15 @@ void MapBox::updateActors() {
     // places ahead, and then their tiles, are asked for in good time. It changes nothing but the wait.
     constexpr size_t CREATURE_AHEAD = 8;
     constexpr size_t TILE_AHEAD = 4;
-    // By index: a step can bring creatures into the world and take others out.
-    for (size_t i = 0; i < creaturesList.size(); ++i) {
-        if (i + CREATURE_AHEAD < creaturesList.size()) creaturesList[i + CREATURE_AHEAD]->prefetchStep();
-        if (i + TILE_AHEAD < creaturesList.size()) {
-            if (const WorldTile* tile = creaturesList[i + TILE_AHEAD]->currentTile) __builtin_prefetch(&tile->data);
+    // A step can bring creatures into the world and take others out.
+    for (CreatureWalk walk(creaturesList); Actor* actor = walk.next();) {
+        if (Actor* later = walk.ahead(CREATURE_AHEAD)) later->prefetchStep();
+        if (const Actor* later = walk.ahead(TILE_AHEAD); later && later->currentTile) {
+            __builtin_prefetch(&later->currentTile->data);
         }
-        creaturesList[i]->update(elapsed);
+        actor->update(elapsed);
     }
+    creaturesList.tidy();
 }
 
 void MapBox::updateBuildings() {
@@ -237,7 +238,7 @@ void MapBox::destroyObjects() {
     };
     destroyAll(citiesList);
     for (const auto& actor : creaturesList) actor->markComponentsDestroyed();
-    destroyAll(creaturesList);
+    for (auto& actor : creaturesList.takeAll()) destroyLater(std::move(actor));
     for (const auto& building : buildingsList) building->markComponentsDestroyed();
     destroyAll(buildingsList);
     awakeBuildings->clear();

@@ -212,8 +212,8 @@ void loadBuildings(const SavedMap& pData) {
 }
 
 void linkHomes() {
-    for (size_t i = 0; i < world().creaturesList.size(); ++i) {
-        Actor& actor = *world().creaturesList[i];
+    for (CreatureWalk walk(world().creaturesList); Actor* each = walk.next();) {
+        Actor& actor = *each;
         if (actor.data.homeBuildingID.empty()) continue;
         Building* home = world().getBuildingByID(actor.data.homeBuildingID);
         Docks* docks = home ? home->getComponent<Docks>() : nullptr;
@@ -238,8 +238,8 @@ void linkKingdomsAndLeaders(const SavedMap& pData) {
 }
 
 void boardPassengers() {
-    for (size_t i = 0; i < world().creaturesList.size(); ++i) {
-        Actor& actor = *world().creaturesList[i];
+    for (CreatureWalk walk(world().creaturesList); Actor* each = walk.next();) {
+        Actor& actor = *each;
         if (actor.data.transportID.empty()) continue;
         Actor* carrier = world().getActorByID(actor.data.transportID);
         Boat* boat = carrier && carrier != &actor && !actor.stats->isBoat ? carrier->getComponent<Boat>() : nullptr;
