@@ -232,10 +232,6 @@ public:
     // Who it is.
     const ActorStats* stats;
     Race* race = nullptr;
-    /// Its place in the race's list of the living.
-    size_t placeInRace = 0;
-    /// Its place in the world's list of creatures.
-    size_t placeInWorld = 0;
 
     // The members up to `data` are those that the step reads of every creature, every frame. They stay together, in
     // a few lines of memory: a crowd of creatures is far larger than the cache, and it is the lines read that cost.
@@ -338,6 +334,9 @@ public:
     int currentJobIndex = 0;
     int currentTaskIndex = -1;
     int diet_index = 0;
+    /// Its places in the race's list of the living and in the world's list of creatures.
+    uint32_t placeInRace = 0;
+    uint32_t placeInWorld = 0;
     Handle<Building> buildingTarget;
 
     WorldTile* pathTarget = nullptr;

@@ -2,7 +2,7 @@
 #include "creatures/Actor.h"
 
 void RaceUnits::add(Actor& pActor) {
-    pActor.placeInRace = places.size();
+    pActor.placeInRace = static_cast<uint32_t>(places.size());
     places.push_back(&pActor);
     ++living;
 }
@@ -23,7 +23,7 @@ void RaceUnits::closeUp() {
     size_t kept = 0;
     for (Actor* actor : places) {
         if (!actor) continue;
-        actor->placeInRace = kept;
+        actor->placeInRace = static_cast<uint32_t>(kept);
         places[kept++] = actor;
     }
     places.resize(kept);

@@ -15,7 +15,7 @@ constexpr size_t EMPTY_SHARE_TO_CLOSE_UP = 8;
 CreatureList::~CreatureList() = default;
 
 Actor& CreatureList::add(std::unique_ptr<Actor> pActor) {
-    pActor->placeInWorld = slots.size();
+    pActor->placeInWorld = static_cast<uint32_t>(slots.size());
     ++living;
     return *slots.emplace_back(std::move(pActor));
 }
@@ -56,7 +56,7 @@ void CreatureList::closeUp() {
 }
 
 void CreatureList::renumber(size_t pFrom) {
-    for (size_t place = pFrom; place < slots.size(); ++place) slots[place]->placeInWorld = place;
+    for (size_t place = pFrom; place < slots.size(); ++place) slots[place]->placeInWorld = static_cast<uint32_t>(place);
 }
 
 CreatureWalk::CreatureWalk(CreatureList& pList) : list(pList) {
