@@ -66,25 +66,3 @@ CreatureWalk::CreatureWalk(CreatureList& pList) : list(pList) {
 CreatureWalk::~CreatureWalk() {
     std::erase(list.walks, this);
 }
-
-Actor* CreatureWalk::next() {
-    const std::vector<CreatureList::Slot>& slots = list.slots;
-    size_t place = started ? at + 1 : 0;
-    started = true;
-    for (; place < slots.size(); ++place) {
-        if (!slots[place]) continue;
-        if (passOver > 0) {
-            --passOver;
-            continue;
-        }
-        at = place;
-        return slots[place].get();
-    }
-    at = slots.size();
-    return nullptr;
-}
-
-Actor* CreatureWalk::ahead(size_t pPlaces) const {
-    const size_t place = at + pPlaces;
-    return place < list.slots.size() ? list.slots[place].get() : nullptr;
-}

@@ -108,3 +108,26 @@ private:
     /// Creatures still to pass over: as many as have left at or before `at` since it was reached.
     size_t passOver = 0;
 };
+
+// The walk over the crowd runs once a creature, every frame: inline.
+inline Actor* CreatureWalk::next() {
+    const std::vector<CreatureList::Slot>& slots = list.slots;
+    size_t place = started ? at + 1 : 0;
+    started = true;
+    for (const size_t end = slots.size(); place < end; ++place) {
+        Actor* actor = slots[place].get();
+        if (!actor) continue;
+        if (passOver == 0) {
+            at = place;
+            return actor;
+        }
+        --passOver;
+    }
+    at = slots.size();
+    return nullptr;
+}
+
+inline Actor* CreatureWalk::ahead(size_t pPlaces) const {
+    const size_t place = at + pPlaces;
+    return place < list.slots.size() ? list.slots[place].get() : nullptr;
+}
