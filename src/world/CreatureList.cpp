@@ -25,7 +25,7 @@ std::unique_ptr<Actor> CreatureList::take(Actor& pActor) {
     const size_t place = pActor.placeInWorld;
     --living;
     for (CreatureWalk* walk : walks) {
-        if (walk->started && place <= walk->at) ++walk->passOver;
+        if (place < walk->nextPlace) ++walk->passOver;
     }
     return std::move(slots[place]);
 }

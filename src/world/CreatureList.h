@@ -103,31 +103,30 @@ private:
     friend class CreatureList;
 
     CreatureList& list;
-    bool started = false;
-    size_t at = 0;
-    /// Creatures still to pass over: as many as have left at or before `at` since it was reached.
+    /// Just past the last creature given; 0 before the first.
+    size_t nextPlace = 0;
+    /// Creatures still to pass over: as many as have left before `nextPlace` since the last was given.
     size_t passOver = 0;
 };
 
 // The walk over the crowd runs once a creature, every frame: inline.
 inline Actor* CreatureWalk::next() {
-    const std::vector<CreatureList::Slot>& slots = list.slots;
-    size_t place = started ? at + 1 : 0;
-    started = true;
-    for (const size_t end = slots.size(); place < end; ++place) {
+    const CreatureList::Slot* slots = list.slots.data();
+    const size_t end = list.slots.size();
+    for (size_t place = nextPlace; place < end; ++place) {
         Actor* actor = slots[place].get();
         if (!actor) continue;
         if (passOver == 0) {
-            at = place;
+            nextPlace = place + 1;
             return actor;
         }
         --passOver;
     }
-    at = slots.size();
+    nextPlace = end;
     return nullptr;
 }
 
 inline Actor* CreatureWalk::ahead(size_t pPlaces) const {
-    const size_t place = at + pPlaces;
+    const size_t place = nextPlace - 1 + pPlaces;
     return place < list.slots.size() ? list.slots[place].get() : nullptr;
 }
