@@ -10,6 +10,14 @@
 #
 #     report # frame_ms.mean <= 5*$measured.frame_ms.mean five times the frame before
 #
+# and as $reports.NAME the last report of an earlier script of this run that named a target, NAME being that script's
+# file name without ".txt", so that worlds made each in a process of their own can be compared:
+#
+#     report # frame_ms.mean <= 4*$reports.crowd_05000.frame_ms.mean four times the smaller crowd's frame
+#
+# A key may be a jq expression on the report without spaces, as frame_ms.mean*1000/.creatures for the microseconds
+# that a frame takes for each creature. A target whose earlier script has not run is left unmeasured.
+#
 # A report inside a repeat names no target. Run it on a quiet machine: the load average is printed beside each
 # script's figures. It exits 1 if a target is missed.
 set -euo pipefail
@@ -31,22 +39,29 @@ loadAverage() {
 }
 
 status=0
+reports='{}'
 for script in "$@"; do
     echo "$script (load average $(loadAverage) before)"
     # A virtual display draws with software OpenGL, so that the figures owe nothing to a graphics card.
-    reports=$(xvfb-run -a -s "-screen 0 1280x720x24" build/vellmora-scenario "$script")
+    output=$(xvfb-run -a -s "-screen 0 1280x720x24" build/vellmora-scenario "$script")
     measured=null
     while IFS= read -r report <&3 && IFS=';' read -ra wanted <&4; do
         for target in "${wanted[@]}"; do
             read -r key comparison limit label <<<"$target"
-            limit=$(jq -n --argjson measured "$measured" "$limit | . * 1000 | round / 1000")
             verdict=ok
-            [ "$(jq ".$key // 0 | . $comparison $limit" <<<"$report")" = true ] || verdict=MISSED status=1
-            printf '  %-56s %-16s %9s  target %-11s %s\n' "$label" "$key" "$(jq ".$key // 0" <<<"$report")" \
+            if ! limit=$(jq -n --argjson measured "$measured" --argjson reports "$reports" \
+                "$limit | . * 1000 | round / 1000" 2>/dev/null); then
+                limit=- verdict="UNMEASURED: it needs an earlier script"
+            elif [ "$(jq "(.$key // 0) $comparison $limit" <<<"$report")" != true ]; then
+                verdict=MISSED status=1
+            fi
+            printf '  %-56s %-16s %9s  target %-11s %s\n' "$label" "$key" "$(jq "(.$key // 0) * 1000 | round / 1000" <<<"$report")" \
                 "$comparison $limit" "$verdict"
         done
         [ ${#wanted[@]} -eq 0 ] || measured=$report
-    done 3<<<"$reports" 4< <(targets "$script")
+    done 3<<<"$output" 4< <(targets "$script")
+    [ "$measured" = null ] ||
+        reports=$(jq -c --arg name "$(basename "$script" .txt)" --argjson last "$measured" '.[$name] = $last' <<<"$reports")
     echo "  (load average $(loadAverage) after)"
 done
 

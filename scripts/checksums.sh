@@ -1,55 +1,52 @@
 #!/usr/bin/env bash
-# Lists the world's checksums as every script in tests/scenarios and a short soak leave it, each after every stretch
-# of frames, for a few seeds: a change that is meant to leave the game playing as it did leaves this list as it was.
-# Each script runs with its seeds set to the seed in turn and its expectations left out, so that every one of them
-# runs to its end; the crowd of the creature benchmarks runs beside them.
-# usage: scripts/checksums.sh [SEED...] > list.txt   (seeds 11 22 33)
+# Lists the checksum of every report of every script in tests/scenarios, each run from several seeds, and of a short
+# soak: a change that must not change how the game plays leaves this list the same, line for line.
+# usage: scripts/checksums.sh [--driver FILE] [SEEDS [SOAK_FRAMES]] > before.txt
+#
+# Each script runs once for each seed from 1 to SEEDS (3), with that seed put before its own seeds, and with its
+# expectations left out, so that a seed it was not written for still runs to its end. A line reads
+# "SCRIPT SEED REPORT CHECKSUM"; a script that stops early says so with its exit status. With --driver, that driver
+# (with its resources beside it) runs the scripts instead of a fresh build, and the soak, which builds its own, is left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-seeds=(11 22 33)
-[ $# -eq 0 ] || seeds=("$@")
-readonly AT_ONCE=3
-# The soak's seeds, frames and stretch between saves.
-readonly SOAK=(3 6000 2000)
-
+driver=
+if [ "${1:-}" = --driver ]; then
+    driver=$(realpath "$2")
+    shift 2
+fi
+seeds=${1:-3} soakFrames=${2:-20000}
 install_packages play test
-build release vellmora-scenario >&2
-driver=$PWD/build/vellmora-scenario
+if [ -z "$driver" ]; then
+    build release vellmora-scenario
+    soak=true driver=$PWD/build/vellmora-scenario
+else
+    soak=false
+fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# The crowd: four peoples and four animals on the largest islands, an eighth each.
-{
-    echo "world islands gigantic"
-    for species in unit_human unit_elf unit_orc unit_dwarf sheep rabbit chicken wolf; do echo "populate $species 625"; done
-    echo "frames 120"
-    echo "frames 300"
-} >"$scratch/crowd.txt"
-
-# checksums SCRIPT NAME SEED: one line, the name, the seed and the checksum after each stretch and at the end.
-checksums() {
-    local folder="$scratch/$(tr / _ <<<"$2").$3"
-    mkdir -p "$folder"
+# run SCRIPT SEED: its lines of the list.
+run() {
+    local script=$1 seed=$2 folder status=0
+    folder=$(mktemp -d -p "$scratch")
     {
-        grep -q '^seed' "$1" || echo "seed $3"
-        sed -E -e "s/^seed [0-9]+/seed $3/" -e '/^expect/d' -e 's/^(frames .*)$/\1\nreport/' "$1"
+        echo "seed $seed"
+        sed -e "s/^seed \([0-9]*\)/seed \1$seed/" -e '/^ *expect\b/d' "$script"
         echo report
     } >"$folder/script.txt"
-    local status=0
     (cd "$folder" && "$driver" script.txt >reports.json 2>log.txt) || status=$?
-    echo "$2 $3 $(jq -r .checksum "$folder/reports.json" | tr '\n' ' ')exit $status"
+    jq -r --arg name "$script $seed" '"\($name) \(input_line_number) \(.checksum)"' "$folder/reports.json"
+    [ $status -eq 0 ] || echo "$script $seed stopped with exit status $status"
 }
-export -f checksums
+export -f run
 export driver scratch
 
-{
-    for script in $(cd tests/scenarios && find . -name '*.txt' | sort); do
-        for seed in "${seeds[@]}"; do echo "tests/scenarios/${script#./} ${script#./} $seed"; done
-    done
-    for seed in "${seeds[@]}"; do echo "$scratch/crowd.txt crowd $seed"; done
-} | xargs -P "$AT_ONCE" -n 3 bash -c 'checksums "$0" "$1" "$2"' | sort
+for script in tests/scenarios/*.txt tests/scenarios/slow/*.txt; do
+    for seed in $(seq "$seeds"); do echo "$script $seed"; done
+done | xargs -P 3 -n 2 bash -c 'run "$0" "$1"' | sort -k1,1 -k2,2n -k3,3n
 
-scripts/soak.sh "${SOAK[@]}" "$AT_ONCE" >&2
-awk 'NR > 1 && $2 != "frames" { print "soak", $1, $5, $7 }' build/soak/table.txt
+$soak || exit 0
+scripts/soak.sh "$seeds" "$soakFrames" >/dev/null || true
+awk '$1 ~ /^[0-9]+$/ && $2 ~ /^[0-9]+$/ { print "soak " $1 " " $2 " " $5 " " $7 }' build/soak/table.txt

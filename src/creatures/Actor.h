@@ -328,6 +328,9 @@ public:
     int currentJobIndex = 0;
     int currentTaskIndex = -1;
     int diet_index = 0;
+    /// Its places in the race's list of the living and in the world's list of creatures.
+    uint32_t placeInRace = 0;
+    uint32_t placeInWorld = 0;
     Handle<Building> buildingTarget;
 
     WorldTile* pathTarget = nullptr;

@@ -88,7 +88,7 @@ Actor* MapBox::createNewUnit(std::string_view pStatsID, WorldTile* pTile, float 
     actor->spawnOn(*pTile, pZHeight);
     actor->create(/*pNewCreature=*/!pData);
     if (!species->kingdom.empty()) actor->setKingdom(kingdoms->getHidden(species->kingdom));
-    return creaturesList.emplace_back(std::move(actor)).get();
+    return &creaturesList.add(std::move(actor));
 }
 
 void MapBox::destroyActor(Actor& pActor) {
@@ -98,15 +98,12 @@ void MapBox::destroyActor(Actor& pActor) {
     // Before the search: leaving can end a kingdom, and take other creatures out of the list.
     pActor.leaveWorld();
 
-    const auto place = std::find_if(creaturesList.begin(), creaturesList.end(),
-                                    [&](const auto& pEntry) { return pEntry.get() == &pActor; });
-    if (place == creaturesList.end()) {
+    if (auto listed = creaturesList.take(pActor)) {
+        destroyLater(std::move(listed));
+    } else if (auto carried = powerActions->release(pActor)) {
         // Struck in the magnet's grip.
-        if (auto carried = powerActions->release(pActor)) destroyLater(std::move(carried));
-        return;
+        destroyLater(std::move(carried));
     }
-    destroyLater(std::move(*place));
-    creaturesList.erase(place);
 }
 
 void MapBox::turnIntoZombie(Actor& pActor) {

@@ -105,7 +105,7 @@ void Actor::create(bool pNewCreature) {
     spriteAnimation.create();
     if (core.alive) {
         ++livingOf(*stats);
-        race->units.push_back(this);
+        race->units.add(*this);
     }
     core.flying = stats->flying;
     actorScale = targetScale = stats->baseStats.scale;
@@ -200,7 +200,7 @@ void Actor::lieDown() {
 
 void Actor::leaveCounts() {
     --livingOf(*stats);
-    removeFirst(race->units, this);
+    race->units.remove(*this);
 }
 
 void Actor::leaveCity(bool pKilled) {

@@ -72,8 +72,9 @@ private:
     }
 
     /// Every member must be in the world, be listed once, and pass the test.
-    template <class Owner, class Member, class Test>
-    void requireMembers(const Owner& pOwner, const std::vector<Member*>& pMembers, const Test& pBelongs) {
+    template <class Owner, class Members, class Test>
+    void requireMembers(const Owner& pOwner, const Members& pMembers, const Test& pBelongs) {
+        using Member = std::remove_pointer_t<std::ranges::range_value_t<Members>>;
         std::unordered_set<const Member*> seen;
         for (const Member* member : pMembers) {
             if (!require(existing.contains(member), pOwner, "lists something that is gone")) continue;

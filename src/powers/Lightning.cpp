@@ -42,9 +42,8 @@ void throwBurst(WorldTile& pTile, std::string_view pType) {
 /// At most one creature a strike is made immortal; a tornado that splits ends the round.
 void checkLightningAction(Vec2i pPos, int pRadius) {
     bool blessed = false;
-    auto& creatures = world().creaturesList;
-    for (size_t i = 0; i < creatures.size(); ++i) {
-        Actor& actor = *creatures[i];
+    for (CreatureWalk walk(world().creaturesList); Actor* each = walk.next();) {
+        Actor& actor = *each;
         if (!actor.currentTile || Toolbox::DistVec2(actor.currentTile->pos(), pPos) > static_cast<float>(pRadius)) {
             continue;
         }
@@ -62,9 +61,8 @@ void checkLightningAction(Vec2i pPos, int pRadius) {
 }
 
 void checkSantaHit(Vec2i pPos, int pRadius) {
-    auto& creatures = world().creaturesList;
-    for (size_t i = 0; i < creatures.size(); ++i) {
-        Actor& actor = *creatures[i];
+    for (CreatureWalk walk(world().creaturesList); Actor* each = walk.next();) {
+        Actor& actor = *each;
         if (!actor.isAlive()) continue;
         const Vec3 seen = actor.spriteRenderer.position;
         const auto x = static_cast<float>(pPos.x);

@@ -68,9 +68,9 @@ void giveTrait(WorldTile& pTile, std::string_view pTraitID) {
 } // namespace
 
 void MapBox::checkKillRange(Vec2i pPos, int pRadius, AttackType pType, const GodPower* pPower) {
-    // By index: a death can set off a strike that removes other creatures.
-    for (size_t i = 0; i < creaturesList.size(); ++i) {
-        Actor& actor = *creaturesList[i];
+    // A death can set off a strike that removes other creatures.
+    for (CreatureWalk walk(creaturesList); Actor* each = walk.next();) {
+        Actor& actor = *each;
         const ActorStats& species = *actor.stats;
         if (pPower && !species.canBeKilledByDrawing && pPower->actionType == PowerActionType::Tile) continue;
         if (isSparedByTrait(actor, pType)) continue;
@@ -87,9 +87,8 @@ void MapBox::checkKillRange(Vec2i pPos, int pRadius, AttackType pType, const God
 
 void MapBox::applyForce(WorldTile& pTile, int pRadius, float pSpeedForce, bool pForceOut, bool pUseOnNature,
                         int pDamage, std::span<const std::string> pIgnoreKingdoms, Actor* pByActor) {
-    for (size_t i = 0; i < creaturesList.size(); ++i) {
-        Actor* actor = creaturesList[i].get();
-        if (!actor || !actor->currentTile) continue;
+    for (CreatureWalk walk(creaturesList); Actor* actor = walk.next();) {
+        if (!actor->currentTile) continue;
         if (!pUseOnNature && actor->isRace(RaceID::Nature)) continue;
         if (isOfKingdom(actor->kingdom, pIgnoreKingdoms)) continue;
         const WorldTile& at = *actor->currentTile;

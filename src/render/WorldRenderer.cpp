@@ -116,10 +116,12 @@ void WorldRenderer::updateVisibility() {
     // A crowd is larger than the cache: the creatures some places ahead are asked for while this one is looked at.
     constexpr size_t AHEAD = 16;
     constexpr size_t CORE_AHEAD = 8;
-    const auto& creatures = world().creaturesList;
+    const auto creatures = world().creaturesList.places();
     for (size_t i = 0; i < creatures.size(); ++i) {
-        if (i + AHEAD < creatures.size()) prefetchForView(*creatures[i + AHEAD]);
-        if (i + CORE_AHEAD < creatures.size()) __builtin_prefetch(&creatures[i + CORE_AHEAD]->core);
+        if (i + AHEAD < creatures.size() && creatures[i + AHEAD]) prefetchForView(*creatures[i + AHEAD]);
+        if (i + CORE_AHEAD < creatures.size() && creatures[i + CORE_AHEAD])
+            __builtin_prefetch(&creatures[i + CORE_AHEAD]->core);
+        if (!creatures[i]) continue;
         Actor& actor = *creatures[i];
         const bool visible = isInView(actor, view);
         if (visible != actor._is_visible) actor.setVisible(visible);

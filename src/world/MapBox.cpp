@@ -142,7 +142,7 @@ void MapBox::updateClock() {
 }
 
 void MapBox::updateObjectAge() {
-    for (size_t i = 0; i < creaturesList.size(); ++i) creaturesList[i]->updateAge();
+    for (CreatureWalk walk(creaturesList); Actor* actor = walk.next();) actor->updateAge();
     for (size_t i = 0; i < citiesList.size(); ++i) citiesList[i]->updateAge();
     kingdoms->updateAge();
 }
@@ -185,16 +185,16 @@ void MapBox::updateActors() {
     // nothing but the wait.
     constexpr size_t CREATURE_AHEAD = 8;
     constexpr size_t TILE_AHEAD = 4;
-    // By index: a step can bring creatures into the world and take others out.
-    for (size_t i = 0; i < creaturesList.size(); ++i) {
-        if (i + CREATURE_AHEAD < creaturesList.size()) creaturesList[i + CREATURE_AHEAD]->prefetchStep();
-        if (i + TILE_AHEAD < creaturesList.size()) {
-            const Actor& soon = *creaturesList[i + TILE_AHEAD];
-            __builtin_prefetch(&soon.core);
-            if (const WorldTile* tile = soon.currentTile) __builtin_prefetch(&tile->data);
+    // A step can bring creatures into the world and take others out.
+    for (CreatureWalk walk(creaturesList); Actor* actor = walk.next();) {
+        if (Actor* later = walk.ahead(CREATURE_AHEAD)) later->prefetchStep();
+        if (const Actor* later = walk.ahead(TILE_AHEAD)) {
+            __builtin_prefetch(&later->core);
+            if (const WorldTile* tile = later->currentTile) __builtin_prefetch(&tile->data);
         }
-        creaturesList[i]->update(elapsed);
+        actor->update(elapsed);
     }
+    creaturesList.tidy();
 }
 
 void MapBox::updateBuildings() {
@@ -240,7 +240,7 @@ void MapBox::destroyObjects() {
     };
     destroyAll(citiesList);
     for (const auto& actor : creaturesList) actor->markComponentsDestroyed();
-    destroyAll(creaturesList);
+    for (auto& actor : creaturesList.takeAll()) destroyLater(std::move(actor));
     for (const auto& building : buildingsList) building->markComponentsDestroyed();
     destroyAll(buildingsList);
     awakeBuildings->clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "world/CreatureList.h"
 #include "world/MapStats.h"
 #include "world/tiles/WorldTile.h"
 
@@ -255,9 +256,10 @@ public:
     /// Waiting for the redraw.
     std::vector<WorldTile*> tilesDirty;
 
-    // These lists change while they are walked: walk them by index, against their live size.
+    // These lists change while they are walked: walk them by index, against their live size, and the creatures with
+    // a `CreatureWalk`.
     std::vector<std::unique_ptr<City>> citiesList;
-    std::vector<std::unique_ptr<Actor>> creaturesList;
+    CreatureList creaturesList;
     std::vector<std::unique_ptr<Building>> buildingsList;
 
     // What follows from the tiles.

@@ -119,13 +119,32 @@ TEST_F(LifeCycle, PeaceWithMonstersEndsOnlyTheFightsThatInvolveThem) {
     EXPECT_FALSE(human.core.attackTarget);
 }
 
+TEST_F(LifeCycle, ARaceListsItsLivingInTheOrderOfTheirBirthAsDeathsAndBirthsComeAndGo) {
+    // Partners are chosen by that order, first of the nearest.
+    std::vector<Actor*> bornInOrder;
+    Random chance(11);
+    for (int step = 0; step < 1500; ++step) {
+        if (bornInOrder.empty() || chance.range(0, 3) == 0) {
+            bornInOrder.push_back(&spawn("sheep", chance.range(20, 100), chance.range(20, 100)));
+        } else {
+            const auto dying = bornInOrder.begin() + chance.range(0, countOf(bornInOrder));
+            (*dying)->killHimself(/*pDestroy=*/chance.range(0, 2) == 0);
+            bornInOrder.erase(dying);
+            if (bornInOrder.empty()) continue;
+        }
+        const RaceUnits& flock = bornInOrder.front()->race->units;
+        ASSERT_EQ(std::vector<Actor*>(flock.begin(), flock.end()), bornInOrder) << "step " << step;
+        ASSERT_EQ(flock.size(), bornInOrder.size());
+    }
+}
+
 TEST_F(LifeCycle, TheCheckOfTheWorldKnowsARaceThatListsTheDeadOrMissesTheLiving) {
     Actor& sheep = spawn("sheep", 20, 20);
-    std::vector<Actor*>& flock = sheep.race->units;
+    RaceUnits& flock = sheep.race->units;
     EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{});
     flock.clear();
     EXPECT_EQ(ConsistencyCheck::violations(), std::vector<std::string>{"race sheep does not list all its living"});
-    flock = {&sheep};
+    flock.add(sheep);
     sheep.core.alive = false;
     EXPECT_THAT(ConsistencyCheck::violations(), testing::Contains(testing::HasSubstr("lists what is not its own")));
     sheep.core.alive = true;

@@ -1,5 +1,8 @@
 // How creatures step, hop, fly, are pushed and know which tile they stand on.
 #include "support/WildsTest.h"
+#include "world/ListExtensions.h"
+#include "world/regions/MapRegion.h"
+#include "world/regions/TileIsland.h"
 
 namespace {
 
@@ -128,6 +131,44 @@ TEST_F(Movement, AFishOnTheShoreCountsAsInTheWater) {
     piranha.currentPosition = {16.5f, 8, 0};
     piranha.findCurrentTile(/*pCheckNeighbours=*/true);
     EXPECT_EQ(piranha.currentTile, &map.tile(16, 8)) << "on the standing point itself";
+}
+
+/// The shore as a walk over every bound of the sea would choose it, on a generator of its own, and the tile that the
+/// swimmer would then make for.
+WorldTile* shoreTileByScan(const WorldTile& pFrom, Random pChance) {
+    MapRegion* nearest = nullptr;
+    float nearestDistance = 0;
+    for (MapRegion* region : pFrom.island()->bounds) {
+        if (region->type != TileLayerType::Ground) continue;
+        const float distance = Toolbox::DistTile(pFrom, *region->tiles[pChance.range(0, countOf(region->tiles))]);
+        if (nearest && distance >= nearestDistance) continue;
+        nearest = region;
+        nearestDistance = distance;
+    }
+    return nearest ? nearest->tiles[pChance.range(0, countOf(nearest->tiles))] : nullptr;
+}
+
+TEST_F(Movement, ASwimmerMakesForTheShoreThatAWalkOverEveryBoundWouldChoose) {
+    // A sea with islands of many sizes, so that the nearest shore changes from place to place and from draw to draw.
+    map.paint("deep_ocean", {0, 0, 128, 128});
+    Random chance(3);
+    for (int island = 0; island < 25; ++island) {
+        map.paint("grass", {chance.range(0, 120), chance.range(0, 120), chance.range(1, 12), chance.range(1, 12)});
+    }
+    map.settle();
+    Actor& swimmer = spawn("sheep", 0, 0);
+    int swims = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        WorldTile& from = map.tile(chance.range(0, 128), chance.range(0, 128));
+        if (!from.island() || from.Type().layerType == TileLayerType::Ground) continue;
+        swimmer.spawnOn(from);
+        const WorldTile* expected = shoreTileByScan(from, ListExtensions::rnd);
+        ASSERT_TRUE(expected);
+        swimmer.swimToIsland();
+        ASSERT_EQ(swimmer.pathTarget, expected) << "from " << from.x << ", " << from.y;
+        ++swims;
+    }
+    EXPECT_GT(swims, 200);
 }
 
 } // namespace

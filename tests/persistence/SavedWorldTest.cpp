@@ -374,7 +374,7 @@ TEST_F(SavedWorld, VersionFiveCreaturesTakeTheirSpeciesTraits) {
             R"({"saveVersion":)" + std::to_string(version) +
             R"(,"width":1,"height":1,"actors":[{"x":3,"y":3,"status":{"statsID":"sheep","actorID":"a","gender":0}}]})");
         ASSERT_EQ(world().creaturesList.size(), 1u);
-        const Actor& actor = *world().creaturesList[0];
+        const Actor& actor = *world().creaturesList.front();
         EXPECT_EQ(actor.data.traits, version == 5 ? sheep.traits : std::vector<std::string>{}) << version;
         EXPECT_NE(actor.data.gender, ActorGender::Unknown);
     }
@@ -393,8 +393,8 @@ TEST_F(SavedWorld, ABodyLyingDeadIsSavedDeadAndComesBackDead) {
 
     ASSERT_TRUE(SaveManager::loadSlot(1));
     ASSERT_EQ(world().creaturesList.size(), 2u);
-    EXPECT_FALSE(world().creaturesList[0]->isAlive());
-    EXPECT_TRUE(world().creaturesList[1]->isAlive());
+    EXPECT_FALSE(world().creaturesList.front()->isAlive());
+    EXPECT_TRUE(world().creaturesList.back()->isAlive());
 }
 
 TEST_F(SavedWorld, ValuesThatFitNoWorldAreLeftOut) {
@@ -417,7 +417,7 @@ TEST_F(SavedWorld, ValuesThatFitNoWorldAreLeftOut) {
     ASSERT_EQ(world().kingdoms->list_civs.size(), 1u);
     EXPECT_GE(world().kingdoms->list_civs[0]->colorID, 0);
     ASSERT_EQ(world().creaturesList.size(), 1u);
-    const Actor& actor = *world().creaturesList[0];
+    const Actor& actor = *world().creaturesList.front();
     EXPECT_FALSE(actor.homeBuilding);
     EXPECT_EQ(actor.data.transportID, "");
     EXPECT_EQ(actor.city.get(), world().citiesList[0].get());

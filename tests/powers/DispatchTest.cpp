@@ -38,7 +38,7 @@ void runEffects(int pSteps) {
 TEST(Dispatch, SpawnedCitizensAreGrownNomadsAndZombiesComeInFourKinds) {
     TestWorld test("soil");
     use("orcs", {20, 20});
-    const Actor& orc = *world().creaturesList.at(0);
+    const Actor& orc = *world().creaturesList.front();
     EXPECT_EQ(orc.data.age, 18);
     EXPECT_EQ(orc.kingdom, world().kingdoms->getHidden("nomads_orc"));
 
@@ -100,7 +100,7 @@ TEST(Dispatch, TheGreatGateLocksTheControlsAndReleasesOneCrab) {
     runEffects(200);
     EXPECT_FALSE(world().stackEffects->isLocked());
     ASSERT_EQ(world().creaturesList.size(), 1u);
-    EXPECT_EQ(world().creaturesList[0]->stats->id, "giantCrab");
+    EXPECT_EQ(world().creaturesList.front()->stats->id, "giantCrab");
 }
 
 TEST(Dispatch, DivineLightCuresTheLivingAndBurnsTheDead) {

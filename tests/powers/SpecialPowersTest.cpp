@@ -243,7 +243,7 @@ TEST(BowlingBall, BouncesSevenTimesAndExplodesOnItsEighthLanding) {
         TestWorld test("soil");
         world().Clicked(each.tile, 1, AssetManager::powers.get("bowlingBall"));
         ASSERT_EQ(world().creaturesList.size(), 1u) << each.where;
-        Actor& ball = *world().creaturesList[0];
+        Actor& ball = *world().creaturesList.front();
         const Handle<Actor> alive(ball);
         int landings = 0;
         ball.callbacks_landed.push_back([&](Actor&) { ++landings; });

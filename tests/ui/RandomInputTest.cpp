@@ -63,7 +63,7 @@ protected:
     Vec2 somewhereLiving() {
         const auto& creatures = world().creaturesList;
         if (creatures.empty()) return anywhere();
-        const Actor& actor = *creatures[random.range(0, static_cast<int>(creatures.size()))];
+        const Actor& actor = **std::next(creatures.begin(), random.range(0, static_cast<int>(creatures.size())));
         return Camera::main().worldToScreen(Vec2(actor.currentPosition));
     }
 

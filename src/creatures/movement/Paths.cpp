@@ -29,18 +29,27 @@ void lockCorridor(const std::vector<MapRegion*>& pRoute, bool pWiden, Corridor& 
     }
 }
 
-/// Judged by one random tile of each.
+/// No further than the nearest of the region's tiles, reckoned as `Toolbox::DistTile` reckons.
+float distanceToExtent(const WorldTile& pFrom, const ShoreRegion& pShore) {
+    const int dx = std::max({pShore.minX - pFrom.x, 0, pFrom.x - pShore.maxX});
+    const int dy = std::max({pShore.minY - pFrom.y, 0, pFrom.y - pShore.maxY});
+    return Toolbox::Dist(0, 0, static_cast<float>(dx), static_cast<float>(dy));
+}
+
+/// Judged by one random tile of each. A region whose every tile lies as far as the nearest so far cannot win, and is
+/// passed over without its tile being looked at; it still takes its draw.
 MapRegion* nearestShore(const WorldTile& pFrom) {
-    const TileIsland* water = pFrom.island();
+    TileIsland* water = pFrom.island();
     if (!water) return nullptr;
 
     MapRegion* nearest = nullptr;
     float nearestDistance = 0;
-    for (MapRegion* region : water->bounds) {
-        if (region->type != TileLayerType::Ground) continue;
-        const float distance = Toolbox::DistTile(pFrom, *ListExtensions::GetRandom(region->tiles));
+    for (const ShoreRegion& shore : water->shore()) {
+        const int pick = ListExtensions::rnd.range(0, shore.tileCount);
+        if (nearest && distanceToExtent(pFrom, shore) >= nearestDistance) continue;
+        const float distance = Toolbox::DistTile(pFrom, *shore.region->tiles[pick]);
         if (nearest && distance >= nearestDistance) continue;
-        nearest = region;
+        nearest = shore.region;
         nearestDistance = distance;
     }
     return nearest;

@@ -119,14 +119,9 @@ bool followElder(Actor& pActor) {
     TileIsland* island = pActor.currentTile->island();
     if (!island) return false;
 
-    ListExtensions::ShuffleOne(island->actors);
-    for (auto each = island->actors.rbegin(); each != island->actors.rend(); ++each) {
-        const Actor* elder = living(*each);
-        if (!elder || elder->race != pActor.race || elder->data.bornTime > pActor.data.bornTime) continue;
-        if (elder->currentTile->island() != island) continue;
-        return claimAndWalkTo(pActor, ActorTool::findTileAround(pActor, *elder->currentTile, HERD_RANGE));
-    }
-    return false;
+    island->actors.stir();
+    const Actor* elder = island->actors.lastElder(*pActor.race, pActor.data.bornTime, *island);
+    return elder && claimAndWalkTo(pActor, ActorTool::findTileAround(pActor, *elder->currentTile, HERD_RANGE));
 }
 
 } // namespace

@@ -265,8 +265,8 @@ void loadBuildings(const SavedMap& pData) {
 void linkHomes() {
     const ByID<Building> buildings(
         world().buildingsList, [](const Building& pBuilding) -> const std::string& { return pBuilding.data.objectID; });
-    for (size_t i = 0; i < world().creaturesList.size(); ++i) {
-        Actor& actor = *world().creaturesList[i];
+    for (CreatureWalk walk(world().creaturesList); Actor* each = walk.next();) {
+        Actor& actor = *each;
         if (actor.data.homeBuildingID.empty()) continue;
         Building* home = buildings.get(actor.data.homeBuildingID);
         Docks* docks = home ? home->getComponent<Docks>() : nullptr;
@@ -293,8 +293,8 @@ void linkKingdomsAndLeaders(const SavedMap& pData) {
 void boardPassengers() {
     const ByID<Actor> creatures(world().creaturesList,
                                 [](const Actor& pActor) -> const std::string& { return pActor.data.actorID; });
-    for (size_t i = 0; i < world().creaturesList.size(); ++i) {
-        Actor& actor = *world().creaturesList[i];
+    for (CreatureWalk walk(world().creaturesList); Actor* each = walk.next();) {
+        Actor& actor = *each;
         if (actor.data.transportID.empty()) continue;
         Actor* carrier = creatures.get(actor.data.transportID);
         Boat* boat = carrier && carrier != &actor && !actor.stats->isBoat ? carrier->getComponent<Boat>() : nullptr;

@@ -83,13 +83,9 @@ void PowerActionsModule::pickupUnits(WorldTile& pTile) {
             Actor* actor = living(tile->units[i]);
             if (!actor || !actor->stats->canBeMovedByPowers) continue;
             if (Boat* boat = actor->getComponent<Boat>()) boat->updateBoatAnim();
-            auto& list = world().creaturesList;
-            const auto place =
-                std::find_if(list.begin(), list.end(), [&](const auto& pEntry) { return pEntry.get() == actor; });
-            if (place == list.end()) continue; // carried already
+            if (!world().creaturesList.contains(*actor)) continue; // carried already
             actor->cancelEverything();
-            units.push_back(std::move(*place));
-            list.erase(place);
+            units.push_back(world().creaturesList.take(*actor));
             actor->updateAnimation(true);
         }
     }
@@ -99,7 +95,7 @@ void PowerActionsModule::dropPickedUnits() {
     // In order, so that the creatures come back into the world's list as they were picked up.
     for (auto& actor : units) {
         Actor& dropped = *actor;
-        world().creaturesList.push_back(std::move(actor));
+        world().creaturesList.add(std::move(actor));
         const float height = dropped.zPosition.y;
         dropped._positionDirty = true;
         dropped.findCurrentTile(false);

@@ -45,10 +45,12 @@ void UnitLayer::UpdateDirty(float pElapsed) {
     // A crowd is larger than the cache: the creatures some places ahead are asked for while this one is painted.
     constexpr size_t AHEAD = 16;
     constexpr size_t CORE_AHEAD = 8;
-    const auto& creatures = world().creaturesList;
+    const auto creatures = world().creaturesList.places();
     for (size_t i = 0; i < creatures.size(); ++i) {
-        if (i + AHEAD < creatures.size()) prefetchForDot(*creatures[i + AHEAD]);
-        if (i + CORE_AHEAD < creatures.size()) __builtin_prefetch(&creatures[i + CORE_AHEAD]->core);
+        if (i + AHEAD < creatures.size() && creatures[i + AHEAD]) prefetchForDot(*creatures[i + AHEAD]);
+        if (i + CORE_AHEAD < creatures.size() && creatures[i + CORE_AHEAD])
+            __builtin_prefetch(&creatures[i + CORE_AHEAD]->core);
+        if (!creatures[i]) continue;
         const Actor& actor = *creatures[i];
         if (!hasDot(actor)) continue;
         dottedTiles.push_back(actor.currentTile->data.tile_id);

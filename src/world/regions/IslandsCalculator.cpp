@@ -61,7 +61,7 @@ void IslandsCalculator::recalcActors() {
     for (const auto& island : islands) island->actors.clear();
     for (const auto& actor : world().creaturesList) {
         TileIsland* island = actor->currentTile->island();
-        if (island && actor->isAlive()) island->actors.emplace_back(*actor);
+        if (island && actor->isAlive()) island->actors.add(*actor);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "world/ListExtensions.h"
 #include "world/Toolbox.h"
 #include "world/regions/MapChunk.h"
+#include "world/tiles/WorldTile.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ void TileIsland::clearRegionsFromIsland() {
     regions.clear();
     fullRegions.clear();
     bounds.clear();
+    shoreRegions.clear();
+    shoreFound = false;
     regionEnds.clear();
     tileCount = 0;
 }
@@ -44,6 +47,27 @@ void TileIsland::findBounds() {
 
 bool TileIsland::haveBoundsOf(const MapRegion* pRegion) const {
     return listContains(bounds, pRegion);
+}
+
+const std::vector<ShoreRegion>& TileIsland::shore() {
+    if (std::exchange(shoreFound, true)) return shoreRegions;
+    for (MapRegion* region : bounds) {
+        if (region->type != TileLayerType::Ground) continue;
+        const WorldTile& first = *region->tiles.front();
+        ShoreRegion& found = shoreRegions.emplace_back(ShoreRegion{.region = region,
+                                                                   .tileCount = countOf(region->tiles),
+                                                                   .minX = first.x,
+                                                                   .minY = first.y,
+                                                                   .maxX = first.x,
+                                                                   .maxY = first.y});
+        for (const WorldTile* tile : region->tiles) {
+            found.minX = std::min(found.minX, tile->x);
+            found.minY = std::min(found.minY, tile->y);
+            found.maxX = std::max(found.maxX, tile->x);
+            found.maxY = std::max(found.maxY, tile->y);
+        }
+    }
+    return shoreRegions;
 }
 
 WorldTile* TileIsland::getRandomTile() const {

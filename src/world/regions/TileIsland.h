@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Handle.h"
+#include "world/regions/IslandCreatures.h"
 #include "world/tiles/TileType.h"
 
 #include <vector>
@@ -11,6 +12,13 @@ class Actor;
 class Docks;
 class MapRegion;
 class WorldTile;
+
+/// A land region among an island's bounds, with the extent of its tiles.
+struct ShoreRegion {
+    MapRegion* region = nullptr;
+    int tileCount = 0;
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
 
 class TileIsland : public Tracked {
 public:
@@ -22,6 +30,9 @@ public:
     void findBounds();
 
     bool haveBoundsOf(const MapRegion* pRegion) const;
+    /// The land regions among the bounds, in their order, found at the first need. Like the bounds they hold for as
+    /// long as the island does.
+    const std::vector<ShoreRegion>& shore();
     int getTileCount() const { return tileCount; }
     /// Every tile is equally likely. Nothing for an island that has been dissolved and not yet dropped.
     WorldTile* getRandomTile() const;
@@ -38,12 +49,14 @@ public:
     std::vector<MapRegion*> bounds;
 
     /// Up to two seconds old.
-    std::vector<Handle<Actor>> actors;
+    IslandCreatures actors;
     /// The docks on this body of water; up to a second old.
     std::vector<Handle<Docks>> docks;
 
 private:
     int tileCount = 0;
+    std::vector<ShoreRegion> shoreRegions;
+    bool shoreFound = false;
     /// For each region, the tile count up to and including it.
     std::vector<int> regionEnds;
 };

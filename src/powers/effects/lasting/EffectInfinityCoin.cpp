@@ -63,7 +63,7 @@ int EffectInfinityCoin::doAction() {
     int toStrike = 0;
     for (const auto& actor : creatures) toStrike += counts(*actor);
     toStrike = (toStrike + 1) / 2;
-    ListExtensions::Shuffle(creatures);
+    creatures.reorder([](std::vector<CreatureList::Slot>& pOrder) { ListExtensions::Shuffle(pOrder); });
 
     // Chosen first and struck after: a death can take creatures out of the list.
     std::vector<Handle<Actor>> doomed;
