@@ -218,11 +218,19 @@ void Kingdom::makeSurvivorsToNomads() {
 }
 
 void Kingdom::setDiplomacyState(Kingdom& pTarget, DiplomacyState pState) {
-    for (std::vector<Kingdom*>* side : {&allies, &enemies, &civs_allies, &civs_enemies}) removeFirst(*side, &pTarget);
+    // Only the sides that name the target are searched: a new kingdom makes peace with every other, and a world of
+    // thousands would otherwise search thousands of lists thousands of times.
+    if (isAlly(pTarget)) {
+        removeFirst(allies, &pTarget);
+        removeFirst(civs_allies, &pTarget);
+    }
+    if (isListedEnemy(pTarget)) {
+        removeFirst(enemies, &pTarget);
+        removeFirst(civs_enemies, &pTarget);
+    }
     const bool allied = pState == DiplomacyState::Ally;
-    // Grown for allies only: beyond its end, every kingdom is no ally already.
-    if (allied && pTarget.index >= alliedByIndex.size()) alliedByIndex.resize(pTarget.index + 1);
-    if (pTarget.index < alliedByIndex.size()) alliedByIndex[pTarget.index] = allied;
+    setListed(alliedByIndex, pTarget, allied);
+    setListed(enemyByIndex, pTarget, pState == DiplomacyState::War);
     if (pState == DiplomacyState::Clear) return;
 
     (allied ? allies : enemies).push_back(&pTarget);
@@ -236,6 +244,17 @@ void Kingdom::clear() {
     buildings.clear();
     for (std::vector<Kingdom*>* side : {&allies, &enemies, &civs_allies, &civs_enemies}) side->clear();
     alliedByIndex.clear();
+    enemyByIndex.clear();
+}
+
+bool Kingdom::isListedEnemy(const Kingdom& pOther) const {
+    return pOther.index < enemyByIndex.size() && enemyByIndex[pOther.index];
+}
+
+// Grown only to list one: beyond its end, no kingdom is listed.
+void Kingdom::setListed(std::vector<bool>& pByIndex, const Kingdom& pOther, bool pListed) {
+    if (pListed && pOther.index >= pByIndex.size()) pByIndex.resize(pOther.index + 1);
+    if (pOther.index < pByIndex.size()) pByIndex[pOther.index] = pListed;
 }
 
 void Kingdom::save() {

@@ -105,6 +105,12 @@ private:
     void clear();
     void save();
 
+    /// Whether `enemies` names it.
+    bool isListedEnemy(const Kingdom& pOther) const;
+    static void setListed(std::vector<bool>& pByIndex, const Kingdom& pOther, bool pListed);
+
     /// `allies` again, for the question that every fighter asks in every step.
     std::vector<bool> alliedByIndex;
+    /// `enemies` again, so that a change of sides searches only the list that names the other.
+    std::vector<bool> enemyByIndex;
 };

@@ -252,9 +252,71 @@ void KingdomManager::checkKingdoms() {
         if (kingdom->isEmpty()) empty.push_back(kingdom);
     }
     strikeOff(empty);
+    if (canSetAllAtWarAtOnce()) {
+        setAllAtWarAtOnce();
+        return;
+    }
     for (Kingdom* first : list_civs) {
         for (Kingdom* second : list_civs) {
             if (first != second && !first->isAlly(*second)) setDiplomacyState(*first, *second, DiplomacyState::War);
         }
     }
+}
+
+// Pair after pair, each side's lists would be searched for the other, which a save of thousands of kingdoms makes a
+// wait of minutes. What the pairs leave behind is known beforehand wherever alliances go both ways and no list names
+// a kingdom twice, as play keeps them: each side's lists are then rebuilt once.
+bool KingdomManager::canSetAllAtWarAtOnce() const {
+    for (size_t i = 0; i < list_civs.size(); ++i) {
+        for (size_t j = i + 1; j < list_civs.size(); ++j) {
+            if (list_civs[i]->isAlly(*list_civs[j]) != list_civs[j]->isAlly(*list_civs[i])) return false;
+        }
+    }
+    std::vector<int> listed(records.size(), 0);
+    int stamp = 0;
+    for (const Kingdom* kingdom : list_civs) {
+        for (const std::vector<Kingdom*>* side :
+             {&kingdom->allies, &kingdom->enemies, &kingdom->civs_allies, &kingdom->civs_enemies}) {
+            ++stamp;
+            for (const Kingdom* other : *side) {
+                if (listed[other->index] == stamp) return false;
+                listed[other->index] = stamp;
+            }
+        }
+    }
+    return true;
+}
+
+/// The same relations, made in the same order, and the same lists as the pairs one by one would leave: a side's
+/// foes from the civilisations come last, in the list's order, after those it had besides.
+void KingdomManager::setAllAtWarAtOnce() {
+    bool anyWar = false;
+    for (size_t i = 0; i < list_civs.size(); ++i) {
+        for (size_t j = i + 1; j < list_civs.size(); ++j) {
+            if (list_civs[i]->isAlly(*list_civs[j])) continue;
+            diplomacyManager.getRelation(*list_civs[i], *list_civs[j]).state = DiplomacyState::War;
+            anyWar = true;
+        }
+    }
+    std::vector<bool> foe(records.size(), false);
+    std::vector<Kingdom*> foes;
+    for (Kingdom* kingdom : list_civs) {
+        foes.clear();
+        for (Kingdom* other : list_civs) {
+            const bool isFoe = other != kingdom && !kingdom->isAlly(*other);
+            foe[other->index] = isFoe;
+            if (isFoe) foes.push_back(other);
+        }
+        for (std::vector<Kingdom*>* side :
+             {&kingdom->allies, &kingdom->enemies, &kingdom->civs_allies, &kingdom->civs_enemies}) {
+            std::erase_if(*side, [&](const Kingdom* pOther) { return foe[pOther->index]; });
+        }
+        kingdom->enemies.insert(kingdom->enemies.end(), foes.begin(), foes.end());
+        kingdom->civs_enemies.insert(kingdom->civs_enemies.end(), foes.begin(), foes.end());
+        for (const Kingdom* other : foes) {
+            foe[other->index] = false;
+            Kingdom::setListed(kingdom->enemyByIndex, *other, true);
+        }
+    }
+    if (anyWar) world().zoneCalculator->allDirty();
 }

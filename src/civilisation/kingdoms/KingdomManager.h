@@ -67,6 +67,8 @@ private:
     void enter(Kingdom& pKingdom);
     /// Out of every list and relation, in this order, as if each went alone.
     void strikeOff(std::span<Kingdom* const> pFallen);
+    bool canSetAllAtWarAtOnce() const;
+    void setAllAtWarAtOnce();
 
     /// By `Kingdom::index`: the hidden ones come first.
     std::vector<std::unique_ptr<Kingdom>> records;
