@@ -14,6 +14,7 @@
 #include "ui/SelectedPowerNameTip.h"
 #include "world/MapBox.h"
 
+#include <cstring>
 #include <fmt/core.h>
 
 namespace {
@@ -76,24 +77,45 @@ class TextLengthGuard {
 public:
     explicit TextLengthGuard(size_t pLongest) : longest(pLongest) {}
 
+    /// Counts as a text the opening quote and every character after it, escapes too, up to the closing quote.
+    /// Between texts and within one, it leaps from quote to quote: a save is tens of megabytes.
     bool accepts(std::string_view pPiece) {
-        for (const char character : pPiece) {
+        const char* at = pPiece.data();
+        const char* const end = at + pPiece.size();
+        while (at < end) {
             if (!inText) {
-                inText = character == '"';
+                at = find(at, end, '"');
+                if (at == end) return true;
+                inText = true;
                 length = 0;
             } else if (escaped) {
                 escaped = false;
-            } else if (character == '\\') {
+            } else {
+                const char* const quote = find(at, end, '"');
+                const char* const escape = find(at, quote, '\\');
+                length += static_cast<size_t>(escape - at);
+                if (length > longest) return false;
+                at = escape;
+                if (at == end) return true;
+                if (at == quote) {
+                    inText = false;
+                    ++at;
+                    continue;
+                }
                 escaped = true;
-            } else if (character == '"') {
-                inText = false;
             }
-            if (inText && ++length > longest) return false;
+            if (++length > longest) return false;
+            ++at;
         }
         return true;
     }
 
 private:
+    static const char* find(const char* pFrom, const char* pEnd, char pCharacter) {
+        const void* found = std::memchr(pFrom, pCharacter, static_cast<size_t>(pEnd - pFrom));
+        return found ? static_cast<const char*>(found) : pEnd;
+    }
+
     size_t longest;
     size_t length = 0;
     bool inText = false;
